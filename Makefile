@@ -1,0 +1,33 @@
+# The two commands a new user runs: `make demo` (the game's headless demo) and `make test`.
+JOBS ?= $(shell nproc)
+WERROR := $(if $(CI),ON,OFF)
+
+.PHONY: deps build test test-sanitize demo play bench clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATERNITY_WERROR=$(WERROR)
+	cmake --build build -j $(JOBS)
+
+test: build
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+test-sanitize: deps
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMATERNITY_SANITIZE=ON -DMATERNITY_WERROR=$(WERROR) -DMATERNITY_BENCH=OFF
+	cmake --build build-sanitize -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+demo: build
+	build/host/maternity demo --out demo-out
+
+play: build
+	build/host/maternity play
+
+bench: build
+	build/bench/maternity_bench
+
+clean:
+	rm -rf build build-sanitize demo-out
