@@ -1,0 +1,142 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/action_manager.h"
+#include "engine/audio.h"
+#include "engine/geometry.h"
+#include "engine/java_bridge.h"
+#include "engine/notification_center.h"
+#include "engine/random.h"
+#include "engine/scheduler.h"
+#include "engine/settings.h"
+#include "engine/texture.h"
+#include "engine/trace.h"
+#include "engine/touch_dispatcher.h"
+
+namespace engine {
+
+class Node;
+class Scene;
+
+// The platform services a host plugs in. The director does not own them.
+struct Services {
+    AudioEngine* audio = nullptr;
+    SettingsStore* settings = nullptr;
+    JavaBridge* java = nullptr;
+    TraceSink* trace = nullptr;  // optional
+    std::function<void(std::string_view tag, std::string_view text)> logSink;
+    std::function<void(const std::string& title, const std::string& text)> messageBoxSink;
+};
+
+// Draws whatever scene is running; the host chooses the backend.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void render(const Scene& scene) = 0;
+};
+
+// Runs one scene at a time, frame by frame, at a fixed 1/60 s.
+//
+// A frame: the host delivers input, then frame() advances actions, then scheduled
+// callbacks, swaps in a scene asked for during the frame (or its input), releases the
+// replaced scene and every node removed during the frame, and draws.
+class Director {
+public:
+    static constexpr double kFrameTime = 1.0 / 60.0;
+
+    static Director& instance();
+    // Drops the scenes, schedules, actions and textures: a fresh engine for a new run.
+    void reset();
+
+    void setServices(Services services);
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    void setAssetRoot(std::string dir) { assetRoot_ = std::move(dir); }
+    std::string fullPath(const std::string& file) const;
+
+    // --- view ---------------------------------------------------------------------
+    bool hasOpenGLView() const { return hasView_; }
+    void setOpenGLView(Size framePixels);
+    Size frameSize() const { return frame_; }
+    // Exact fit: the design rectangle stretched to the frame, x and y each by its own factor.
+    void setDesignResolutionSize(Size design);
+    Size winSize() const { return design_; }
+    // View pixels (origin top left, y down) to design-space points (origin bottom left).
+    Vec2 convertToGL(Vec2 view) const;
+    Vec2 convertToUI(Vec2 gl) const;
+
+    // --- scenes -------------------------------------------------------------------
+    void runWithScene(std::unique_ptr<Scene> scene);
+    // The new scene runs from the next frame; the old one is released at the end of this one.
+    void replaceScene(std::unique_ptr<Scene> scene);
+    Scene* runningScene() const { return running_.get(); }
+
+    // --- frame loop ---------------------------------------------------------------
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const { return animating_; }
+    // Advances one frame.
+    void frame();
+    long long frameCount() const { return frameCount_; }
+    // Seconds of frames so far: frameCount / 60.
+    double time() const { return double(frameCount_) / 60.0; }
+    // The host opens frame n + 1 before delivering its input; the input's effects carry
+    // that frame's time.
+    void beginFrame() { ++frameCount_; frameOpen_ = true; }
+
+    // Re-creates the GL state after the context was lost; the scene keeps running.
+    void restoreGLContext();
+    void purgeTextureCache();
+
+    // --- subsystems and services --------------------------------------------------
+    Scheduler& scheduler() { return scheduler_; }
+    ActionManager& actionManager() { return actions_; }
+    TextureCache& textureCache() { return textures_; }
+    TouchDispatcher& touchDispatcher() { return touches_; }
+    NotificationCenter& notificationCenter() { return notifications_; }
+    Random& random() { return random_; }
+    AudioEngine& audio() { return *services_.audio; }
+    SettingsStore& settings() { return *services_.settings; }
+    JavaBridge& java() { return *services_.java; }
+
+    void log(std::string_view tag, std::string_view text);
+    void messageBox(const std::string& title, const std::string& text);
+    void postNotification(const std::string& name);
+    // Records an event in the host's trace, if it keeps one.
+    void trace(std::string_view ev, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+
+    // Keeps a detached node alive until the end of the frame.
+    void releaseLater(std::unique_ptr<Node> node);
+
+private:
+    Director();
+    void swapScene();
+    void directorOp(const char* op);
+
+    Services services_;
+    Renderer* renderer_ = nullptr;
+    std::string assetRoot_;
+    bool hasView_ = false;
+    Size frame_{768, 1024};
+    Size design_{768, 1024};
+
+    std::unique_ptr<Scene> running_;
+    std::unique_ptr<Scene> next_;
+    std::vector<std::unique_ptr<Node>> graveyard_;
+    bool animating_ = true;
+    bool frameOpen_ = false;
+    long long frameCount_ = 0;
+
+    Scheduler scheduler_;
+    ActionManager actions_;
+    TextureCache textures_;
+    TouchDispatcher touches_;
+    NotificationCenter notifications_;
+    Random random_;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/touch.h"
+
+namespace engine {
+
+class Layer;
+class Menu;
+class Node;
+
+// Routes touches and the back key into the running scene (order documented on Layer and Menu).
+class TouchDispatcher {
+public:
+    void touchBegan(Node* root, int id, Vec2 view);
+    void touchMoved(Node* root, int id, Vec2 view);
+    void touchEnded(Node* root, int id, Vec2 view);
+    void touchCancelled(Node* root, int id, Vec2 view);
+    void backKey(Node* root);
+    void clear();
+
+private:
+    enum class Phase { Moved, Ended, Cancelled };
+    Touch* find(int id);
+    void deliver(Node* root, Touch& touch, Phase phase);
+
+    struct Claim {
+        int id;
+        Menu* menu;
+    };
+    std::vector<Touch> touches_;
+    std::vector<Claim> claims_;
+    std::vector<Layer*> layers_;  // scratch, reused
+    std::vector<Menu*> menus_;
+};
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/director.h"
+
+#include "engine/layer.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+Director& Director::instance() {
+    static Director director;
+    return director;
+}
+
+Director::Director() = default;
+
+void Director::reset() {
+    next_.reset();
+    running_.reset();
+    graveyard_.clear();
+    scheduler_.clear();
+    actions_.clear();
+    textures_.removeAll();
+    touches_.clear();
+    notifications_ = NotificationCenter();
+    random_.reseed(1);
+    services_ = Services();
+    renderer_ = nullptr;
+    hasView_ = false;
+    frame_ = {768, 1024};
+    design_ = {768, 1024};
+    animating_ = true;
+    frameOpen_ = false;
+    frameCount_ = 0;
+}
+
+void Director::setServices(Services services) { services_ = std::move(services); }
+
+std::string Director::fullPath(const std::string& file) const {
+    if (assetRoot_.empty()) return file;
+    return assetRoot_ + "/" + file;
+}
+
+void Director::setOpenGLView(Size framePixels) {
+    frame_ = framePixels;
+    hasView_ = true;
+}
+
+void Director::setDesignResolutionSize(Size design) { design_ = design; }
+
+Vec2 Director::convertToGL(Vec2 view) const {
+    return {view.x * design_.width / frame_.width, (frame_.height - view.y) * design_.height / frame_.height};
+}
+
+Vec2 Director::convertToUI(Vec2 gl) const {
+    return {gl.x * frame_.width / design_.width, frame_.height - gl.y * frame_.height / design_.height};
+}
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    next_ = std::move(scene);
+    swapScene();
+}
+
+void Director::replaceScene(std::unique_ptr<Scene> scene) { next_ = std::move(scene); }
+
+namespace {
+// The name a trace gives a scene: the class of the layer it was made for.
+std::string sceneName(const Scene& scene) {
+    for (const auto& child : scene.children())
+        if (const char* name = child->className()) return name;
+    return scene.children().empty() ? "Scene" : scene.children().front()->typeName();
+}
+}  // namespace
+
+void Director::swapScene() {
+    if (!next_) return;
+    std::unique_ptr<Scene> old = std::move(running_);
+    running_ = std::move(next_);
+    touches_.clear();
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    running_->onEnter();
+    trace("scene", {{"name", sceneName(*running_)}});
+    old.reset();
+}
+
+void Director::stopAnimation() {
+    animating_ = false;
+    directorOp("stop_animation");
+}
+
+void Director::startAnimation() {
+    animating_ = true;
+    directorOp("start_animation");
+}
+
+void Director::frame() {
+    if (!frameOpen_) ++frameCount_;
+    frameOpen_ = false;
+    if (animating_) {
+        actions_.update(kFrameTime);
+        scheduler_.update(kFrameTime);
+    }
+    swapScene();
+    graveyard_.clear();
+    if (renderer_ && running_) renderer_->render(*running_);
+}
+
+void Director::restoreGLContext() { directorOp("gl_restore"); }
+
+void Director::purgeTextureCache() {
+    textures_.removeAll();
+    directorOp("purge_textures");
+}
+
+void Director::log(std::string_view tag, std::string_view text) {
+    trace("log", {{"tag", tag}, {"text", text}});
+    if (services_.logSink) services_.logSink(tag, text);
+}
+
+void Director::messageBox(const std::string& title, const std::string& text) {
+    trace("messagebox", {{"title", title}, {"text", text}});
+    if (services_.messageBoxSink) services_.messageBoxSink(title, text);
+}
+
+void Director::postNotification(const std::string& name) { notifications_.post(name); }
+
+void Director::trace(std::string_view ev, nlohmann::ordered_json fields) {
+    if (services_.trace) services_.trace->record(ev, std::move(fields));
+}
+
+void Director::directorOp(const char* op) { trace("director", {{"op", op}}); }
+
+void Director::releaseLater(std::unique_ptr<Node> node) { graveyard_.push_back(std::move(node)); }
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/action.h"
+#include "engine/director.h"
+
+namespace engine {
+
+namespace {
+unsigned long long nextOrderOfArrival = 1;
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    Director& d = Director::instance();
+    d.actionManager().removeAll(this);
+    d.scheduler().unscheduleAll(this);
+}
+
+Scheduler& Node::scheduler() { return Director::instance().scheduler(); }
+
+void Node::adopt(std::unique_ptr<Node> child, int z, int tag) {
+    child->parent_ = this;
+    child->z_ = z;
+    if (tag != kNoTag) child->tag_ = tag;
+    child->orderOfArrival_ = nextOrderOfArrival++;
+    Node* raw = child.get();
+    children_.push_back(std::move(child));
+    childrenDirty_ = true;
+    if (running_) raw->onEnter();
+}
+
+void Node::sortChildren() const {
+    if (!childrenDirty_) return;
+    std::stable_sort(children_.begin(), children_.end(), [](const auto& l, const auto& r) {
+        if (l->z_ != r->z_) return l->z_ < r->z_;
+        return l->orderOfArrival_ < r->orderOfArrival_;
+    });
+    childrenDirty_ = false;
+}
+
+const std::vector<std::unique_ptr<Node>>& Node::children() const {
+    sortChildren();
+    return children_;
+}
+
+Node* Node::childByTag(int tag) const {
+    for (const auto& c : children_)
+        if (c->tag_ == tag) return c.get();
+    return nullptr;
+}
+
+void Node::removeChild(Node* child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    std::unique_ptr<Node> owned = std::move(*it);
+    children_.erase(it);
+    if (owned->running_) owned->onExit();
+    owned->cleanup();
+    owned->parent_ = nullptr;
+    Director::instance().releaseLater(std::move(owned));
+}
+
+void Node::removeFromParent() {
+    if (parent_) parent_->removeChild(this);
+}
+
+void Node::removeAllChildren() {
+    while (!children_.empty()) removeChild(children_.back().get());
+}
+
+void Node::reorderChild(Node* child, int z) {
+    if (!child || child->parent_ != this) return;
+    child->z_ = z;
+    child->orderOfArrival_ = nextOrderOfArrival++;
+    childrenDirty_ = true;
+}
+
+void Node::setOpacity(int o) { opacity_ = std::clamp(o, 0, 255); }
+
+Affine Node::nodeToParentTransform() const {
+    const Vec2 ap = anchorPointInPoints();
+    const double rad = -double(rotation_) * std::numbers::pi / 180.0;
+    const float cs = float(std::cos(rad));
+    const float sn = float(std::sin(rad));
+    Affine m{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, 0, 0};
+    const Vec2 pivot = m.apply(ap);
+    Vec2 t = position_ - pivot;
+    if (ignoreAnchor_) t += ap;
+    m.tx = t.x;
+    m.ty = t.y;
+    return m;
+}
+
+Affine Node::nodeToWorldTransform() const {
+    Affine m = nodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) m = p->nodeToParentTransform() * m;
+    return m;
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 world) const { return nodeToWorldTransform().inverted().apply(world); }
+
+Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().apply(Rect(0, 0, size_.width, size_.height));
+}
+
+Action* Node::runAction(std::unique_ptr<Action> action) {
+    return Director::instance().actionManager().add(this, std::move(action));
+}
+
+void Node::stopAllActions() { Director::instance().actionManager().removeAll(this); }
+
+void Node::stopAction(Action* action) { Director::instance().actionManager().remove(action); }
+
+void Node::stopActionByTag(int tag) { Director::instance().actionManager().removeByTag(this, tag); }
+
+std::size_t Node::numberOfRunningActions() const { return Director::instance().actionManager().count(this); }
+
+namespace {
+void updateTrampoline(Node* n, float dt) { n->update(dt); }
+}  // namespace
+
+void Node::scheduleUpdate() { scheduler().schedule(this, &updateTrampoline, 0, Scheduler::kForever, 0); }
+
+void Node::unscheduleUpdate() { scheduler().unschedule(this, &updateTrampoline); }
+
+void Node::unscheduleAllSelectors() { scheduler().unscheduleAll(this); }
+
+void Node::onEnter() {
+    running_ = true;
+    sortChildren();
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->onEnter();
+}
+
+void Node::onExit() {
+    running_ = false;
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllSelectors();
+    for (auto& c : children_) c->cleanup();
+}
+
+}  // namespace engine

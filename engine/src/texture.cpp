@@ -1,0 +1,40 @@
+#include "engine/texture.h"
+
+#include <stb/stb_image.h>
+
+#include "engine/director.h"
+
+namespace engine {
+
+Texture::Texture(std::string file, std::string path, int width, int height)
+    : file_(std::move(file)), path_(std::move(path)), width_(width), height_(height) {}
+
+Texture::Texture(std::string file, int width, int height, std::vector<unsigned char> rgba)
+    : file_(std::move(file)), width_(width), height_(height), pixels_(std::move(rgba)), decoded_(true) {}
+
+const std::vector<unsigned char>& Texture::pixels() const {
+    if (decoded_) return pixels_;
+    decoded_ = true;
+    int w = 0, h = 0, comp = 0;
+    unsigned char* data = stbi_load(path_.c_str(), &w, &h, &comp, 4);
+    if (data && w == width_ && h == height_) pixels_.assign(data, data + std::size_t(w) * h * 4);
+    else pixels_.assign(std::size_t(width_) * height_ * 4, 0);
+    stbi_image_free(data);
+    return pixels_;
+}
+
+std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
+    if (auto it = textures_.find(file); it != textures_.end()) return it->second;
+    Director& d = Director::instance();
+    const std::string path = d.fullPath(file);
+    int w = 0, h = 0, comp = 0;
+    if (file.empty() || !stbi_info(path.c_str(), &w, &h, &comp)) {
+        d.log("Texture", "cannot load picture \"" + file + "\"");
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(file, path, w, h);
+    textures_.emplace(file, texture);
+    return texture;
+}
+
+}  // namespace engine

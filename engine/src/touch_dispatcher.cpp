@@ -1,0 +1,122 @@
+#include "engine/touch_dispatcher.h"
+
+#include <algorithm>
+
+#include "engine/layer.h"
+#include "engine/menu.h"
+
+namespace engine {
+
+namespace {
+
+void collect(Node* node, std::vector<Layer*>& layers, std::vector<Menu*>& menus) {
+    if (auto* menu = dynamic_cast<Menu*>(node)) {
+        menus.push_back(menu);
+    } else if (auto* layer = dynamic_cast<Layer*>(node)) {
+        layers.push_back(layer);
+    }
+    for (const auto& child : node->children()) collect(child.get(), layers, menus);
+}
+
+bool follows(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+}  // namespace
+
+Touch* TouchDispatcher::find(int id) {
+    for (Touch& t : touches_)
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+void TouchDispatcher::touchBegan(Node* root, int id, Vec2 view) {
+    if (!root) return;
+    if (find(id)) touchCancelled(root, id, view);
+    touches_.push_back(Touch{id, view, view});
+    Touch touch = touches_.back();
+
+    layers_.clear();
+    menus_.clear();
+    collect(root, layers_, menus_);
+    for (auto it = menus_.rbegin(); it != menus_.rend(); ++it) {
+        if ((*it)->claim(touch)) {
+            claims_.push_back(Claim{id, *it});
+            return;
+        }
+    }
+    TouchSet set{&touch};
+    for (Layer* layer : layers_) {
+        if (!layer->isRunning() || !layer->isTouchEnabled()) continue;
+        layer->followed_.push_back(id);
+        layer->touchesBegan(set);
+    }
+}
+
+void TouchDispatcher::touchMoved(Node* root, int id, Vec2 view) {
+    Touch* t = find(id);
+    if (!root || !t) return;
+    t->previousViewLocation = t->viewLocation;
+    t->viewLocation = view;
+    deliver(root, *t, Phase::Moved);
+}
+
+void TouchDispatcher::touchEnded(Node* root, int id, Vec2 view) {
+    Touch* t = find(id);
+    if (!root || !t) return;
+    t->previousViewLocation = t->viewLocation;
+    t->viewLocation = view;
+    deliver(root, *t, Phase::Ended);
+}
+
+void TouchDispatcher::touchCancelled(Node* root, int id, Vec2 view) {
+    Touch* t = find(id);
+    if (!root || !t) return;
+    t->viewLocation = view;
+    deliver(root, *t, Phase::Cancelled);
+}
+
+void TouchDispatcher::deliver(Node* root, Touch& live, Phase phase) {
+    Touch touch = live;
+    const int id = touch.id;
+    if (phase != Phase::Moved) std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
+
+    layers_.clear();
+    menus_.clear();
+    collect(root, layers_, menus_);
+
+    auto claim = std::find_if(claims_.begin(), claims_.end(), [id](const Claim& c) { return c.id == id; });
+    if (claim != claims_.end()) {
+        Menu* menu = claim->menu;
+        const bool present = std::find(menus_.begin(), menus_.end(), menu) != menus_.end();
+        if (phase != Phase::Moved) claims_.erase(claim);
+        if (!present || !menu->isRunning()) return;
+        if (phase == Phase::Moved) menu->claimedMoved(touch);
+        else if (phase == Phase::Ended) menu->claimedEnded(touch);
+        else menu->claimedCancelled();
+        return;
+    }
+
+    TouchSet set{&touch};
+    for (Layer* layer : layers_) {
+        if (!layer->isRunning() || !layer->isTouchEnabled() || !follows(layer->followed_, id)) continue;
+        if (phase != Phase::Moved) std::erase(layer->followed_, id);
+        if (phase == Phase::Moved) layer->touchesMoved(set);
+        else if (phase == Phase::Ended) layer->touchesEnded(set);
+        else layer->touchesCancelled(set);
+    }
+}
+
+void TouchDispatcher::backKey(Node* root) {
+    if (!root) return;
+    layers_.clear();
+    menus_.clear();
+    collect(root, layers_, menus_);
+    for (Layer* layer : layers_)
+        if (layer->isRunning() && layer->isKeypadEnabled()) layer->keyBackClicked();
+}
+
+void TouchDispatcher::clear() {
+    touches_.clear();
+    claims_.clear();
+}
+
+}  // namespace engine
