@@ -29,6 +29,8 @@ struct Services {
     SettingsStore* settings = nullptr;
     JavaBridge* java = nullptr;
     TraceSink* trace = nullptr;  // optional
+    // The two-letter code of the device's language, as the platform reports it.
+    std::string languageCode = "en";
     std::function<void(std::string_view tag, std::string_view text)> logSink;
     std::function<void(const std::string& title, const std::string& text)> messageBoxSink;
 };
@@ -102,6 +104,7 @@ public:
     AudioEngine& audio() { return *services_.audio; }
     SettingsStore& settings() { return *services_.settings; }
     JavaBridge& java() { return *services_.java; }
+    const std::string& deviceLanguageCode() const { return services_.languageCode; }
 
     void log(std::string_view tag, std::string_view text);
     void messageBox(const std::string& title, const std::string& text);

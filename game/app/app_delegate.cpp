@@ -1,0 +1,51 @@
+#include "game/app/app_delegate.h"
+
+#include "engine/director.h"
+#include "game/app/device_language.h"
+#include "game/app/game_state.h"
+#include "game/app/platform_bridge.h"
+#include "game/app/settings_keys.h"
+#include "game/app/tracking_id.h"
+#include "game/screens/splash_screen.h"
+
+namespace game {
+
+namespace {
+constexpr float kMusicOnVolume = 0.3f;
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    engine::Director& d = engine::Director::instance();
+    GoogleAnalytics::setTrackerWithTrackingId(kTrackingId);
+    // The GL view is attached by the native initialisation; the design space is fixed here.
+    d.setDesignResolutionSize({768, 1024});
+
+    engine::SettingsStore& settings = d.settings();
+    settings.setFloat(keys::Scale_Ratio, 1.0f);
+    settings.flush();
+    settings.setBool(keys::Ad_Gravity_Bottom, true);
+    settings.flush();
+
+    if (settings.getBool(keys::IsLocalAppLanguage))
+        LanguageID = settings.getInt(keys::MyMultiLanguageID);
+    else
+        LanguageID = deviceLanguageNumber(d.deviceLanguageCode());
+    demoClass::My_LanguageCodeIs(LanguageID);
+
+    d.runWithScene(SplashScreen::scene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director& d = engine::Director::instance();
+    d.stopAnimation();
+    d.audio().setBackgroundMusicVolume(0);
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director& d = engine::Director::instance();
+    d.startAnimation();
+    if (music == 1) d.audio().setBackgroundMusicVolume(kMusicOnVolume);
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+// Position of the device's two-letter language code in the game's fixed list of 55 codes;
+// a code not in the list (or an empty one) gives 13, the place of "en".
+int deviceLanguageNumber(std::string_view code);
+
+// The game's language index (0 Chinese .. 9 Hindi, 10 English and every other language)
+// for a device language number.
+int languageIndexForDeviceNumber(int number);
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/app/native_entry.h"
+
+#include <memory>
+
+#include "engine/director.h"
+#include "game/app/app_delegate.h"
+#include "game/app/game_state.h"
+#include "game/app/platform_bridge.h"
+
+namespace game {
+
+namespace {
+std::unique_ptr<AppDelegate> application;
+}
+
+void nativeInit(int width, int height) {
+    engine::Director& d = engine::Director::instance();
+    if (!d.hasOpenGLView()) {
+        d.setOpenGLView({float(width), float(height)});
+        // A first start of the engine is a cold start of the game (also for each in-process run of the tests).
+        resetGameState();
+        registerNativeMethods();
+        application = std::make_unique<AppDelegate>();
+        application->run();
+        return;
+    }
+    d.postNotification("event_come_to_foreground");
+    d.restoreGLContext();
+}
+
+}  // namespace game

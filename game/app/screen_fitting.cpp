@@ -1,0 +1,63 @@
+#include "game/app/screen_fitting.h"
+
+#include <cctype>
+#include <climits>
+#include <cmath>
+
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/scene.h"
+#include "game/app/game_state.h"
+#include "game/app/log_tag.h"
+#include "game/app/platform_bridge.h"
+#include "game/app/settings_keys.h"
+
+namespace game {
+
+std::optional<int> leadingInteger(const std::string& text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    long long value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > INT_MAX) value = INT_MAX + 1LL;
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return int(value);
+}
+
+void ScaleMyView(const std::optional<std::string>& text) {
+    engine::Director& d = engine::Director::instance();
+    const std::optional<int> value = text ? leadingInteger(*text) : std::nullopt;
+    if (!value) {
+        d.log(kLogTag, "ScaleMyView ignored: \"" + text.value_or("") + "\" is not a number");
+        return;
+    }
+    ScalePixels = float(*value);
+    demoClass::ScaleMyView_Global();
+    d.log(kLogTag, "ScaleMyView " + std::to_string(*value));
+}
+
+void demoClass::ScaleMyView_Global() {
+    engine::Director& d = engine::Director::instance();
+    engine::Scene* scene = d.runningScene();
+    if (!scene) return;
+    float s = 0;
+    if (d.settings().getBool(keys::Ad_Gravity_Bottom)) {
+        scene->setAnchorPoint({0.5f, 1.0f});
+        s = ScalePixels / 100.0f + 0.01f;
+    } else {
+        scene->setAnchorPoint({0.5f, 0.0f});
+        s = std::fabs(ScalePixels / 100.0f + 0.01f);
+    }
+    if (s == scene->scaleY()) return;
+    scene->runAction(engine::scaleTo(0.5, 1.0f, s));
+    d.settings().setFloat(keys::Scale_Ratio, s);
+    d.settings().flush();
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/director.h"
+#include "engine/geometry.h"
+
+namespace game {
+
+// The fixed 768 x 1024 portrait design and the factors every screen records when built.
+// With the exact-fit design resolution both factors are 1; screens apply them all the same.
+struct DesignSpace {
+    engine::Size win;
+    float sx = 1;
+    float sy = 1;
+
+    static DesignSpace read() {
+        const engine::Size win = engine::Director::instance().winSize();
+        return {win, win.width / 768.0f, win.height / 1024.0f};
+    }
+    engine::Vec2 point(float x, float y) const { return {sx * x, sy * y}; }
+    // The uniform scale of buttons and the progress bar.
+    float uniform() const { return (sx + sy) / 2.0f; }
+};
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "script.h"
+
+#include <charconv>
+#include <sstream>
+#include <unordered_map>
+
+namespace host {
+
+namespace {
+
+using Kind = Command::Kind;
+
+struct Syntax {
+    Kind kind;
+    int numbers;  // how many numeric arguments follow the command word
+};
+
+const std::unordered_map<std::string, Syntax>& syntaxTable() {
+    static const std::unordered_map<std::string, Syntax> table = {
+        {"wait", {Kind::Wait, 1}},       {"frames", {Kind::Frames, 1}},
+        {"down", {Kind::Down, 2}},       {"move", {Kind::Move, 2}},
+        {"up", {Kind::Up, 2}},           {"tap", {Kind::Tap, 2}},
+        {"drag", {Kind::Drag, 5}},       {"back", {Kind::Back, 0}},
+        {"background", {Kind::Background, 0}}, {"foreground", {Kind::Foreground, 0}},
+        {"glreset", {Kind::GlReset, 0}}, {"dump", {Kind::Dump, 0}},
+        {"java", {Kind::Java, -1}},      {"shot", {Kind::Shot, -1}},
+    };
+    return table;
+}
+
+bool toNumber(const std::string& word, double& out) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    const auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+std::optional<std::string> parseLine(const std::string& text, Command& cmd) {
+    std::istringstream words(text);
+    std::string word;
+    words >> word;
+    const auto& table = syntaxTable();
+    auto it = table.find(word);
+    if (it == table.end()) return "unknown command '" + word + "'";
+    cmd.kind = it->second.kind;
+
+    if (it->second.numbers < 0) {
+        std::string first;
+        if (!(words >> first)) return "'" + word + "' needs an argument";
+        cmd.name = first;
+        std::string rest;
+        std::getline(words, rest);
+        rest = trim(rest);
+        if (cmd.kind == Kind::Shot && !rest.empty()) cmd.name += " " + rest;
+        if (cmd.kind == Kind::Java && !rest.empty()) cmd.arg = rest;
+        return std::nullopt;
+    }
+
+    double v[5] = {};
+    for (int i = 0; i < it->second.numbers; ++i) {
+        std::string n;
+        if (!(words >> n) || !toNumber(n, v[i])) return "'" + word + "' expects " + std::to_string(it->second.numbers) + " numbers";
+    }
+    std::string extra;
+    if (words >> extra) return "unexpected '" + extra + "' after '" + word + "'";
+
+    switch (cmd.kind) {
+    case Kind::Wait:
+        if (v[0] < 0) return "wait needs a duration of 0 or more";
+        cmd.seconds = v[0];
+        break;
+    case Kind::Frames:
+        if (v[0] < 0 || v[0] != double(long(v[0]))) return "frames needs a whole number of 0 or more";
+        cmd.frames = long(v[0]);
+        break;
+    case Kind::Drag:
+        if (v[4] < 0) return "drag needs a duration of 0 or more";
+        cmd.x1 = float(v[0]);
+        cmd.y1 = float(v[1]);
+        cmd.x2 = float(v[2]);
+        cmd.y2 = float(v[3]);
+        cmd.seconds = v[4];
+        break;
+    default:
+        cmd.x1 = float(v[0]);
+        cmd.y1 = float(v[1]);
+        break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParsedScript parseScript(std::istream& in) {
+    ParsedScript out;
+    std::string raw;
+    int line = 0;
+    while (std::getline(in, raw)) {
+        ++line;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        const std::string text = trim(raw);
+        if (text.empty()) continue;
+        Command cmd{};
+        cmd.line = line;
+        if (auto err = parseLine(text, cmd)) {
+            out.error = ScriptError{line, *err};
+            return out;
+        }
+        out.commands.push_back(std::move(cmd));
+    }
+    return out;
+}
+
+}  // namespace host

@@ -1,0 +1,268 @@
+#include "simulator.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "engine/application.h"
+#include "engine/director.h"
+#include "engine/dump.h"
+#include "engine/file_settings.h"
+#include "engine/recording_audio.h"
+#include "engine/recording_java_bridge.h"
+#include "engine/recording_settings.h"
+#include "engine/scene.h"
+#include "json_lines_trace.h"
+
+#ifndef MATERNITY_PACK_DIR
+#define MATERNITY_PACK_DIR "pack"
+#endif
+
+namespace host {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A settings file in a fresh temporary directory, removed when the run ends.
+class TemporarySettingsFile {
+public:
+    TemporarySettingsFile() {
+        std::string pattern = (fs::temp_directory_path() / "maternity-sim-XXXXXX").string();
+        if (mkdtemp(pattern.data())) dir_ = pattern;
+    }
+    ~TemporarySettingsFile() {
+        std::error_code ec;
+        if (!dir_.empty()) fs::remove_all(dir_, ec);
+    }
+    std::string path() const { return (fs::path(dir_) / "settings.json").string(); }
+    bool ok() const { return !dir_.empty(); }
+
+private:
+    std::string dir_;
+};
+
+class Run {
+public:
+    Run(const SimOptions& options, const GameEntry& entry, std::ostream& err)
+        : options_(options), entry_(entry), err_(err) {}
+
+    int execute(const std::vector<Command>& commands) {
+        for (const Command& c : commands) {
+            if (!step(c)) return 2;
+        }
+        if (open_) runFrames(1);
+        return 0;
+    }
+
+private:
+    engine::Director& director() { return engine::Director::instance(); }
+
+    void open() {
+        if (open_) return;
+        director().beginFrame();
+        open_ = true;
+    }
+
+    void runFrames(long n) {
+        for (long i = 0; i < n; ++i) {
+            director().frame();
+            open_ = false;
+        }
+    }
+
+    // Design-space point to view pixels of the surface (origin top left, y down).
+    engine::Vec2 toView(float x, float y) const {
+        return {x * float(options_.surfaceWidth) / 768.0f,
+                (1024.0f - y) * float(options_.surfaceHeight) / 1024.0f};
+    }
+
+    engine::Node* scene() { return director().runningScene(); }
+
+    void down(float x, float y) {
+        open();
+        director().touchDispatcher().touchBegan(scene(), 0, toView(x, y));
+    }
+    void move(float x, float y) {
+        open();
+        director().touchDispatcher().touchMoved(scene(), 0, toView(x, y));
+    }
+    void up(float x, float y) {
+        open();
+        director().touchDispatcher().touchEnded(scene(), 0, toView(x, y));
+    }
+
+    bool step(const Command& c) {
+        using Kind = Command::Kind;
+        switch (c.kind) {
+        case Kind::Wait: runFrames(std::lround(c.seconds * 60.0)); break;
+        case Kind::Frames: runFrames(c.frames); break;
+        case Kind::Down: down(c.x1, c.y1); break;
+        case Kind::Move: move(c.x1, c.y1); break;
+        case Kind::Up: up(c.x1, c.y1); break;
+        case Kind::Tap:
+            down(c.x1, c.y1);
+            runFrames(1);
+            up(c.x1, c.y1);
+            break;
+        case Kind::Drag: {
+            down(c.x1, c.y1);
+            runFrames(1);
+            const long n = std::lround(c.seconds * 60.0);
+            for (long k = 1; k <= n; ++k) {
+                const float f = float(k) / float(n);
+                move(c.x1 + (c.x2 - c.x1) * f, c.y1 + (c.y2 - c.y1) * f);
+                runFrames(1);
+            }
+            up(c.x2, c.y2);
+            break;
+        }
+        case Kind::Back:
+            open();
+            director().touchDispatcher().backKey(scene());
+            break;
+        case Kind::Background:
+            open();
+            if (auto* app = engine::Application::instance()) app->applicationDidEnterBackground();
+            break;
+        case Kind::Foreground:
+            open();
+            if (auto* app = engine::Application::instance()) app->applicationWillEnterForeground();
+            break;
+        case Kind::GlReset:
+            open();
+            entry_.nativeInit(options_.surfaceWidth, options_.surfaceHeight);
+            break;
+        case Kind::Java:
+            open();
+            if (!director().java().callNative(c.name, c.arg)) {
+                err_ << "line " << c.line << ": no native method '" << c.name << "'\n";
+                return false;
+            }
+            break;
+        case Kind::Dump: {
+            nlohmann::ordered_json fields;
+            engine::Scene* s = director().runningScene();
+            fields["scene"] = s && !s->children().empty() && s->children().front()->className()
+                                  ? nlohmann::ordered_json(s->children().front()->className())
+                                  : nullptr;
+            fields["root"] = s ? engine::dumpNode(*s) : nullptr;
+            director().trace("dump", std::move(fields));
+            break;
+        }
+        case Kind::Shot:
+            if (!entry_.shot) {
+                err_ << "line " << c.line << ": shot needs the renderer, which this build lacks\n";
+                return false;
+            }
+            if (!entry_.shot(c.name, options_.surfaceWidth, options_.surfaceHeight)) {
+                err_ << "line " << c.line << ": cannot write " << c.name << "\n";
+                return false;
+            }
+            break;
+        }
+        return true;
+    }
+
+    const SimOptions& options_;
+    const GameEntry& entry_;
+    std::ostream& err_;
+    bool open_ = false;
+};
+
+void applyOverrides(engine::SettingsStore& store, const std::vector<SettingOverride>& overrides) {
+    for (const SettingOverride& o : overrides) {
+        switch (o.type) {
+        case SettingOverride::Type::Bool: store.setBool(o.key, o.boolValue); break;
+        case SettingOverride::Type::Int: store.setInt(o.key, o.intValue); break;
+        case SettingOverride::Type::Float: store.setFloat(o.key, o.floatValue); break;
+        }
+    }
+    if (!overrides.empty()) store.flush();
+}
+
+}  // namespace
+
+int runSimulation(const SimOptions& options, const std::vector<Command>& commands, const GameEntry& entry,
+                  std::ostream& trace, std::ostream& err) {
+    std::optional<TemporarySettingsFile> temporary;
+    std::string settingsPath;
+    if (options.settingsFile) {
+        settingsPath = *options.settingsFile;
+    } else {
+        temporary.emplace();
+        if (!temporary->ok()) {
+            err << "cannot create a temporary settings file\n";
+            return 1;
+        }
+        settingsPath = temporary->path();
+    }
+
+    engine::Director& director = engine::Director::instance();
+    director.reset();
+    JsonLinesTrace sink(trace);
+    engine::FileSettings file(settingsPath);
+    applyOverrides(file, options.overrides);
+    engine::RecordingSettings settings(file, sink);
+    engine::RecordingAudio audio(sink);
+    engine::RecordingJavaBridge java(sink);
+    java.setMissing(options.missingJava);
+
+    engine::Services services;
+    services.audio = &audio;
+    services.settings = &settings;
+    services.java = &java;
+    services.trace = &sink;
+    services.languageCode = options.lang;
+    director.setServices(services);
+    director.setAssetRoot(options.assets);
+    director.random().reseed(options.seed);
+
+    entry.nativeInit(options.surfaceWidth, options.surfaceHeight);
+    const int status = Run(options, entry, err).execute(commands);
+    trace.flush();
+    director.reset();
+    return status;
+}
+
+int simMain(const std::vector<std::string>& args, const GameEntry& entry, std::ostream& err) {
+    OptionsResult parsed = parseSimOptions(args, MATERNITY_PACK_DIR);
+    if (parsed.error) {
+        err << "maternity sim: " << *parsed.error << "\n";
+        return 2;
+    }
+    const SimOptions& options = parsed.options;
+
+    std::ifstream scriptFile;
+    if (options.script) {
+        scriptFile.open(*options.script);
+        if (!scriptFile) {
+            err << "maternity sim: cannot read " << *options.script << "\n";
+            return 1;
+        }
+    }
+    ParsedScript script = parseScript(options.script ? static_cast<std::istream&>(scriptFile) : std::cin);
+    if (script.error) {
+        err << "maternity sim: line " << script.error->line << ": " << script.error->message << "\n";
+        return 2;
+    }
+
+    std::ofstream traceFile;
+    if (options.traceFile) {
+        traceFile.open(*options.traceFile, std::ios::binary | std::ios::trunc);
+        if (!traceFile) {
+            err << "maternity sim: cannot write " << *options.traceFile << "\n";
+            return 1;
+        }
+    }
+    std::ostream& trace = options.traceFile ? static_cast<std::ostream&>(traceFile) : std::cout;
+    const int status = runSimulation(options, script.commands, entry, trace, err);
+    if (status == 2) err << "maternity sim: stopped\n";
+    return status;
+}
+
+}  // namespace host

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "options.h"
+#include "script.h"
+
+namespace host {
+
+// What the simulator drives: the game's native renderer initialisation, called with the
+// surface size at frame 0 and again whenever the GL context is re-created. Background and
+// foreground go to engine::Application::instance().
+struct GameEntry {
+    std::function<void(int width, int height)> nativeInit;
+    // Writes the current frame as PNG at the surface size; empty where no renderer is built.
+    std::function<bool(const std::string& file, int width, int height)> shot;
+};
+
+// Runs `maternity sim`: the arguments after "sim". Returns the exit status (2 for a bad
+// option or script line, 1 when a file cannot be opened).
+int simMain(const std::vector<std::string>& args, const GameEntry& entry, std::ostream& err);
+
+// Runs parsed commands against a fresh engine, writing the trace to `trace`.
+int runSimulation(const SimOptions& options, const std::vector<Command>& commands, const GameEntry& entry,
+                  std::ostream& trace, std::ostream& err);
+
+}  // namespace host
