@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/director.h"
+#include "engine/render/quad.h"
+#include "engine/render/texture_uploads.h"
+
+namespace engine::render {
+
+// Draws a scene through an SDL renderer, a window's or a software one over a surface:
+// each picture two textured triangles, tint and opacity as vertex colour, the design
+// stretched onto the whole output by exact fit. Clears first; presenting is the caller's.
+class SdlSceneRenderer : public Renderer, private QuadSink {
+public:
+    explicit SdlSceneRenderer(SDL_Renderer* target) : target_(target), uploads_(target) {}
+
+    void render(const Scene& scene) override;
+    const TextureUploads& uploads() const { return uploads_; }
+
+private:
+    void quad(const std::shared_ptr<Texture>& texture, const Quad& quad, Blend blend) override;
+    void flush();
+
+    SDL_Renderer* target_;
+    TextureUploads uploads_;
+    // Reused from frame to frame: a static scene allocates nothing.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    Blend batchBlend_ = Blend::Alpha;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "engine/texture.h"
+
+namespace engine::render {
+
+// The renderer's copies of the engine's pictures, uploaded once per Texture object. An
+// entry whose Texture has gone (the engine purged its cache and the last sprite let go)
+// is replaced on the next miss at that address and dropped by dropExpired.
+class TextureUploads {
+public:
+    explicit TextureUploads(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureUploads();
+    TextureUploads(const TextureUploads&) = delete;
+    TextureUploads& operator=(const TextureUploads&) = delete;
+
+    // Null when the picture is empty or cannot be uploaded.
+    SDL_Texture* get(const std::shared_ptr<Texture>& texture);
+    // Releases the uploads of Textures that no longer exist; cheap when nothing was uploaded
+    // since the last call.
+    void dropExpired();
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<Texture> owner;
+        SDL_Texture* texture = nullptr;
+    };
+    SDL_Texture* upload(const Texture& texture);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<const Texture*, Entry> entries_;
+    bool uploadedSinceDrop_ = false;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,52 @@
+#include "engine/render/offscreen_surface.h"
+
+#include <stb/stb_image_write.h>
+
+namespace engine::render {
+
+OffscreenSurface::OffscreenSurface(int width, int height) : width_(width), height_(height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) return;
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_) scene_ = std::make_unique<SdlSceneRenderer>(renderer_);
+}
+
+OffscreenSurface::~OffscreenSurface() {
+    scene_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenSurface::render(const Scene& scene) {
+    if (!ok()) return;
+    scene_->render(scene);
+    SDL_RenderFlush(renderer_);
+}
+
+void OffscreenSurface::clear() {
+    if (!ok()) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderFlush(renderer_);
+}
+
+Color4B OffscreenSurface::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    const auto* p = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+bool OffscreenSurface::writePng(const std::string& path) const {
+    if (!surface_) return false;
+    return stbi_write_png(path.c_str(), width_, height_, 4, surface_->pixels, surface_->pitch) != 0;
+}
+
+bool writeScreenshot(const Scene* scene, int width, int height, const std::string& path) {
+    OffscreenSurface surface(width, height);
+    if (!surface.ok()) return false;
+    if (scene) surface.render(*scene);
+    else surface.clear();
+    return surface.writePng(path);
+}
+
+}  // namespace engine::render

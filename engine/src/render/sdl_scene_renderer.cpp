@@ -1,0 +1,65 @@
+#include "engine/render/sdl_scene_renderer.h"
+
+#include <cmath>
+
+#include "engine/render/scene_walker.h"
+
+namespace engine::render {
+
+namespace {
+
+SDL_BlendMode sdlBlend(Blend blend) { return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+// SDL's software renderer draws an axis-aligned pair of triangles as a plain copy, which
+// loses a quarter turn of the picture; such a quad goes as a fan about its centre instead.
+bool quarterTurned(const Quad& q) {
+    const float dx = q.corner[1].x - q.corner[0].x;
+    const float dy = q.corner[1].y - q.corner[0].y;
+    return std::fabs(dx) <= 1e-3f * std::fabs(dy);
+}
+
+SDL_Vertex vertex(Vec2 at, SDL_Color c, Vec2 uv) { return SDL_Vertex{{at.x, at.y}, c, {uv.x, uv.y}}; }
+
+}  // namespace
+
+void SdlSceneRenderer::render(const Scene& scene) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    walkScene(scene, designToTarget(Director::instance().winSize(), w, h), *this);
+    flush();
+    uploads_.dropExpired();
+}
+
+void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad& q, Blend blend) {
+    SDL_Texture* t = uploads_.get(texture);
+    if (!t) return;
+    if (t != batchTexture_ || blend != batchBlend_) {
+        flush();
+        batchTexture_ = t;
+        batchBlend_ = blend;
+    }
+    const int base = int(vertices_.size());
+    const SDL_Color c{q.color.r, q.color.g, q.color.b, q.color.a};
+    for (int i = 0; i < 4; ++i) vertices_.push_back(vertex(q.corner[i], c, q.uv[i]));
+    if (!quarterTurned(q)) {
+        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+        return;
+    }
+    vertices_.push_back(vertex((q.corner[0] + q.corner[2]) * 0.5f, c, (q.uv[0] + q.uv[2]) * 0.5f));
+    for (int i : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices_.push_back(base + i);
+}
+
+void SdlSceneRenderer::flush() {
+    if (!vertices_.empty()) {
+        SDL_SetTextureBlendMode(batchTexture_, sdlBlend(batchBlend_));
+        SDL_RenderGeometry(target_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                           int(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+}
+
+}  // namespace engine::render

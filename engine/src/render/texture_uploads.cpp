@@ -1,0 +1,43 @@
+#include "engine/render/texture_uploads.h"
+
+namespace engine::render {
+
+TextureUploads::~TextureUploads() {
+    for (auto& [key, entry] : entries_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* TextureUploads::get(const std::shared_ptr<Texture>& texture) {
+    auto it = entries_.find(texture.get());
+    if (it != entries_.end() && !it->second.owner.expired()) return it->second.texture;
+    if (it != entries_.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        entries_.erase(it);
+    }
+    uploadedSinceDrop_ = true;
+    SDL_Texture* uploaded = upload(*texture);
+    entries_.emplace(texture.get(), Entry{texture, uploaded});
+    return uploaded;
+}
+
+SDL_Texture* TextureUploads::upload(const Texture& texture) {
+    const auto& pixels = texture.pixels();
+    const int w = texture.width(), h = texture.height();
+    if (w <= 0 || h <= 0 || pixels.size() < std::size_t(w) * h * 4) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    return t;
+}
+
+void TextureUploads::dropExpired() {
+    if (!uploadedSinceDrop_) return;
+    uploadedSinceDrop_ = false;
+    std::erase_if(entries_, [](auto& kv) {
+        if (!kv.second.owner.expired()) return false;
+        if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+}
+
+}  // namespace engine::render

@@ -1,0 +1,223 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/director.h"
+#include "engine/progress_timer.h"
+#include "engine/render/offscreen_surface.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "picture_files.h"
+#include "pixel_match.h"
+
+namespace render_test {
+namespace {
+
+using engine::Node;
+using engine::Scene;
+using engine::Sprite;
+using engine::Vec2;
+using engine::render::OffscreenSurface;
+
+class SceneRendering : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::instance().reset();
+        files.solid("red.png", 64, 64, kRed);
+        files.solid("blue.png", 64, 64, kBlue);
+        files.solid("white.png", 64, 64, kWhite);
+        files.halves("halves.png", 64, 32, kRed, kGreen);
+        files.quadrants("quadrants.png", 64, kRed, kGreen, kBlue, kWhite);
+        engine::Director::instance().setAssetRoot(files.dir());
+        scene = std::make_unique<Scene>();
+    }
+    void TearDown() override {
+        scene.reset();
+        engine::Director::instance().reset();
+    }
+
+    static Sprite* add(Node& parent, const std::string& file, Vec2 at, int z = 0) {
+        auto sprite = Sprite::create(file);
+        sprite->setPosition(at);
+        return parent.addChild(std::move(sprite), z);
+    }
+
+    PictureFiles files;
+    std::unique_ptr<Scene> scene;
+};
+
+// A design-space point and the colour the 768 x 1024 surface shows there.
+struct Probe {
+    Vec2 at;
+    Color4B expected;
+};
+
+struct Case {
+    const char* name;
+    std::function<void(Scene&)> build;
+    std::vector<Probe> probes;
+};
+
+void check(Scene& scene, const std::vector<Case>& cases, const std::function<void(Scene&)>& reset) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset(scene);
+        c.build(scene);
+        OffscreenSurface surface(768, 1024);
+        ASSERT_TRUE(surface.ok());
+        surface.render(scene);
+        for (const Probe& p : c.probes) {
+            SCOPED_TRACE(testing::Message() << "at (" << p.at.x << ", " << p.at.y << ")");
+            EXPECT_TRUE(sameColor(surface.pixel(int(p.at.x), int(1024 - p.at.y)), p.expected));
+        }
+    }
+}
+
+const auto clearScene = [](Scene& s) { s.removeAllChildren(); };
+
+TEST_F(SceneRendering, DrawOrderAndVisibility) {
+    const Vec2 p{100, 100};
+    check(*scene,
+          {
+              {"higher z-order on top", [&](Scene& s) { add(s, "red.png", p, 1); add(s, "blue.png", p, 0); },
+               {{p, kRed}}},
+              {"equal z-order: later insertion on top",
+               [&](Scene& s) { add(s, "red.png", p); add(s, "blue.png", p); }, {{p, kBlue}}},
+              {"reordering brings a child to the top of its z-order",
+               [&](Scene& s) {
+                   Sprite* red = add(s, "red.png", p);
+                   add(s, "blue.png", p);
+                   s.reorderChild(red, 0);
+               },
+               {{p, kRed}}},
+              {"negative z-order child under its parent",
+               [&](Scene& s) { add(*add(s, "red.png", p), "blue.png", {32, 32}, -1); }, {{p, kRed}}},
+              {"positive z-order child over its parent",
+               [&](Scene& s) { add(*add(s, "red.png", p), "blue.png", {32, 32}, 1); }, {{p, kBlue}}},
+              {"a hidden node hides its children",
+               [&](Scene& s) {
+                   Sprite* parent = add(s, "red.png", p);
+                   add(*parent, "blue.png", {32, 32});
+                   parent->setVisible(false);
+               },
+               {{p, kBlack}}},
+              {"a transparent parent still shows its children",
+               [&](Scene& s) {
+                   Sprite* parent = add(s, "red.png", p);
+                   add(*parent, "blue.png", {32, 32});
+                   parent->setOpacity(0);
+               },
+               {{p, kBlue}}},
+          },
+          clearScene);
+}
+
+TEST_F(SceneRendering, OpacityAndTint) {
+    const Vec2 p{300, 300};
+    check(*scene,
+          {
+              {"half opacity over black", [&](Scene& s) { add(s, "white.png", p)->setOpacity(128); },
+               {{p, {128, 128, 128, 255}}}},
+              {"tint multiplies the picture", [&](Scene& s) { add(s, "white.png", p)->setColor({0, 255, 0}); },
+               {{p, kGreen}}},
+              {"tinted and half transparent over another picture",
+               [&](Scene& s) {
+                   add(s, "red.png", p);
+                   Sprite* top = add(s, "white.png", p);
+                   top->setColor({0, 0, 255});
+                   top->setOpacity(128);
+               },
+               {{p, {127, 0, 128, 255}}}},
+          },
+          clearScene);
+}
+
+TEST_F(SceneRendering, Transforms) {
+    const Vec2 c{384, 512};
+    check(*scene,
+          {
+              {"rotation is clockwise in degrees",
+               [&](Scene& s) { add(s, "halves.png", c)->setRotation(90); },
+               {{{384, 532}, kRed}, {{384, 492}, kGreen}, {{410, 512}, kBlack}}},
+              {"scale per axis about the anchor",
+               [&](Scene& s) {
+                   Sprite* w = add(s, "white.png", {100, 100});
+                   w->setAnchorPoint({0, 0});
+                   w->setScale(2, 0.5f);
+               },
+               {{{220, 110}, kWhite}, {{220, 140}, kBlack}, {{90, 110}, kBlack}}},
+              {"transforms compose through the ancestors",
+               [&](Scene& s) {
+                   auto parent = std::make_unique<Node>();
+                   parent->setPosition(200, 200);
+                   parent->setScale(2);
+                   add(*s.addChild(std::move(parent)), "white.png", {10, 10});
+               },
+               {{{280, 220}, kWhite}, {{290, 220}, kBlack}, {{160, 220}, kWhite}, {{150, 220}, kBlack}}},
+              {"flip x", [&](Scene& s) { add(s, "quadrants.png", c)->setFlippedX(true); },
+               {{{368, 528}, kGreen}, {{400, 496}, kBlue}}},
+              {"flip y", [&](Scene& s) { add(s, "quadrants.png", c)->setFlippedY(true); },
+               {{{368, 528}, kBlue}, {{400, 496}, kGreen}}},
+              {"the banner squeeze scales the scene about its top",
+               [&](Scene& s) {
+                   s.setAnchorPoint({0.5f, 1.0f});
+                   s.setScale(1, 0.5f);
+                   add(s, "white.png", {384, 100});
+               },
+               {{{384, 562}, kWhite}, {{384, 582}, kBlack}, {{384, 100}, kBlack}}},
+          },
+          [](Scene& s) {
+              s.removeAllChildren();
+              s.setScale(1);
+          });
+}
+
+TEST_F(SceneRendering, PartsOfPictures) {
+    const Vec2 c{384, 512};
+    check(*scene,
+          {
+              {"texture rect inside the picture",
+               [&](Scene& s) { add(s, "quadrants.png", c)->setTextureRect({32, 32, 32, 32}); },
+               {{c, kWhite}, {{384, 535}, kBlack}}},
+              {"texture rect reaching outside the picture is transparent there",
+               [&](Scene& s) { add(s, "quadrants.png", c)->setTextureRect({-32, 0, 64, 64}); },
+               {{{368, 528}, kBlack}, {{368, 496}, kBlack}, {{400, 528}, kRed}, {{400, 496}, kBlue}}},
+              {"progress bar at 50 % shows the left half of its picture",
+               [&](Scene& s) {
+                   auto bar = engine::ProgressTimer::create(Sprite::create("quadrants.png"));
+                   bar->setMidpoint({0, 0});
+                   bar->setBarChangeRate({1, 0});
+                   bar->setPercentage(50);
+                   bar->setPosition(c);
+                   s.addChild(std::move(bar));
+               },
+               {{{368, 528}, kRed}, {{368, 496}, kBlue}, {{400, 528}, kBlack}, {{400, 496}, kBlack}}},
+          },
+          clearScene);
+}
+
+TEST_F(SceneRendering, ExactFitStretchesEachAxisOnItsOwn) {
+    add(*scene, "white.png", {200, 500});
+    struct Surface {
+        int w, h;
+        // Target pixels inside and just outside the picture.
+        std::vector<std::pair<int, int>> inside, outside;
+    };
+    const std::vector<Surface> surfaces = {
+        {1536, 2048, {{400, 1048}, {340, 988}, {460, 1108}}, {{330, 1048}, {400, 1120}}},
+        {384, 1024, {{100, 524}, {86, 494}, {114, 554}}, {{80, 524}, {100, 560}}},
+    };
+    for (const Surface& s : surfaces) {
+        SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+        OffscreenSurface surface(s.w, s.h);
+        surface.render(*scene);
+        for (auto [x, y] : s.inside) EXPECT_TRUE(sameColor(surface.pixel(x, y), kWhite)) << x << "," << y;
+        for (auto [x, y] : s.outside) EXPECT_TRUE(sameColor(surface.pixel(x, y), kBlack)) << x << "," << y;
+    }
+}
+
+}  // namespace
+}  // namespace render_test
