@@ -28,6 +28,8 @@ public:
     // Top-left origin, y down.
     Color4B pixel(int x, int y) const;
     bool writePng(const std::string& path) const;
+    // Only valid while ok().
+    const TextureUploads& uploads() const { return scene_->uploads(); }
 
 private:
     int width_;

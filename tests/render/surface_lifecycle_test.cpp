@@ -1,0 +1,93 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include "engine/director.h"
+#include "engine/render/offscreen_surface.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "picture_files.h"
+#include "pixel_match.h"
+
+namespace render_test {
+namespace {
+
+using engine::Scene;
+using engine::Sprite;
+using engine::render::OffscreenSurface;
+
+class SurfaceLifecycle : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::instance().reset();
+        engine::Director::instance().setAssetRoot(files.dir());
+    }
+    void TearDown() override { engine::Director::instance().reset(); }
+
+    static std::unique_ptr<Scene> sceneWith(const std::string& file) {
+        auto scene = std::make_unique<Scene>();
+        auto sprite = Sprite::create(file);
+        sprite->setPosition(384, 512);
+        scene->addChild(std::move(sprite));
+        return scene;
+    }
+
+    PictureFiles files;
+};
+
+TEST_F(SurfaceLifecycle, UploadsFollowTheEnginesTextures) {
+    OffscreenSurface surface(768, 1024);
+    files.solid("a.png", 64, 64, kRed);
+    surface.render(*sceneWith("a.png"));
+    ASSERT_TRUE(sameColor(surface.pixel(384, 512), kRed));
+
+    // The same file name, new contents: once the engine has let go of the old picture the
+    // new one shows, whatever address the new Texture lands on.
+    engine::Director::instance().purgeTextureCache();
+    files.solid("a.png", 64, 64, kBlue);
+    surface.render(*sceneWith("a.png"));
+    EXPECT_TRUE(sameColor(surface.pixel(384, 512), kBlue));
+
+    for (int i = 0; i < 20; ++i) {
+        const std::string file = "p" + std::to_string(i) + ".png";
+        files.solid(file, 8, 8, kWhite);
+        surface.render(*sceneWith(file));
+        engine::Director::instance().purgeTextureCache();
+    }
+    EXPECT_LE(surface.uploads().size(), 2u);
+}
+
+TEST_F(SurfaceLifecycle, PngHoldsWhatTheSurfaceShows) {
+    files.quadrants("q.png", 64, kRed, kGreen, kBlue, kWhite);
+    OffscreenSurface surface(300, 200);
+    surface.render(*sceneWith("q.png"));
+    const std::string path = files.dir() + "/shot.png";
+    ASSERT_TRUE(surface.writePng(path));
+
+    int w = 0, h = 0, comp = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &comp, 4);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(w, 300);
+    EXPECT_EQ(h, 200);
+    for (auto [x, y] : {std::pair{0, 0}, {140, 95}, {160, 95}, {140, 105}, {160, 105}, {299, 199}}) {
+        const unsigned char* p = data + (y * w + x) * 4;
+        EXPECT_TRUE(sameColor({p[0], p[1], p[2], p[3]}, surface.pixel(x, y))) << x << "," << y;
+    }
+    stbi_image_free(data);
+}
+
+TEST_F(SurfaceLifecycle, ScreenshotWithoutSceneIsBlack) {
+    const std::string path = files.dir() + "/empty.png";
+    ASSERT_TRUE(engine::render::writeScreenshot(nullptr, 32, 16, path));
+    int w = 0, h = 0, comp = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &comp, 4);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(w * h, 32 * 16);
+    EXPECT_TRUE(sameColor({data[0], data[1], data[2], data[3]}, kBlack));
+    stbi_image_free(data);
+}
+
+}  // namespace
+}  // namespace render_test
