@@ -9,6 +9,7 @@ add_library(engine_sdl
   src/render/sdl_scene_renderer.cpp
   src/render/textured_rect.cpp
   src/render/texture_uploads.cpp
+  src/sdl/sdl_audio.cpp
 )
 target_include_directories(engine_sdl PUBLIC include)
-target_link_libraries(engine_sdl PUBLIC engine PkgConfig::SDL2 PRIVATE PkgConfig::SDL2_MIXER PkgConfig::STB)
+target_link_libraries(engine_sdl PUBLIC engine PkgConfig::SDL2 PkgConfig::SDL2_MIXER PRIVATE PkgConfig::STB)

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+#include <SDL_mixer.h>
+
+#include "engine/audio.h"
+
+namespace engine::sdl {
+
+// Music and sound effects through SDL_mixer, files read from the director's asset root.
+// Effects share a fixed pool of mixer channels: when every channel is busy the effect
+// started longest ago gives way, so an effect played every frame neither grows memory nor
+// starves the mixer. Each sound file is decoded once and kept.
+class SdlAudio : public AudioEngine {
+public:
+    static constexpr int kChannels = 16;
+
+    // Opens the audio device. Without one every call is accepted, ids are still handed
+    // out, and nothing sounds.
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool hasDevice() const { return open_; }
+
+    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void stopBackgroundMusic() override;
+    void setBackgroundMusicVolume(float volume) override;
+
+    unsigned playEffect(const std::string& file, bool loop = false) override;
+    void stopEffect(unsigned id) override;
+    void stopAllEffects() override;
+    void preloadEffect(const std::string& file) override;
+    void setEffectsVolume(float volume) override;
+
+    bool isEffectPlaying(unsigned id) const;
+    std::size_t decodedEffects() const { return chunks_.size(); }
+
+private:
+    struct Channel {
+        unsigned id = 0;
+        unsigned long long started = 0;
+    };
+
+    Mix_Chunk* chunk(const std::string& file);
+    Mix_Music* music(const std::string& file);
+    int channelFor(unsigned id) const;
+    int freeOrOldestChannel() const;
+
+    bool open_ = false;
+    std::array<Channel, kChannels> channels_{};
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    std::unordered_map<std::string, Mix_Music*> music_;
+    unsigned nextId_ = 1;
+    unsigned long long started_ = 0;
+    int effectsVolume_ = MIX_MAX_VOLUME;
+    int musicVolume_ = MIX_MAX_VOLUME;
+};
+
+}  // namespace engine::sdl
