@@ -54,9 +54,10 @@ render_tune() {
         if [[ $b == rest ]]; then
           "${SOX[@]}" -r $RATE -c 1 -n -b 16 "$note" trim 0 "${a}s"
         else
-          local attack=$((a / 50)) release=$((a * 7 / 10))
+          # S-shaped fades: a soft onset of at least 10 ms, a long decay
+          local attack=$((a / 50 > RATE / 100 ? a / 50 : RATE / 100)) release=$((a * 7 / 10))
           "${SOX[@]}" -r $RATE -c 1 -n -b 16 "$note" \
-            synth "${a}s" "$wave" "%$b" fade q "${attack}s" "${a}s" "${release}s" gain "$gain"
+            synth "${a}s" "$wave" "%$b" fade h "${attack}s" "${a}s" "${release}s" gain "$gain"
         fi
         ;;
       endvoice)
