@@ -49,9 +49,11 @@ while read -r line; do
     fail "$length s is outside ${shortest[$kind]}..${longest[$kind]} s for a $kind"
   holds "$(peak "$decoded")" 'v > 0.25' || fail "nearly silent"
 
+  # The MP3's coding noise leaves a trace before a soft onset; a waveform cut
+  # mid-swing would be many times louder.
   if [[ $kind == tune ]]; then
-    holds "$(peak "$decoded" trim 0 0.0005)" 'v < 0.02' || fail "does not start in silence"
-    holds "$(peak "$decoded" reverse trim 0 0.0005)" 'v < 0.02' || fail "does not end in silence"
+    holds "$(peak "$decoded" trim 0 0.0005)" 'v < 0.05' || fail "does not start in silence"
+    holds "$(peak "$decoded" reverse trim 0 0.0005)" 'v < 0.05' || fail "does not end in silence"
   fi
 
   entry=$scratch/entry

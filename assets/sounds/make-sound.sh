@@ -9,7 +9,7 @@ set -euo pipefail
 entry=$1 output=$2 workdir=$3
 
 readonly RATE=44100
-readonly SOX=(sox -R -D -V1)
+readonly SOX=(sox -R -D -V2)
 readonly LAME=(lame --quiet --noreplaygain -m m -b 96 -q 2)
 # A clear, light and unhurried voice for the prompts.
 readonly VOICE=(espeak-ng -v en-us+f5 -p 68 -s 140 -g 2)
@@ -109,7 +109,8 @@ tune_plan() {
           close_voice()
           split(substr(t, 7), w, ":")
           voices++; bars = 0; bar_beats = 0; pos = 0; done = 0
-          print "voice", w[1], (w[2] == "" ? 0 : w[2])
+          # 6 dB of headroom: plucked notes overshoot full scale
+          print "voice", w[1], w[2] - 6
           continue
         }
         if (t == "|") { close_bar(); continue }
