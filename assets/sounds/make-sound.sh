@@ -78,7 +78,7 @@ render_tune() {
 # never drift apart by rounding.
 tune_plan() {
   awk -v rate=$RATE '
-    function fail(msg) { print "tune: " msg > "/dev/stderr"; exit 1 }
+    function fail(msg) { print "tune: " msg > "/dev/stderr"; failed = 1; exit 1 }
     function semitones(name,   letter, acc, oct, base) {
       if (!match(name, /^[A-G][#b]?[0-9]$/)) fail("bad note " name)
       letter = substr(name, 1, 1)
@@ -123,7 +123,7 @@ tune_plan() {
         done = end
       }
     }
-    END { close_voice() }
+    END { if (failed) exit 1; close_voice() }
   '
 }
 
