@@ -1,3 +1,4 @@
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/director.h"
+#include "engine/particle_system.h"
 #include "engine/progress_timer.h"
 #include "engine/render/offscreen_surface.h"
 #include "engine/scene.h"
@@ -195,6 +197,41 @@ TEST_F(SceneRendering, PartsOfPictures) {
                    s.addChild(std::move(bar));
                },
                {{{368, 528}, kRed}, {{368, 496}, kBlue}, {{400, 528}, kBlack}, {{400, 496}, kBlack}}},
+          },
+          clearScene);
+}
+
+// One frame of an effect that emits a red square of side 64 a frame, still, on its node.
+void writeRedSquares(const std::string& path, int blendDestination) {
+    std::ofstream out(path);
+    out << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
+    const std::pair<const char*, double> numbers[] = {
+        {"maxParticles", 600},      {"particleLifespan", 10},   {"startParticleSize", 64},
+        {"finishParticleSize", 64}, {"startColorGreen", 0},     {"startColorBlue", 0},
+        {"finishColorGreen", 0},    {"finishColorBlue", 0},     {"blendFuncSource", 770},
+        {"blendFuncDestination", double(blendDestination)},
+    };
+    for (auto [key, value] : numbers) out << "<key>" << key << "</key><real>" << value << "</real>";
+    out << "<key>textureFileName</key><string>white.png</string></dict></plist>";
+}
+
+TEST_F(SceneRendering, ParticlesBlendAsTheirDefinitionSays) {
+    writeRedSquares(files.dir() + "/additive.plist", 1);
+    writeRedSquares(files.dir() + "/alpha.plist", 771);
+    const Vec2 p{300, 300};
+    auto over = [&](const char* plist) {
+        return [&, plist](Scene& s) {
+            add(s, "blue.png", p);
+            auto effect = engine::ParticleSystem::create(plist);
+            effect->setPosition(p);
+            effect->update(float(engine::Director::kFrameTime));
+            s.addChild(std::move(effect));
+        };
+    };
+    check(*scene,
+          {
+              {"additive", over("additive.plist"), {{p, {255, 0, 255, 255}}, {{p.x + 40, p.y}, kBlack}}},
+              {"alpha", over("alpha.plist"), {{p, kRed}, {{p.x + 28, p.y + 28}, kRed}}},
           },
           clearScene);
 }
