@@ -4,6 +4,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 
 add_library(engine_sdl
+  src/render/axis_aligned_copy.cpp
   src/render/node_quads.cpp
   src/render/offscreen_surface.cpp
   src/render/scene_walker.cpp

@@ -144,6 +144,8 @@ TEST_F(SceneRendering, Transforms) {
               {"rotation is clockwise in degrees",
                [&](Scene& s) { add(s, "halves.png", c)->setRotation(90); },
                {{{384, 532}, kRed}, {{384, 492}, kGreen}, {{410, 512}, kBlack}}},
+              {"an eighth of a turn", [&](Scene& s) { add(s, "halves.png", c)->setRotation(45); },
+               {{{370, 526}, kRed}, {{398, 498}, kGreen}, {{398, 526}, kBlack}}},
               {"scale per axis about the anchor",
                [&](Scene& s) {
                    Sprite* w = add(s, "white.png", {100, 100});

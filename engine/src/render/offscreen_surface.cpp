@@ -1,11 +1,13 @@
 #include "engine/render/offscreen_surface.h"
 
+#include <vector>
+
 #include <stb/stb_image_write.h>
 
 namespace engine::render {
 
 OffscreenSurface::OffscreenSurface(int width, int height) : width_(width), height_(height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, TextureUploads::kTextureFormat);
     if (!surface_) return;
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (renderer_) scene_ = std::make_unique<SdlSceneRenderer>(renderer_);
@@ -32,13 +34,18 @@ void OffscreenSurface::clear() {
 
 Color4B OffscreenSurface::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    const auto* p = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
+    const auto* row = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch;
+    Color4B c;
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
 }
 
 bool OffscreenSurface::writePng(const std::string& path) const {
     if (!surface_) return false;
-    return stbi_write_png(path.c_str(), width_, height_, 4, surface_->pixels, surface_->pitch) != 0;
+    std::vector<unsigned char> rgba(std::size_t(width_) * height_ * 4);
+    SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels, surface_->pitch,
+                      SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4);
+    return stbi_write_png(path.c_str(), width_, height_, 4, rgba.data(), width_ * 4) != 0;
 }
 
 bool writeScreenshot(const Scene* scene, int width, int height, const std::string& path) {

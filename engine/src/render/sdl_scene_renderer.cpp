@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "axis_aligned_copy.h"
 #include "engine/render/scene_walker.h"
 
 namespace engine::render {
@@ -35,6 +36,15 @@ void SdlSceneRenderer::render(const Scene& scene) {
 void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad& q, Blend blend) {
     SDL_Texture* t = uploads_.get(texture);
     if (!t) return;
+    if (const auto copy = asCopy(q, texture->width(), texture->height())) {
+        flush();
+        SDL_SetTextureBlendMode(t, sdlBlend(blend));
+        SDL_SetTextureColorMod(t, q.color.r, q.color.g, q.color.b);
+        SDL_SetTextureAlphaMod(t, q.color.a);
+        if (copy->flip == SDL_FLIP_NONE) SDL_RenderCopyF(target_, t, &copy->source, &copy->destination);
+        else SDL_RenderCopyExF(target_, t, &copy->source, &copy->destination, 0, nullptr, SDL_RendererFlip(copy->flip));
+        return;
+    }
     if (t != batchTexture_ || blend != batchBlend_) {
         flush();
         batchTexture_ = t;
@@ -53,6 +63,9 @@ void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad&
 
 void SdlSceneRenderer::flush() {
     if (!vertices_.empty()) {
+        // The colour is the vertices'; a copy's modulation must not linger on the texture.
+        SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batchTexture_, 255);
         SDL_SetTextureBlendMode(batchTexture_, sdlBlend(batchBlend_));
         SDL_RenderGeometry(target_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                            int(indices_.size()));

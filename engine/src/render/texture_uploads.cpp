@@ -24,9 +24,11 @@ SDL_Texture* TextureUploads::upload(const Texture& texture) {
     const auto& pixels = texture.pixels();
     const int w = texture.width(), h = texture.height();
     if (w <= 0 || h <= 0 || pixels.size() < std::size_t(w) * h * 4) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    converted_.resize(pixels.size());
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, kTextureFormat, converted_.data(), w * 4);
+    SDL_UpdateTexture(t, nullptr, converted_.data(), w * 4);
     return t;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL.h>
 
@@ -15,6 +16,9 @@ namespace engine::render {
 // is replaced on the next miss at that address and dropped by dropExpired.
 class TextureUploads {
 public:
+    // The format SDL's software blitters handle fastest.
+    static constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
     explicit TextureUploads(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~TextureUploads();
     TextureUploads(const TextureUploads&) = delete;
@@ -37,6 +41,7 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture*, Entry> entries_;
     bool uploadedSinceDrop_ = false;
+    std::vector<unsigned char> converted_;  // scratch for the format conversion
 };
 
 }  // namespace engine::render
