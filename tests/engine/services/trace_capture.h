@@ -9,8 +9,8 @@
 #include "engine/director.h"
 #include "engine/trace.h"
 
-// Keeps every event as one compact JSON line with "ev" first; while it
-// lives the director's own events (log lines) land here too, in order with the others.
+// Keeps every event as one compact JSON line with "ev" first. While it lives, the director's
+// own events (log lines) land here too, in order with the others.
 class TraceCapture final : public engine::TraceSink {
 public:
     TraceCapture() {
