@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include <stb/stb_image_write.h>
+#include "engine/render/png.h"
 
 namespace engine::render {
 
@@ -45,7 +45,7 @@ bool OffscreenSurface::writePng(const std::string& path) const {
     std::vector<unsigned char> rgba(std::size_t(width_) * height_ * 4);
     SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels, surface_->pitch,
                       SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4);
-    return stbi_write_png(path.c_str(), width_, height_, 4, rgba.data(), width_ * 4) != 0;
+    return engine::render::writePng(path, width_, height_, rgba.data(), width_ * 4);
 }
 
 bool writeScreenshot(const Scene* scene, int width, int height, const std::string& path) {

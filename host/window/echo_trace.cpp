@@ -1,0 +1,10 @@
+#include "echo_trace.h"
+
+namespace host {
+
+void EchoTrace::record(std::string_view ev, nlohmann::ordered_json fields) {
+    out_ << ev << ' ' << fields.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    if (next_) next_->record(ev, std::move(fields));
+}
+
+}  // namespace host

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+
+#include "engine/trace.h"
+
+namespace host {
+
+// Prints each event as one line and passes it on to another sink, if there is one.
+class EchoTrace : public engine::TraceSink {
+public:
+    EchoTrace(std::ostream& out, engine::TraceSink* next) : out_(out), next_(next) {}
+    void record(std::string_view ev, nlohmann::ordered_json fields) override;
+
+private:
+    std::ostream& out_;
+    engine::TraceSink* next_;
+};
+
+}  // namespace host

@@ -1,0 +1,194 @@
+#include "play.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "echo_trace.h"
+#include "engine/director.h"
+#include "engine/file_settings.h"
+#include "engine/recording_java_bridge.h"
+#include "engine/render/png.h"
+#include "engine/render/sdl_scene_renderer.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/settings_location.h"
+#include "frame_pacer.h"
+#include "play_options.h"
+#include "sim/json_lines_trace.h"
+#include "window_input.h"
+
+#ifndef MATERNITY_PACK_DIR
+#define MATERNITY_PACK_DIR "pack"
+#endif
+
+namespace host {
+
+namespace {
+
+std::string desktopLanguage() {
+    std::string code = "en";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language && std::strlen(locales[0].language) >= 2) code.assign(locales[0].language, 2);
+        SDL_free(locales);
+    }
+    return code;
+}
+
+// Portrait 3:4 like the design, as large as fits the display comfortably, at most the
+// design's own size.
+void fitWindow(int& w, int& h) {
+    SDL_Rect usable{0, 0, 768, 1024};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    h = std::min(1024, usable.h * 9 / 10);
+    w = h * 3 / 4;
+    if (w > usable.w * 9 / 10) {
+        w = usable.w * 9 / 10;
+        h = w * 4 / 3;
+    }
+}
+
+// What the window shows this frame, read back before it is presented.
+bool saveWindowShot(SDL_Renderer* renderer, const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    std::vector<unsigned char> rgba(std::size_t(w) * h * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) return false;
+    return engine::render::writePng(path, w, h, rgba.data(), w * 4);
+}
+
+class Window {
+public:
+    Window(const PlayOptions& options) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        videoUp_ = true;
+        int w = options.windowWidth, h = options.windowHeight;
+        if (w == 0) fitWindow(w, h);
+        window_ = SDL_CreateWindow("Maternity", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE);
+        if (!window_) return;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    }
+    ~Window() {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    bool videoUp_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+// Scenes hold the services' users; they go before the services do.
+struct DirectorReset {
+    ~DirectorReset() { engine::Director::instance().reset(); }
+};
+
+void runFrames(Window& window, engine::render::SdlSceneRenderer& renderer, const PlayOptions& options,
+               std::ostream& out, std::ostream& err) {
+    engine::Director& director = engine::Director::instance();
+    WindowInput input(window.window());
+    FramePacer pacer;
+    auto last = std::chrono::steady_clock::now();
+    for (bool open = true; open;) {
+        const auto now = std::chrono::steady_clock::now();
+        const int due = pacer.advance(now - last);
+        last = now;
+        if (due == 0) {
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(pacer.untilNextFrame());
+            SDL_Delay(Uint32(std::max<long long>(1, wait.count())));
+            continue;
+        }
+        for (int i = 0; i < due && open; ++i) {
+            director.beginFrame();
+            // Input goes into the first frame of a catch-up; only the last one is drawn.
+            for (SDL_Event e; i == 0 && open && SDL_PollEvent(&e);) open = input.handle(e);
+            director.setRenderer(i + 1 == due ? &renderer : nullptr);
+            director.frame();
+        }
+        if (input.takeScreenshotRequest()) {
+            const std::string path =
+                options.shotDir + "/maternity-" + std::to_string(director.frameCount()) + ".png";
+            if (saveWindowShot(window.renderer(), path)) out << "screenshot: " << path << std::endl;
+            else err << "maternity play: cannot write " << path << "\n";
+        }
+        SDL_RenderPresent(window.renderer());
+    }
+}
+
+}  // namespace
+
+int playMain(const std::vector<std::string>& args, const GameEntry& entry, std::ostream& out, std::ostream& err) {
+    PlayOptionsResult parsed = parsePlayOptions(args, MATERNITY_PACK_DIR);
+    if (parsed.error) {
+        err << "maternity play: " << *parsed.error << "\n";
+        return 2;
+    }
+    const PlayOptions& options = parsed.options;
+
+    Window window(options);
+    if (!window.ok()) {
+        err << "maternity play: no display to open a window on (" << SDL_GetError()
+            << "); `make demo` plays the game headless\n";
+        return 1;
+    }
+
+    std::ofstream traceFile;
+    std::optional<JsonLinesTrace> trace;
+    if (options.traceFile) {
+        // Unbuffered, so that a watcher sees each event as it happens.
+        traceFile.rdbuf()->pubsetbuf(nullptr, 0);
+        traceFile.open(*options.traceFile, std::ios::binary | std::ios::trunc);
+        if (!traceFile) {
+            err << "maternity play: cannot write " << *options.traceFile << "\n";
+            return 1;
+        }
+        trace.emplace(traceFile);
+    }
+    engine::TraceSink* traceSink = trace ? &*trace : nullptr;
+    // The Java side does not exist on the desktop: its calls are shown on the console.
+    EchoTrace javaEcho(err, traceSink);
+    engine::RecordingJavaBridge java(javaEcho);
+    engine::sdl::SdlAudio audio;
+    if (!audio.hasDevice()) err << "maternity play: no sound device, playing silently\n";
+    engine::FileSettings settings(options.settingsFile ? std::filesystem::path(*options.settingsFile)
+                                                       : engine::defaultSettingsPath("maternity"));
+    engine::render::SdlSceneRenderer renderer(window.renderer());
+
+    engine::Director& director = engine::Director::instance();
+    DirectorReset resetAtExit;
+    director.reset();
+    engine::Services services;
+    services.audio = &audio;
+    services.settings = &settings;
+    services.java = &java;
+    services.trace = traceSink;
+    services.languageCode = options.lang ? *options.lang : desktopLanguage();
+    services.logSink = [&err](std::string_view tag, std::string_view text) { err << tag << ": " << text << "\n"; };
+    services.messageBoxSink = [&err](const std::string& title, const std::string& text) {
+        err << "message box \"" << title << "\": " << text << "\n";
+    };
+    director.setServices(services);
+    director.setAssetRoot(options.assets);
+
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.window(), &w, &h);
+    entry.nativeInit(w, h);
+    runFrames(window, renderer, options, out, err);
+    return 0;
+}
+
+}  // namespace host
