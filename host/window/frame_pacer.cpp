@@ -3,14 +3,14 @@
 namespace host {
 
 int FramePacer::advance(Duration elapsed) {
-    if (elapsed.count() > 0) lag_ += elapsed;
-    const auto due = lag_ / kFrame;
-    if (due > kMaxCatchUp) {
-        lag_ %= kFrame;
-        return kMaxCatchUp;
-    }
-    lag_ -= due * kFrame;
-    return int(due);
+    if (elapsed.count() > 0) lag_ += elapsed.count() * kFramesPerSecond;
+    const long long due = lag_ / kFrame;
+    lag_ %= kFrame;
+    return due > kMaxCatchUp ? kMaxCatchUp : int(due);
+}
+
+FramePacer::Duration FramePacer::untilNextFrame() const {
+    return Duration((kFrame - lag_ + kFramesPerSecond - 1) / kFramesPerSecond);
 }
 
 }  // namespace host

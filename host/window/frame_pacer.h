@@ -10,16 +10,18 @@ namespace host {
 class FramePacer {
 public:
     using Duration = std::chrono::nanoseconds;
-    static constexpr Duration kFrame{16'666'667};
+    static constexpr int kFramesPerSecond = 60;
     static constexpr int kMaxCatchUp = 3;
 
     // The frames due now that `elapsed` more wall time has passed.
     int advance(Duration elapsed);
     // Wall time until the next frame is due.
-    Duration untilNextFrame() const { return kFrame - lag_; }
+    Duration untilNextFrame() const;
 
 private:
-    Duration lag_{0};
+    // Nanoseconds times the frame rate, so that a frame is exactly one second's worth.
+    static constexpr long long kFrame = 1'000'000'000;
+    long long lag_ = 0;
 };
 
 }  // namespace host

@@ -100,7 +100,7 @@ struct DirectorReset {
 void runFrames(Window& window, engine::render::SdlSceneRenderer& renderer, const PlayOptions& options,
                std::ostream& out, std::ostream& err) {
     engine::Director& director = engine::Director::instance();
-    WindowInput input(window.window());
+    WindowInput input;
     FramePacer pacer;
     auto last = std::chrono::steady_clock::now();
     for (bool open = true; open;) {

@@ -82,9 +82,8 @@ void WindowInput::finger(const SDL_TouchFingerEvent& f) {
         if (f.type != SDL_FINGERDOWN) return;
         finger_ = f.fingerId;
     }
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    touch(f.type, {f.x * float(w), f.y * float(h)});
+    const engine::Size view = director().frameSize();
+    touch(f.type, {f.x * view.width, f.y * view.height});
 }
 
 void WindowInput::touch(Uint32 type, engine::Vec2 view) {

@@ -9,11 +9,10 @@ namespace host {
 // What the window's events mean to the game. The mouse and the touch screen are the one
 // finger, in view pixels (the dispatcher converts them to design space); Escape and
 // Backspace are the back key; minimising and restoring are background and foreground;
-// B squeezes the scene for a banner and releases it; F12 asks for a screenshot.
+// B squeezes the scene for a banner and releases it; F12 asks for a screenshot. The view
+// is the director's frame, which follows the window's size.
 class WindowInput {
 public:
-    explicit WindowInput(SDL_Window* window) : window_(window) {}
-
     // Delivers one event to the engine; false when the window is to close.
     bool handle(const SDL_Event& event);
     // True once for every press of the screenshot key.
@@ -27,7 +26,6 @@ private:
     void finger(const SDL_TouchFingerEvent& finger);
     void touch(Uint32 type, engine::Vec2 view);
 
-    SDL_Window* window_;
     Pointer pointer_ = Pointer::None;
     SDL_FingerID finger_ = 0;
     bool squeezed_ = false;
