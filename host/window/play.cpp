@@ -38,6 +38,21 @@ std::string desktopLanguage() {
     return code;
 }
 
+// The desktops the environment points at. SDL would otherwise fall back to drawing
+// offscreen, and a window nobody can see is no window.
+bool chooseVideoDriver() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return true;
+    std::string drivers;
+    if (SDL_getenv("DISPLAY")) drivers = "x11";
+    if (SDL_getenv("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    if (drivers.empty()) {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    return true;
+}
+
 // Portrait 3:4 like the design, as large as fits the display comfortably, at most the
 // design's own size.
 void fitWindow(int& w, int& h) {
@@ -62,8 +77,8 @@ bool saveWindowShot(SDL_Renderer* renderer, const std::string& path) {
 
 class Window {
 public:
-    Window(const PlayOptions& options) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    explicit Window(const PlayOptions& options) {
+        if (!chooseVideoDriver() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
         videoUp_ = true;
         int w = options.windowWidth, h = options.windowHeight;
         if (w == 0) fitWindow(w, h);
