@@ -107,6 +107,11 @@ private:
     SDL_Renderer* renderer_ = nullptr;
 };
 
+// Last of all, SDL's own helpers (its desktop bus connection among them).
+struct SdlQuit {
+    ~SdlQuit() { SDL_Quit(); }
+};
+
 // Scenes hold the services' users; they go before the services do.
 struct DirectorReset {
     ~DirectorReset() { engine::Director::instance().reset(); }
@@ -154,6 +159,7 @@ int playMain(const std::vector<std::string>& args, const GameEntry& entry, std::
     }
     const PlayOptions& options = parsed.options;
 
+    SdlQuit quitAtExit;
     Window window(options);
     if (!window.ok()) {
         err << "maternity play: no display to open a window on (" << SDL_GetError()
