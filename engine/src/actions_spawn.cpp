@@ -34,9 +34,7 @@ public:
                 ended_[i] = true;
                 step.update(1.0);
             } else {
-                double local = d > 0 ? time / d : 1.0;
-                if (t >= 1.0) local = std::max(local, 1.0);
-                step.update(local);
+                step.update(d > 0 ? time / d : 1.0);
             }
             if (isCancelled()) return;  // a call-back stopped us
         }

@@ -106,7 +106,8 @@ TEST(Easing, WorksOnComposites) {
 
 TEST(Easing, SequenceSwingingBackReturnsToAnEarlierStep) {
     Node node;
-    ActionPtr seq = sequence(moveTo(0.5, {1, 0}), scaleTo(0.5, 2));
+    int calls = 0;
+    ActionPtr seq = sequence(moveTo(0.5, {1, 0}), callFunc([&] { ++calls; }), scaleTo(0.5, 2));
     seq->startWithTarget(&node);
     seq->update(0.8);
     EXPECT_EQ(node.position().x, 1);
@@ -116,6 +117,7 @@ TEST(Easing, SequenceSwingingBackReturnsToAnEarlierStep) {
     seq->update(1);
     EXPECT_EQ(node.position().x, 1);
     EXPECT_EQ(node.scaleX(), 2);
+    EXPECT_EQ(calls, 1);  // crossing it again does not call again
     seq->stop();
 }
 

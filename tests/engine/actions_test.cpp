@@ -147,14 +147,20 @@ TEST_F(Actions, CallBackStoppingItsOwnNodeEndsEveryEnclosingComposite) {
     const std::vector<StopCase> cases = {
         {"sequence", [](auto stopper, auto rest) { return sequence(delayTime(0.5), stopper(), rest()); }},
         {"nested sequence",
-         [](auto stopper, auto rest) { return sequence(sequence(delayTime(0.5), stopper()), rest()); }},
+         [](auto stopper, auto rest) {
+             return sequence(sequence(delayTime(0.5), stopper(), rest()), rest());
+         }},
         {"inside repeat",
          [](auto stopper, auto rest) { return repeat(sequence(delayTime(0.5), stopper(), rest()), 3); }},
+        {"ending a repeated run",
+         [](auto stopper, auto rest) {
+             return sequence(repeat(sequence(moveBy(0.5, {0, 0}), stopper()), 3), rest());
+         }},
         {"inside repeat forever",
          [](auto stopper, auto rest) { return repeatForever(sequence(delayTime(0.5), stopper(), rest())); }},
         {"inside spawn",
          [](auto stopper, auto rest) {
-             return spawn(sequence(delayTime(0.5), stopper()), sequence(delayTime(0.5), rest()));
+             return spawn(sequence(delayTime(0.5), stopper(), rest()), moveBy(1.0, {0, 0}));
          }},
         {"inside easing",
          [](auto stopper, auto rest) { return easeIn(sequence(delayTime(0.5), stopper(), rest()), 1); }},

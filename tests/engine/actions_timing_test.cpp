@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -110,7 +111,7 @@ TEST_F(ActionTiming, ActionStartedByACallBackStepsFromTheNextFrame) {
 
 struct LoopCase {
     std::string name;
-    double first;  // the loop's two timed steps, 0.5 s together
+    double first;  // the loop's two timed steps
     double second;
     bool forever;
 };
@@ -120,10 +121,14 @@ TEST_F(ActionTiming, LoopsStayOnTheFrameGridForAMinute) {
         {"forever, steps on the grid", 0.2, 0.3, true},
         {"forever, steps off the grid", 0.04, 0.46, true},
         {"forever, half-frame steps", 0.125, 0.375, true},
-        {"repeat 120, steps off the grid", 0.04, 0.46, false},
+        {"forever, loop of 4.5 frames", 0.025, 0.05, true},
+        {"repeat, steps off the grid", 0.04, 0.46, false},
+        {"repeat, loop of 4.5 frames", 0.025, 0.05, false},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.name);
+        const double framesPerLoop = (c.first + c.second) * 60;
+        const long loops = std::lround(3600 / framesPerLoop);
         Node* looper = scene().addChild(std::make_unique<Node>());
         std::vector<long long> ends;
         const long long start = frameCount();
@@ -132,11 +137,15 @@ TEST_F(ActionTiming, LoopsStayOnTheFrameGridForAMinute) {
         if (c.forever)
             looper->runAction(repeatForever(std::move(loop)));
         else
-            looper->runAction(repeat(std::move(loop), 120));
+            looper->runAction(repeat(std::move(loop), unsigned(loops)));
         frames(3600);
-        ASSERT_EQ(ends.size(), 120u);
-        for (std::size_t i = 0; i < ends.size(); ++i) ASSERT_EQ(ends[i], 30 * long(i + 1)) << "loop " << i;
-        EXPECT_EQ(looper->position().x, 360);
+        ASSERT_EQ(long(ends.size()), loops);
+        for (long i = 0; i < loops; ++i) {
+            // Loop i ends in the update that reaches (i + 1) loops of time.
+            const long long expected = std::llround(std::ceil((i + 1) * framesPerLoop - 1e-6));
+            ASSERT_EQ(ends[std::size_t(i)], expected) << "loop " << i;
+        }
+        EXPECT_EQ(looper->position().x, 3 * loops);
         looper->stopAllActions();
     }
 }
@@ -174,6 +183,55 @@ TEST_F(ActionTiming, InstantLoopsRunOnceAFrameAndRepeatsAllAtOnce) {
         frames(9);
         EXPECT_EQ(calls, c.callsAfterTenFrames);
         n->stopAllActions();
+    }
+}
+
+// Records in which frame it is driven with which progress.
+class Probe final : public FiniteTimeAction {
+public:
+    struct Seen {
+        long long frame;
+        double t;
+    };
+    Probe(double duration, std::vector<Seen>* seen) : FiniteTimeAction(duration), seen_(seen) {}
+    void update(double t) override { seen_->push_back({Director::instance().frameCount(), t}); }
+    ActionPtr clone() const override { return std::make_unique<Probe>(duration(), seen_); }
+
+private:
+    std::vector<Seen>* seen_;
+};
+
+struct ProbeCase {
+    std::string name;
+    std::function<ActionPtr(std::function<ActionPtr(double)> probe)> make;
+    std::vector<long long> ends;  // frames in which the probe gets t = 1
+};
+
+// Step ends computed from sums of durations fall a hair off (0.8 - 0.7 is not 0.1, six
+// frames of 1/60 fall short of 0.1): a step must still end in the frame that reaches its
+// end, and on exactly t = 1.
+TEST_F(ActionTiming, CompositesEndEachStepOnTimeAndOnExactlyOne) {
+    const std::vector<ProbeCase> cases = {
+        {"sequence", [](auto probe) { return sequence(delayTime(0.7), probe(0.1)); }, {48}},
+        {"nested sequence",
+         [](auto probe) { return sequence(delayTime(0.7), sequence(delayTime(0.05), probe(0.05))); }, {48}},
+        {"repeat", [](auto probe) { return repeat(probe(0.1), 7); }, {6, 12, 18, 24, 30, 36, 42}},
+        {"shorter in a spawn", [](auto probe) { return spawn(probe(0.1), delayTime(0.2)); }, {6}},
+        {"longest in a spawn", [](auto probe) { return spawn(probe(0.7), delayTime(0.3)); }, {42}},
+        {"eased", [](auto probe) { return easeSineInOut(sequence(delayTime(0.7), probe(0.1))); }, {48}},
+    };
+    for (const ProbeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Probe::Seen> seen;
+        const long long start = frameCount();
+        node->runAction(c.make([&](double d) { return std::make_unique<Probe>(d, &seen); }));
+        endFrame();
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back().t, 1.0);
+        std::vector<long long> ends;
+        for (const Probe::Seen& s : seen)
+            if (s.t == 1.0) ends.push_back(s.frame - start);
+        EXPECT_EQ(ends, c.ends);
     }
 }
 
