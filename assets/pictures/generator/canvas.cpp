@@ -32,6 +32,11 @@ void Canvas::ellipse(double cx, double cy, double rx, double ry) {
     cairo_close_path(cr_);
 }
 
+void Canvas::rect(double x, double y, double w, double h) {
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, x, y, w, h);
+}
+
 void Canvas::round_rect(double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
     cairo_new_path(cr_);

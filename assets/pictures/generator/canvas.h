@@ -30,6 +30,7 @@ public:
     void ellipse(double cx, double cy, double rx, double ry);
     void round_rect(double x, double y, double w, double h, double r);
     void circle(double cx, double cy, double r) { ellipse(cx, cy, r, r); }
+    void rect(double x, double y, double w, double h);
 
     // Painting of the current path; fill keeps the path so a stroke can follow.
     void fill(Rgba colour);

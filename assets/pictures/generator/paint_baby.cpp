@@ -97,20 +97,26 @@ void paint_diaper(Canvas& c, const PictureSpec& s) {
     }
 }
 
+// A new-born's first hair: a thin cap on the crown with a curl on top.
 void paint_baby_hair(Canvas& c, const PictureSpec& s) {
     const Rgba colour = s.colour("fill", {0.45, 0.28, 0.12, 1});
     const int wisps = static_cast<int>(s.number("wisps", 5));
     cairo_t* cr = c.cr();
-    c.ellipse(c.px(0), c.py(-6), c.w() * 0.36, c.h() * 0.22);
-    c.fill(alpha(colour, 0.85));
+    cairo_new_path(cr);
+    cairo_move_to(cr, c.px(-c.w() * 0.46), c.py(-c.h() * 0.42));
+    cairo_curve_to(cr, c.px(-c.w() * 0.35), c.py(c.h() * 0.3), c.px(c.w() * 0.35), c.py(c.h() * 0.3),
+                   c.px(c.w() * 0.46), c.py(-c.h() * 0.42));
+    cairo_curve_to(cr, c.px(c.w() * 0.2), c.py(-c.h() * 0.1), c.px(-c.w() * 0.2), c.py(-c.h() * 0.1),
+                   c.px(-c.w() * 0.46), c.py(-c.h() * 0.42));
+    cairo_close_path(cr);
+    c.fill(alpha(colour, 0.9));
     for (int i = 0; i < wisps; ++i) {
         const double x = -c.w() * 0.3 + i * c.w() * 0.6 / std::max(1, wisps - 1);
-        cairo_new_path(cr);
-        cairo_move_to(cr, c.px(x), c.py(-8));
-        cairo_curve_to(cr, c.px(x - 4), c.py(8), c.px(x + 10), c.py(16), c.px(x + 16 * (i % 2 ? 1 : -1)),
-                       c.py(c.h() * 0.4));
-        c.stroke(colour, 5);
+        c.line(c.px(x), c.py(-c.h() * 0.05), c.px(x * 1.15), c.py(-c.h() * 0.32), darker(colour, 0.25), 2);
     }
+    cairo_new_path(cr);
+    cairo_arc(cr, c.px(4), c.py(c.h() * 0.22), c.h() * 0.16, M_PI * 0.9, M_PI * 2.4);
+    c.stroke(colour, 5);
     cairo_new_path(cr);
 }
 

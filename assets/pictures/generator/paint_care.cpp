@@ -28,7 +28,7 @@ void dropper(Canvas& c, double cx, double top, double bottom, double width, doub
     const double liquid = top + bulb_h + (bottom - top - bulb_h) * (0.35 + squeeze * 0.4);
     cairo_save(cr);
     cairo_clip(cr);
-    cairo_rectangle(cr, cx - width, liquid, width * 2, bottom);
+    c.rect(cx - width, liquid, width * 2, bottom);
     c.fill({0.35, 0.65, 1, 0.85});
     cairo_restore(cr);
     const double bw = width * (0.48 - squeeze * 0.22);
@@ -135,7 +135,7 @@ void paint_icebag(Canvas& c, const PictureSpec& s) {
 
 // A plain block of colour: the invisible hit areas are drawn as black.
 void paint_solid(Canvas& c, const PictureSpec& s) {
-    cairo_rectangle(c.cr(), 0, 0, c.w(), c.h());
+    c.rect(0, 0, c.w(), c.h());
     c.fill(s.colour("fill", kBlack));
 }
 

@@ -128,7 +128,7 @@ void paint_lid(Canvas& c, const PictureSpec& s) {
         cairo_save(cr);
         almond_path(c, cx, cy, a, b);
         cairo_clip(cr);
-        cairo_rectangle(cr, 0, 0, c.w(), edge);
+        c.rect(0, 0, c.w(), edge);
         c.fill(skin);
         // the lid's rim is curved: more lid in the middle than at the corners
         c.ellipse(cx, edge, a, b * 0.35 * (1 - std::abs(close - 0.5)));
@@ -187,7 +187,7 @@ void paint_mouth(Canvas& c, const PictureSpec& s) {
         if (smile > 0.4) {
             cairo_save(cr);
             cairo_clip_preserve(cr);
-            cairo_rectangle(cr, cx - a, cy - gap, 2 * a, gap * 0.7 + 1);
+            c.rect(cx - a, cy - gap, 2 * a, gap * 0.7 + 1);
             c.fill({1, 1, 1, 1});
             cairo_restore(cr);
         }

@@ -30,7 +30,7 @@ void gear(Canvas& c, double cx, double cy, double r, Rgba ink) {
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_rotate(cr, a);
-        cairo_rectangle(cr, -r * 0.16, -r * 0.95, r * 0.32, r * 0.4);
+        c.rect(-r * 0.16, -r * 0.95, r * 0.32, r * 0.4);
         c.fill(ink);
         cairo_restore(cr);
     }
@@ -143,7 +143,7 @@ void portrait(Canvas& c, const PictureSpec& s, double cx, double cy, double r) {
     c.ellipse(cx, cy, r * 0.82, r);
     c.fill_stroke(skin, darker(skin, 0.3), 2);
     cairo_save(cr);
-    cairo_rectangle(cr, cx - r * 2, cy - r * 2, r * 4, r * 1.6);
+    c.rect(cx - r * 2, cy - r * 2, r * 4, r * 1.6);
     cairo_clip(cr);
     c.ellipse(cx, cy - r * 0.1, r * (style == "curly" ? 1.1 : 0.95), r * 1.05);
     c.fill(hair);
@@ -246,9 +246,9 @@ void paint_language_card(Canvas& c, const PictureSpec& s) {
     cairo_clip_preserve(cr);
     for (int i = 0; i < 3; ++i) {
         if (vertical)
-            cairo_rectangle(cr, i * c.w() / 3, 0, c.w() / 3 + 1, c.h());
+            c.rect(i * c.w() / 3, 0, c.w() / 3 + 1, c.h());
         else
-            cairo_rectangle(cr, 0, i * c.h() / 3, c.w(), c.h() / 3 + 1);
+            c.rect(0, i * c.h() / 3, c.w(), c.h() / 3 + 1);
         c.fill(stripes[i]);
     }
     cairo_restore(cr);

@@ -29,16 +29,25 @@ void paint_hair(Canvas& c, const PictureSpec& s) {
     const double crown_rx = rx * (style == "curly" ? 1.35 : style == "bun" ? 1.12 : 1.25);
     // side locks first, so the crown's outline covers where they join it
     if (style == "long") {
+        // wavy locks from the crown over the shoulders, widening towards their ends
         for (double side : {-1.0, 1.0}) {
+            const double inner = cx + side * rx * 0.8, bottom = c.h() - 6;
             cairo_new_path(cr);
-            cairo_move_to(cr, cx + side * rx * 0.9, fringe);
-            cairo_curve_to(cr, cx + side * (crown_rx + 10), cy, cx + side * (crown_rx + 14), cy + ry * 0.9,
-                           cx + side * (crown_rx + 26), c.h() - 8);
-            cairo_line_to(cr, cx + side * (crown_rx - 12), c.h() - 4);
-            cairo_curve_to(cr, cx + side * (crown_rx - 14), cy + ry * 0.8, cx + side * (rx + 2), cy,
-                           cx + side * rx * 0.55, fringe);
+            cairo_move_to(cr, inner, fringe);
+            cairo_curve_to(cr, cx + side * (crown_rx + 4), cy - ry * 0.1, cx + side * (crown_rx - 6), cy + ry * 0.7,
+                           cx + side * (crown_rx + 36), bottom - 20);
+            cairo_curve_to(cr, cx + side * (crown_rx + 30), bottom, cx + side * (crown_rx + 4), bottom + 4,
+                           cx + side * (crown_rx - 14), bottom - 10);
+            cairo_curve_to(cr, cx + side * (crown_rx - 4), cy + ry * 0.7, cx + side * (rx + 6), cy, inner - side * 20,
+                           fringe);
             cairo_close_path(cr);
             fill_hair(c, colour);
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx + side * (crown_rx - 2), cy);
+            cairo_curve_to(cr, cx + side * (crown_rx - 10), cy + ry * 0.6, cx + side * (crown_rx + 10), cy + ry * 1.0,
+                           cx + side * (crown_rx + 8), bottom - 16);
+            c.stroke(darker(colour, 0.25), 2);
+            cairo_new_path(cr);
         }
     } else if (style == "pixie") {
         for (double side : {-1.0, 1.0}) {
@@ -53,14 +62,14 @@ void paint_hair(Canvas& c, const PictureSpec& s) {
     } else if (style == "curly") {
         for (double side : {-1.0, 1.0})
             for (int i = 0; i < 4; ++i) {
-                c.circle(cx + side * (rx + 4 + (i % 2) * 8), cy - ry * 0.3 + i * ry * 0.3, 19);
+                c.circle(cx + side * (rx + 2 + (i % 2) * 10), cy - ry * 0.45 + i * ry * 0.32, 24);
                 fill_hair(c, colour);
             }
     }
 
     // crown, cut off straight at the fringe
     cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, c.w(), fringe);
+    c.rect(0, 0, c.w(), fringe);
     cairo_clip(cr);
     c.ellipse(cx, cy - ry * 0.12, crown_rx, ry * 1.08);
     fill_hair(c, colour);
@@ -80,9 +89,9 @@ void paint_hair(Canvas& c, const PictureSpec& s) {
         cairo_new_path(cr);
     }
     if (style == "curly") {
-        for (int i = 0; i < 6; ++i) {
-            const double a = M_PI * (1.1 + i * 0.16);
-            c.circle(cx + std::cos(a) * crown_rx * 0.95, cy - ry * 0.12 + std::sin(a) * ry * 1.0, 22);
+        for (int i = 0; i < 7; ++i) {
+            const double a = M_PI * (1.05 + i * 0.15);
+            c.circle(cx + std::cos(a) * crown_rx * 0.92, cy - ry * 0.15 + std::sin(a) * ry * 0.98, 27);
             fill_hair(c, colour);
         }
     }
@@ -139,7 +148,7 @@ void paint_mom_body(Canvas& c, const PictureSpec& s) {
     c.fill_stroke(gown, line, 3);
     // short sleeves
     for (double side : {-1.0, 1.0}) {
-        c.ellipse(c.px(side * 140), c.py(100), 34, 40);
+        c.ellipse(c.px(side * 134), c.py(104), 26, 30);
         c.fill_stroke(darker(gown, 0.08), line, 2.5);
     }
     // the belly
@@ -167,30 +176,30 @@ void paint_family(Canvas& c, const PictureSpec& s) {
     const Rgba wrap = s.colour("wrap", {0.6, 0.8, 0.98, 1});
     cairo_t* cr = c.cr();
     // long hair behind the head
-    c.ellipse(c.px(-30), c.py(150), 82, 110);
+    c.ellipse(c.px(-30), c.py(140), 74, 108);
     c.fill_stroke(hair, darker(hair, 0.35), 2);
     // dress
     cairo_new_path(cr);
     cairo_move_to(cr, c.px(-70), c.py(110));
-    cairo_curve_to(cr, c.px(-150), c.py(90), c.px(-160), c.py(-120), c.px(-150), c.py(-228));
-    cairo_line_to(cr, c.px(120), c.py(-228));
+    cairo_curve_to(cr, c.px(-150), c.py(90), c.px(-160), c.py(-120), c.px(-150), c.py(-236));
+    cairo_line_to(cr, c.px(120), c.py(-236));
     cairo_curve_to(cr, c.px(130), c.py(-100), c.px(80), c.py(90), c.px(10), c.py(110));
     cairo_close_path(cr);
     c.fill_stroke(dress, darker(dress, 0.35), 3);
-    // neck and head
-    c.round_rect(c.px(-48), c.py(135), 36, 40, 12);
+    // neck and head, the hair framing the forehead
+    c.round_rect(c.px(-46), c.py(128), 32, 34, 12);
     c.fill_stroke(skin, darker(skin, 0.3), 2);
-    c.ellipse(c.px(-30), c.py(180), 56, 66);
+    c.ellipse(c.px(-30), c.py(172), 50, 58);
     c.fill_stroke(skin, darker(skin, 0.3), 2);
     cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, c.w(), c.py(212));
+    c.rect(0, 0, c.w(), c.py(204));
     cairo_clip(cr);
-    c.ellipse(c.px(-30), c.py(190), 64, 72);
+    c.ellipse(c.px(-30), c.py(180), 56, 62);
     c.fill_stroke(hair, darker(hair, 0.35), 2);
     cairo_restore(cr);
     eye_pair(c, c.px(-30), c.py(189), 64, 22, 34, 0, skin, {0.35, 0.22, 0.1, 1});
     cairo_new_path(cr);
-    cairo_arc(cr, c.px(-30), c.py(160), 14, 0.2 * M_PI, 0.8 * M_PI);
+    cairo_arc(cr, c.px(-30), c.py(158), 12, 0.2 * M_PI, 0.8 * M_PI);
     c.stroke({0.8, 0.3, 0.35, 1}, 3);
     cairo_new_path(cr);
     // the baby in its wrap, cradled in her arms

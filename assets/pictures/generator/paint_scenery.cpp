@@ -30,7 +30,7 @@ void heart_path(Canvas& c, double cx, double cy, double size) {
 }
 
 void paint_splash(Canvas& c, const PictureSpec& s) {
-    cairo_rectangle(c.cr(), 0, 0, c.w(), c.h());
+    c.rect(0, 0, c.w(), c.h());
     c.fill_vertical_gradient(0, c.h(), s.colour("top", {1, 0.8, 0.86, 1}), s.colour("bottom", {1, 0.93, 0.8, 1}));
     for (int i = 0; i < 4; ++i) {
         c.circle(c.w() / 2, c.h() * 0.45, 140 + i * 60);
@@ -66,8 +66,7 @@ void paint_cloud(Canvas& c, const PictureSpec& s) {
 }
 
 void paint_sky(Canvas& c, const PictureSpec& s) {
-    cairo_t* cr = c.cr();
-    cairo_rectangle(cr, 0, 0, c.w(), c.h());
+    c.rect(0, 0, c.w(), c.h());
     c.fill_vertical_gradient(0, c.h(), s.colour("top", {0.45, 0.75, 0.98, 1}), s.colour("bottom", {0.85, 0.95, 1, 1}));
     c.circle(c.w() * 0.82, c.h() * 0.1, 60);
     c.fill_radial(c.w() * 0.82, c.h() * 0.1, 90, {1, 0.95, 0.5, 1}, {1, 0.85, 0.3, 0.6});
@@ -86,10 +85,9 @@ void paint_sky(Canvas& c, const PictureSpec& s) {
 // The examination room with the bed the mother lies on (her head on the pillow at 390, 790).
 void paint_room(Canvas& c, const PictureSpec& s) {
     const Placement at(c, s);
-    cairo_t* cr = c.cr();
-    cairo_rectangle(cr, 0, 0, c.w(), at.y(330));
+    c.rect(0, 0, c.w(), at.y(330));
     c.fill_vertical_gradient(0, at.y(330), s.colour("wall", {0.82, 0.93, 0.9, 1}), {0.93, 0.98, 0.96, 1});
-    cairo_rectangle(cr, 0, at.y(330), c.w(), c.h() - at.y(330));
+    c.rect(0, at.y(330), c.w(), c.h() - at.y(330));
     c.fill(s.colour("floor", {0.85, 0.78, 0.68, 1}));
     for (int i = 0; i < 9; ++i) c.line(i * 96, at.y(330), i * 96 - 60, c.h(), {0.75, 0.67, 0.57, 1}, 2);
     // window
@@ -115,8 +113,7 @@ void paint_room(Canvas& c, const PictureSpec& s) {
 // The nursery cot where the baby lies.
 void paint_nursery(Canvas& c, const PictureSpec& s) {
     const Placement at(c, s);
-    cairo_t* cr = c.cr();
-    cairo_rectangle(cr, 0, 0, c.w(), c.h());
+    c.rect(0, 0, c.w(), c.h());
     c.fill_vertical_gradient(0, c.h(), s.colour("wall", {1, 0.93, 0.75, 1}), {1, 0.97, 0.88, 1});
     for (int i = 0; i < 18; ++i) {
         const double x = 30 + (i * 131) % 720, y = 40 + (i * 211) % 420;
@@ -140,14 +137,14 @@ void paint_nursery(Canvas& c, const PictureSpec& s) {
 }
 
 void paint_floor(Canvas& c, const PictureSpec& s) {
-    cairo_rectangle(c.cr(), 0, 0, c.w(), c.h());
+    c.rect(0, 0, c.w(), c.h());
     const Rgba wood = s.colour("fill", {0.6, 0.45, 0.32, 1});
     c.fill_vertical_gradient(0, c.h(), lighter(wood, 0.1), darker(wood, 0.15));
     for (int i = 0; i < 8; ++i) c.line(i * 110 + 20, 0, i * 110 + 20, c.h(), darker(wood, 0.3), 3);
 }
 
 void paint_dark(Canvas& c, const PictureSpec& s) {
-    cairo_rectangle(c.cr(), 0, 0, c.w(), c.h());
+    c.rect(0, 0, c.w(), c.h());
     c.fill(s.colour("fill", {0, 0, 0, 1}));
 }
 

@@ -34,7 +34,7 @@ void red_cell(Canvas& c, double cx, double cy, double r, double squash, Rgba red
 // Plasma under the magnifier, scattered with pale cells.
 void paint_blood_field(Canvas& c, const PictureSpec& s) {
     Random rng(static_cast<std::uint32_t>(s.number("seed", 7)));
-    cairo_rectangle(c.cr(), 0, 0, c.w(), c.h());
+    c.rect(0, 0, c.w(), c.h());
     c.fill_vertical_gradient(0, c.h(), s.colour("top", {0.98, 0.72, 0.55, 1}), s.colour("bottom", {0.95, 0.6, 0.5, 1}));
     const Rgba cell = s.colour("cells", {0.95, 0.5, 0.45, 1});
     for (int i = 0; i < 160; ++i)
@@ -52,7 +52,7 @@ void paint_ultrasound(Canvas& c, const PictureSpec& s) {
     Random rng(static_cast<std::uint32_t>(s.number("seed", 11)));
     const auto [bx, by] = s.point("centre", {c.w() / 2, c.h() / 2});
     cairo_t* cr = c.cr();
-    cairo_rectangle(cr, 0, 0, c.w(), c.h());
+    c.rect(0, 0, c.w(), c.h());
     c.fill({0.02, 0.02, 0.03, 1});
     cairo_new_path(cr);
     cairo_move_to(cr, bx, 60);
@@ -104,6 +104,7 @@ void paint_lens(Canvas& c, const PictureSpec& s) {
 // Black all round a round hole at the centre: makes the magnified window look round.
 void paint_lens_mask(Canvas& c, const PictureSpec& s) {
     cairo_t* cr = c.cr();
+    cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, c.w(), c.h());
     cairo_new_sub_path(cr);
     cairo_arc_negative(cr, c.w() / 2, c.h() / 2, s.number("hole", c.w() * 0.36), 2 * M_PI, 0);
