@@ -69,8 +69,9 @@ void paint_stethoscope(Canvas& c, const PictureSpec& s) {
 }
 
 // A syringe from its needle tip (tx, ty) to its thumb rest (ex, ey); fill 0..1 of the barrel
-// holds blood.
-void syringe(Canvas& c, double tx, double ty, double ex, double ey, double width, double fill, const PictureSpec& s) {
+// holds blood; the label runs along the barrel.
+void syringe(Canvas& c, double tx, double ty, double ex, double ey, double width, double fill, Rgba blood,
+             const std::string& label) {
     const double length = std::hypot(ex - tx, ey - ty);
     cairo_t* cr = c.cr();
     cairo_save(cr);
@@ -85,7 +86,7 @@ void syringe(Canvas& c, double tx, double ty, double ex, double ey, double width
     c.fill_stroke({0.92, 0.96, 1, 0.9}, kSteelLine, 2.5);
     if (fill > 0.01) {
         c.round_rect(b0 + 2, -width / 2 + 3, barrel * fill - 4, width - 6, 4);
-        c.fill(s.colour("blood", {0.8, 0.1, 0.15, 1}));
+        c.fill(blood);
     }
     for (int i = 1; i < 6; ++i) c.line(b0 + barrel * i / 6, -width / 2, b0 + barrel * i / 6, -width * 0.2, kSteelLine, 1.5);
     // plunger
@@ -102,18 +103,19 @@ void syringe(Canvas& c, double tx, double ty, double ex, double ey, double width
     double angle = std::atan2(ey - ty, ex - tx);
     if (std::cos(angle) < 0) angle += M_PI;
     cairo_rotate(cr, angle);
-    c.label(s.text("label"), 0, -width * 0.95, width * 0.5, barrel, kInk, kWhite, 3);
+    c.label(label, 0, -width * 0.95, width * 0.5, barrel, kInk, kWhite, 3);
     cairo_restore(cr);
 }
 
 // pose: icon (upright, needle up) or use (the needle tip in the top-left corner); fill 0..1.
 void paint_syringe(Canvas& c, const PictureSpec& s) {
     const double fill = s.number("fill", 0);
+    const Rgba blood = s.colour("blood", {0.8, 0.1, 0.15, 1});
     if (s.text("pose", "use") == "icon") {
-        syringe(c, c.w() * 0.5, 6, c.w() * 0.5, c.h() - 36, c.w() * 0.3, fill, PictureSpec{});
+        syringe(c, c.w() * 0.5, 6, c.w() * 0.5, c.h() - 36, c.w() * 0.3, fill, blood, "");
         tool_label(c, s, c.w() / 2, c.h() - 16, 20, c.w() - 6);
     } else {
-        syringe(c, 12, 14, c.w() - 12, c.h() - 14, c.h() * 0.22, fill, s);
+        syringe(c, 12, 14, c.w() - 12, c.h() - 14, c.h() * 0.22, fill, blood, s.text("label"));
     }
 }
 
