@@ -322,11 +322,17 @@ void paint_heart(Canvas& c, const PictureSpec& s) {
     c.fill(alpha(kWhite, 0.7));
 }
 
+// The sample tray on its stand; the dish is near the top, 5 right of and 75 above the centre,
+// where the syringe empties the sample and the drop shows.
 void paint_plate(Canvas& c, const PictureSpec&) {
-    c.ellipse(c.w() / 2, c.h() / 2, c.w() / 2 - 3, c.h() / 2 - 3);
-    c.fill_radial(c.w() * 0.4, c.h() * 0.4, c.w() * 0.6, lighter(kSteel, 0.4), darker(kSteel, 0.15));
+    const double dish_x = c.px(5), dish_y = c.py(75);
+    c.line(c.px(5), dish_y + 10, c.px(5), c.h() - 16, kSteelLine, 8);
+    c.ellipse(c.px(5), c.h() - 12, 50, 9);
+    c.fill_stroke(kSteel, kSteelLine, 2);
+    c.ellipse(dish_x, dish_y, c.w() / 2 - 6, 22);
+    c.fill_radial(dish_x - 20, dish_y - 8, c.w() * 0.6, lighter(kSteel, 0.4), darker(kSteel, 0.15));
     c.stroke(kSteelLine, 3);
-    c.ellipse(c.w() / 2, c.h() / 2, c.w() / 2 - 14, c.h() / 2 - 12);
+    c.ellipse(dish_x, dish_y - 2, c.w() / 2 - 20, 13);
     c.stroke(alpha(kSteelLine, 0.5), 2);
 }
 
