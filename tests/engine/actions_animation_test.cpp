@@ -6,6 +6,7 @@
 #include "engine/actions.h"
 #include "engine/sprite.h"
 #include "engine_fixture.h"
+#include "test_pictures.h"
 
 using namespace engine;
 
@@ -15,7 +16,7 @@ class FrameAnimation : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Director::instance().setAssetRoot(ENGINE_TEST_PICTURES);
+        Director::instance().setAssetRoot(testPictures());
     }
     static Sprite* sprite(const std::string& picture = "original.png") {
         return scene().addChild(Sprite::create(picture));

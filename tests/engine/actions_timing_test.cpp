@@ -7,6 +7,7 @@
 #include "engine/actions.h"
 #include "engine/sprite.h"
 #include "engine_fixture.h"
+#include "test_pictures.h"
 
 using namespace engine;
 
@@ -16,7 +17,7 @@ class ActionTiming : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Director::instance().setAssetRoot(ENGINE_TEST_PICTURES);
+        Director::instance().setAssetRoot(testPictures());
         node = scene().addChild(Sprite::create());
     }
 
