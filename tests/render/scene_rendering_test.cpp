@@ -133,6 +133,16 @@ TEST_F(SceneRendering, OpacityAndTint) {
                    top->setOpacity(128);
                },
                {{p, {127, 0, 128, 255}}}},
+              {"upright and turned pictures of one texture keep their own tints",
+               [&](Scene& s) {
+                   add(s, "white.png", {100, 100})->setColor({0, 255, 0});
+                   add(s, "white.png", {300, 100})->setRotation(45);
+                   Sprite* turned = add(s, "white.png", {500, 100});
+                   turned->setRotation(45);
+                   turned->setColor({0, 0, 255});
+                   add(s, "white.png", {700, 100});
+               },
+               {{{100, 100}, kGreen}, {{300, 100}, kWhite}, {{500, 100}, kBlue}, {{700, 100}, kWhite}}},
           },
           clearScene);
 }
