@@ -56,7 +56,7 @@ TEST_P(LanguageOverlay, OpensOnTopOfTheScreen) {
     EXPECT_GE(open[0]["z"].get<int>(), 10000);
 
     const Run opening = r.betweenDumps(0, 1);
-    EXPECT_EQ(opening.count("effect", {{"file", "pick button.mp3"}}), 1u);
+    EXPECT_EQ(opening.count("effect", {{"op", "play"}, {"file", "pick button.mp3"}}), 1u);
     const Strings calls = opening.javaMethods();
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(Strings(calls.end() - 2, calls.end()), (Strings{"mainScreenFalse", "hideMore"}));

@@ -64,7 +64,7 @@ TEST(MotherSelection, TouchIsOffAfterAChoice) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.scenes().back(), "level_screen");
     EXPECT_EQ(r.count("scene", {{"name", "HelloWorld"}}), 1u);
-    EXPECT_EQ(r.betweenDumps(0, 1).count("effect", {{"file", "pick button.mp3"}}), 1u);
+    EXPECT_EQ(r.betweenDumps(0, 1).count("effect", {{"op", "play"}, {"file", "pick button.mp3"}}), 1u);
     EXPECT_TRUE(simtest::nodesOfClass(r.dump(), "LanguageSelection").empty());
     EXPECT_EQ(simtest::nodesShowing(r.dump(), "Baby1_level3.png").size(), 1u);
 }
@@ -92,10 +92,10 @@ TEST(MotherSelection, ACardInFlightIsTakenWhereItIsNow) {
     const std::string reach = std::string(path::kToTitle) + path::kTitleToMother;
     const Run early = simtest::run(reach + "wait 1.7\ntap 221 697\nwait 0.1\n");
     ASSERT_EQ(early.status, 0) << early.err;
-    EXPECT_EQ(early.count("effect", {{"file", "ribbon tap.mp3"}}), 0u);
+    EXPECT_EQ(early.count("effect", {{"op", "play"}, {"file", "ribbon tap.mp3"}}), 0u);
     const Run late = simtest::run(reach + "wait 2.3\ntap 221 697\nwait 0.1\n");
     ASSERT_EQ(late.status, 0) << late.err;
-    EXPECT_EQ(late.count("effect", {{"file", "ribbon tap.mp3"}}), 1u);
+    EXPECT_EQ(late.count("effect", {{"op", "play"}, {"file", "ribbon tap.mp3"}}), 1u);
 }
 
 TEST(MotherSelection, BuildTellsTheJavaSideAndStartsTheMusicOnce) {
@@ -106,7 +106,7 @@ TEST(MotherSelection, BuildTellsTheJavaSideAndStartsTheMusicOnce) {
     EXPECT_EQ(build.count("java", {{"method", "mainScreenFalse"}}), 1u);
     EXPECT_EQ(build.count("java", {{"method", "showMore"}}), 1u);
     EXPECT_EQ(build.count("music", {{"op", "play"}, {"file", "MAIN SCREEN.mp3"}, {"loop", false}}), 1u);
-    EXPECT_EQ(build.count("music_volume", {{"volume", 0.3}}), 1u);
+    EXPECT_EQ(build.count("music_volume", {{"value", 0.3}}), 1u);
 }
 
 }  // namespace

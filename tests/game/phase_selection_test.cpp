@@ -172,7 +172,7 @@ TEST(PhaseSelection, BuildStepsReachTheJavaSideAndTheMusic) {
     EXPECT_EQ(build.javaMethods(), (std::vector<std::string>{"mainScreenFalse", "showMore", "showInterstitialAd",
                                                              "sendScreen"}));
     EXPECT_EQ(build.count("music", {{"op", "play"}, {"file", "MAIN SCREEN.mp3"}, {"loop", false}}), 1u);
-    EXPECT_EQ(build.count("music_volume", {{"volume", 0.3}}), 1u);
+    EXPECT_EQ(build.count("music_volume", {{"value", 0.3}}), 1u);
 }
 
 }  // namespace

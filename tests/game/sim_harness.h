@@ -85,9 +85,10 @@ struct Run {
         for (const Event& e : events("java")) out.push_back(e["method"].get<std::string>());
         return out;
     }
+    // The sound effects played, by file.
     std::vector<std::string> effects() const {
         std::vector<std::string> out;
-        for (const Event& e : events("effect")) out.push_back(e["file"].get<std::string>());
+        for (const Event& e : events("effect", {{"op", "play"}})) out.push_back(e["file"].get<std::string>());
         return out;
     }
     // The scene tree of the n-th dump (negative counts from the last).

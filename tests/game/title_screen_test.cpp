@@ -21,9 +21,9 @@ simtest::Event titlePicture(const simtest::Event& root) {
 TEST(TitleScreen, PlaysMusicAndJingleHalfASecondAfterItIsBuilt) {
     const Run r = simtest::run(std::string(simtest::path::kToTitle) + "wait 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.times("effect", {{"file", "Crestvale.mp3"}}), std::vector<double>{2.5});
+    EXPECT_EQ(r.times("effect", {{"op", "play"}, {"file", "Crestvale.mp3"}}), std::vector<double>{2.5});
     EXPECT_EQ(r.count("music", {{"op", "play"}, {"file", "MAIN SCREEN.mp3"}, {"loop", true}}), 4u);
-    EXPECT_EQ(r.count("music_volume", {{"volume", 0.3}}), 1u);
+    EXPECT_EQ(r.count("music_volume", {{"value", 0.3}}), 1u);
     EXPECT_EQ(r.count("java", {{"method", "mainScreenTrue"}}), 1u);
     EXPECT_EQ(r.count("java", {{"method", "showMore"}}), 1u);
 }
@@ -33,7 +33,7 @@ TEST(TitleScreen, JinglePlaysOncePerTwoAndAHalfSeconds) {
     const Run r = simtest::run(kTitleSettled + "tap 380 760\nwait 1\ntap 380 760\nwait 0.5\ndump\nwait 1.1\n"
                                                "tap 380 760\nwait 0.5\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.times("effect", {{"file", "Crestvale.mp3"}}), (std::vector<double>{2.5, 4.617, 7.15}));
+    EXPECT_EQ(r.times("effect", {{"op", "play"}, {"file", "Crestvale.mp3"}}), (std::vector<double>{2.5, 4.617, 7.15}));
     // The second tap still presses the picture: half-way through its press it is at 0.9.
     EXPECT_NEAR(titlePicture(r.dump())["sy"].get<double>(), 0.9, 1e-3);
 }
@@ -42,12 +42,12 @@ TEST(TitleScreen, PlayButtonRisesAfterThreeSecondsAndLeadsToTheMotherSelection) 
     const Run early = simtest::run(std::string(simtest::path::kToTitle) + "wait 2.5\ntap 493 358\nwait 0.5\n");
     ASSERT_EQ(early.status, 0) << early.err;
     EXPECT_EQ(early.scenes().back(), "HelloWorld");
-    EXPECT_EQ(early.count("effect", {{"file", "play button.mp3"}}), 0u);
+    EXPECT_EQ(early.count("effect", {{"op", "play"}, {"file", "play button.mp3"}}), 0u);
 
     const Run late = simtest::run(std::string(simtest::path::kToTitle) + simtest::path::kTitleToMother + "wait 0.1\n");
     ASSERT_EQ(late.status, 0) << late.err;
     EXPECT_EQ(late.scenes().back(), "phase");
-    EXPECT_EQ(late.count("effect", {{"file", "play button.mp3"}}), 1u);
+    EXPECT_EQ(late.count("effect", {{"op", "play"}, {"file", "play button.mp3"}}), 1u);
 }
 
 TEST(TitleScreen, SoundSwitchSilencesOnlyTheMusic) {
@@ -60,12 +60,12 @@ TEST(TitleScreen, SoundSwitchSilencesOnlyTheMusic) {
     ASSERT_EQ(r.status, 0) << r.err;
 
     std::vector<double> volumes;
-    for (const auto& e : r.events("music_volume")) volumes.push_back(e["volume"].get<double>());
+    for (const auto& e : r.events("music_volume")) volumes.push_back(e["value"].get<double>());
     // Build 0.3; off 0; background 0; the foreground leaves it silent; on 0.3.
     EXPECT_EQ(volumes, (std::vector<double>{0.3, 0.0, 0.0, 0.3}));
-    for (const auto& e : r.events("effects_volume")) EXPECT_EQ(e["volume"], 1.0);
-    EXPECT_EQ(r.count("effect", {{"file", "other button.mp3"}}), 2u);
-    EXPECT_EQ(r.count("effect", {{"file", "Crestvale.mp3"}}), 2u);
+    for (const auto& e : r.events("effects_volume")) EXPECT_EQ(e["value"], 1.0);
+    EXPECT_EQ(r.count("effect", {{"op", "play"}, {"file", "other button.mp3"}}), 2u);
+    EXPECT_EQ(r.count("effect", {{"op", "play"}, {"file", "Crestvale.mp3"}}), 2u);
     EXPECT_EQ(r.count("music", {{"op", "stop"}}), 1u) << "only the build stops the music";
 
     EXPECT_EQ(simtest::nodesWhere(r.dump(0), [](const auto& n) {
@@ -83,12 +83,12 @@ TEST(TitleScreen, SoundSwitchIsNotKeptAcrossAColdStart) {
     const Run off = simtest::run(std::string(simtest::path::kToTitle) + "wait 1.5\ntap 400 200\nwait 0.5\n",
                                  {"--settings", settings});
     ASSERT_EQ(off.status, 0) << off.err;
-    ASSERT_EQ(off.count("music_volume", {{"volume", 0.0}}), 1u);
+    ASSERT_EQ(off.count("music_volume", {{"value", 0.0}}), 1u);
 
     const Run next = simtest::run(std::string(simtest::path::kToTitle) + "wait 1\n", {"--settings", settings});
     ASSERT_EQ(next.status, 0) << next.err;
-    EXPECT_EQ(next.count("music_volume", {{"volume", 0.3}}), 1u);
-    EXPECT_EQ(next.count("music_volume", {{"volume", 0.0}}), 0u);
+    EXPECT_EQ(next.count("music_volume", {{"value", 0.3}}), 1u);
+    EXPECT_EQ(next.count("music_volume", {{"value", 0.0}}), 0u);
 }
 
 TEST(TitleScreen, SwitchedOffSoundStaysOffOnTheNextScreens) {
@@ -98,7 +98,7 @@ TEST(TitleScreen, SwitchedOffSoundStaysOffOnTheNextScreens) {
     ASSERT_EQ(r.scenes().back(), "phase");
     const auto volumes = r.events("music_volume");
     ASSERT_FALSE(volumes.empty());
-    EXPECT_EQ(volumes.back()["volume"], 0.0);
+    EXPECT_EQ(volumes.back()["value"], 0.0);
 }
 
 TEST(TitleScreen, BackKeyGoesToTheJavaSide) {
@@ -112,7 +112,7 @@ TEST(TitleScreen, EachCloudAtTheTopSoundsOnItsOwn) {
     const Run r = simtest::run(std::string(simtest::path::kToTitle) + "wait 1\ntap 110 1050\nwait 0.1\ntap 745 977\n"
                                "wait 0.1\ntap 384 600\nwait 0.1\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.count("effect", {{"file", "other button.mp3"}}), 2u);
+    EXPECT_EQ(r.count("effect", {{"op", "play"}, {"file", "other button.mp3"}}), 2u);
 }
 
 }  // namespace
