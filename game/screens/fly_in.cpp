@@ -5,7 +5,7 @@
 namespace game {
 
 engine::Sprite* addFlyingSprite(engine::Node* parent, const DesignSpace& ds, const std::string& file,
-                                engine::Vec2 from, engine::Vec2 to, float delay, float duration,
+                                engine::Vec2 from, engine::Vec2 to, double delay, double duration,
                                 int z) {
     auto sprite = engine::Sprite::create(file);
     sprite->setPosition(ds.point(from.x, from.y));
@@ -17,10 +17,10 @@ engine::Sprite* addFlyingSprite(engine::Node* parent, const DesignSpace& ds, con
 
 engine::Sprite* addSelectionCloud(engine::Node* parent, const DesignSpace& ds, engine::Vec2 from,
                                   engine::Vec2 to) {
-    engine::Sprite* cloud = addFlyingSprite(parent, ds, "cloude.png", from, to, 1.0f, 1.2f, 1);
+    engine::Sprite* cloud = addFlyingSprite(parent, ds, "cloude.png", from, to, 1.0, 1.2, 1);
     cloud->runAction(engine::repeatForever(
-        engine::sequence(engine::scaleTo(1.0f, 0.8f * ds.sx, 0.8f * ds.sy),
-                         engine::scaleTo(1.0f, ds.sx, ds.sy))));
+        engine::sequence(engine::scaleTo(1.0, 0.8f * ds.sx, 0.8f * ds.sy),
+                         engine::scaleTo(1.0, ds.sx, ds.sy))));
     return cloud;
 }
 

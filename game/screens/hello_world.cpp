@@ -78,7 +78,7 @@ bool HelloWorld::init() {
 
     applyMusicSwitch(kFrontEndMusicVolume);
     showSoundSwitch();
-    runAction(engine::sequence(engine::delayTime(0.5f), engine::callFunc([this] { titleSound2(); })));
+    runAction(engine::sequence(engine::delayTime(0.5), engine::callFunc([this] { titleSound2(); })));
 
     if (!for_moreapp) demoClass::KivPromotion_ShowMoreButton();
     return true;
@@ -105,9 +105,9 @@ void HelloWorld::addParticles() {
 void HelloWorld::addTitle() {
     auto sprite = engine::Sprite::create(titlePicture(LanguageID));
     sprite->setPosition(ds.point(380, 2000));
-    sprite->runAction(engine::sequence(engine::moveTo(1.0f, ds.point(380, 760)),
-                                       engine::scaleTo(0.5f, 0.0f),
-                                       engine::scaleTo(0.5f, ds.sx, ds.sy)));
+    sprite->runAction(engine::sequence(engine::moveTo(1.0, ds.point(380, 760)),
+                                       engine::scaleTo(0.5, 0.0f),
+                                       engine::scaleTo(0.5, ds.sx, ds.sy)));
     title = addChild(std::move(sprite), 3);
 }
 
@@ -115,7 +115,7 @@ void HelloWorld::addClouds() {
     auto cloud = [this](engine::Vec2 from, engine::Vec2 to) {
         auto sprite = engine::Sprite::create("cloude.png");
         sprite->setPosition(ds.point(from.x, from.y));
-        sprite->runAction(engine::moveTo(0.5f, ds.point(to.x, to.y)));
+        sprite->runAction(engine::moveTo(0.5, ds.point(to.x, to.y)));
         return addChild(std::move(sprite), 3);
     };
     cloud1 = cloud({800, 1050}, {110, 1050});
@@ -126,7 +126,7 @@ void HelloWorld::addClouds() {
 void HelloWorld::addMotherAndBaby() {
     auto sprite = engine::Sprite::create("baby-mom.png");
     sprite->setPosition(ds.point(-500, 473));
-    sprite->runAction(engine::moveTo(0.1f, ds.point(158, 375)));
+    sprite->runAction(engine::moveTo(0.1, ds.point(158, 375)));
     baby_mom = addChild(std::move(sprite), 3);
 }
 
@@ -135,14 +135,14 @@ void HelloWorld::addPlayButton() {
     auto arrive = [this](const char* file, engine::Vec2 to, int z) {
         auto sprite = engine::Sprite::create(file);
         sprite->setPosition(ds.point(495, -365));
-        sprite->runAction(engine::sequence(engine::delayTime(3.0f), engine::moveTo(0.5f, ds.point(to.x, to.y)),
-                                           engine::scaleTo(0.5f, 0.8f * ds.sx, 0.8f * ds.sy),
-                                           engine::scaleTo(0.5f, ds.sx, ds.sy)));
+        sprite->runAction(engine::sequence(engine::delayTime(3.0), engine::moveTo(0.5, ds.point(to.x, to.y)),
+                                           engine::scaleTo(0.5, 0.8f * ds.sx, 0.8f * ds.sy),
+                                           engine::scaleTo(0.5, ds.sx, ds.sy)));
         return addChild(std::move(sprite), z);
     };
     big_cloud = arrive("cloude.png", {495, 365}, 3);
     play_button = arrive("play-btn.png", {493, 358}, 4);
-    play_button->runAction(engine::repeatForever(engine::rotateBy(1.0f, 360.0f)));
+    play_button->runAction(engine::repeatForever(engine::rotateBy(1.0, 360.0f)));
 }
 
 void HelloWorld::addSoundButton() {
@@ -150,16 +150,16 @@ void HelloWorld::addSoundButton() {
     sound_button = button.get();
     // The idle waits are drawn once per build.
     engine::Random& random = director().random();
-    const float before = 3.0f + float(random.range(0, 2));
-    const float after = 2.0f + float(random.range(0, 2));
+    const double before = 3.0 + double(random.range(0, 2));
+    const double after = 2.0 + double(random.range(0, 2));
     const float u = ds.uniform();
     sound_button->runAction(engine::repeatForever(engine::sequence(
-        engine::delayTime(before), engine::scaleTo(0.15f, 0.8f * u, u), engine::scaleTo(0.15f, u, 0.8f * u),
-        engine::scaleTo(0.15f, 0.8f * u, u), engine::scaleTo(0.15f, u, 0.8f * u), engine::scaleTo(0.15f, u, u),
+        engine::delayTime(before), engine::scaleTo(0.15, 0.8f * u, u), engine::scaleTo(0.15, u, 0.8f * u),
+        engine::scaleTo(0.15, 0.8f * u, u), engine::scaleTo(0.15, u, 0.8f * u), engine::scaleTo(0.15, u, u),
         engine::delayTime(after))));
 
     sound_menu = KivButton::btnAdd(std::move(button), this, 495, -365);
-    sound_menu->runAction(engine::moveTo(1.2f, ds.point(400, 200)));
+    sound_menu->runAction(engine::moveTo(1.2, ds.point(400, 200)));
     sound_menu->setOpacity(255);
     reorderChild(sound_menu, 7);
 }
@@ -175,10 +175,10 @@ void HelloWorld::addLanguageButton() {
 void HelloWorld::addBabyEye() {
     auto sprite = engine::Sprite::create("char_baby_eye_ani_0.png");
     sprite->setPosition(ds.point(223, 410));
-    sprite->runAction(engine::sequence(engine::hide(), engine::delayTime(1.0f), engine::show()));
+    sprite->runAction(engine::sequence(engine::hide(), engine::delayTime(1.0), engine::show()));
     sprite->runAction(engine::repeatForever(engine::sequence(
-        engine::animate(engine::Animation{{"new_1.png", "new_2.png", "new_3.png", "new_4.png"}, 0.1f, false}),
-        engine::delayTime(0.1f), engine::hide(), engine::delayTime(1.5f), engine::show())));
+        engine::animate(engine::Animation{{"new_1.png", "new_2.png", "new_3.png", "new_4.png"}, 0.1, false}),
+        engine::delayTime(0.1), engine::hide(), engine::delayTime(1.5), engine::show())));
     baby_eye = addChild(std::move(sprite), 3);
 }
 
@@ -187,19 +187,19 @@ void HelloWorld::addMotherEyes() {
 
     auto first = engine::Sprite::create(kEyeOpen);
     first->setPosition(ds.point(-1270, 561));
-    first->runAction(engine::sequence(engine::hide(), engine::moveTo(0.1f, ds.point(128, 564)),
-                                      engine::delayTime(0.3f), engine::show()));
-    first->runAction(engine::repeatForever(engine::sequence(engine::delayTime(0.6f), engine::show(),
-                                                            engine::delayTime(2.1f), engine::hide())));
+    first->runAction(engine::sequence(engine::hide(), engine::moveTo(0.1, ds.point(128, 564)),
+                                      engine::delayTime(0.3), engine::show()));
+    first->runAction(engine::repeatForever(engine::sequence(engine::delayTime(0.6), engine::show(),
+                                                            engine::delayTime(2.1), engine::hide())));
     mom_eye1 = addChild(std::move(first), 3);
 
     auto second = engine::Sprite::create(kEyeOpen);
     second->setPosition(ds.point(128, 564));
-    second->runAction(engine::sequence(engine::hide(), engine::delayTime(0.3f), engine::show()));
+    second->runAction(engine::sequence(engine::hide(), engine::delayTime(0.3), engine::show()));
     second->runAction(engine::repeatForever(engine::sequence(
         engine::animate(engine::Animation{
-            {kEyeOpen, "home_page_char_mom_eye_ani_2.png", "home_page_char_mom_eye_ani_3.png"}, 0.1f, false}),
-        engine::delayTime(0.3f), engine::hide(), engine::delayTime(2.1f), engine::show())));
+            {kEyeOpen, "home_page_char_mom_eye_ani_2.png", "home_page_char_mom_eye_ani_3.png"}, 0.1, false}),
+        engine::delayTime(0.3), engine::hide(), engine::delayTime(2.1), engine::show())));
     mom_eye2 = addChild(std::move(second), 3);
 }
 
@@ -232,8 +232,8 @@ void HelloWorld::touchesBegan(const engine::TouchSet& touches) {
     touch_point = touchPoint(*this, touches);
 
     if (hits(title, touch_point)) {
-        title->runAction(engine::sequence(engine::scaleTo(0.5f, 0.9f * ds.sx, 0.9f * ds.sy),
-                                          engine::scaleTo(0.5f, ds.sx, ds.sy)));
+        title->runAction(engine::sequence(engine::scaleTo(0.5, 0.9f * ds.sx, 0.9f * ds.sy),
+                                          engine::scaleTo(0.5, ds.sx, ds.sy)));
         if (jingle == JingleReady) {
             scheduleOnce<&HelloWorld::title_sound>(0.1);
             scheduleOnce<&HelloWorld::for_sound>(2.5);
@@ -243,7 +243,7 @@ void HelloWorld::touchesBegan(const engine::TouchSet& touches) {
     if (hits(cloud1, touch_point)) director().audio().playEffect(kButtonSound);
     if (hits(cloud2, touch_point)) director().audio().playEffect(kButtonSound);
     if (hits(play_button, touch_point)) {
-        play_button->runAction(engine::scaleTo(0.2f, 1.1f * ds.sx, 1.1f * ds.sy));
+        play_button->runAction(engine::scaleTo(0.2, 1.1f * ds.sx, 1.1f * ds.sy));
         director().audio().playEffect("play button.mp3");
         KivNavigation::presentView(phase::scene());
     }

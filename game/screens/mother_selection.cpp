@@ -69,15 +69,15 @@ void phase::addClouds() {
 
 void phase::addCards() {
     for (std::size_t i = 0; i < kCards.size(); ++i) {
-        cards[i] = addFlyingSprite(this, ds, kCards[i].picture, kCards[i].start, kCards[i].rest, 1.2f, 1.0f, 50);
+        cards[i] = addFlyingSprite(this, ds, kCards[i].picture, kCards[i].start, kCards[i].rest, 1.2, 1.0, 50);
         cards[i]->setOpacity(kActiveOpacity);
     }
 }
 
 void phase::addButtons() {
-    back_button = addFlyingSprite(this, ds, "back.png", {1370, 830}, {100, 895}, 1.2f, 1.0f, 1);
+    back_button = addFlyingSprite(this, ds, "back.png", {1370, 830}, {100, 895}, 1.2, 1.0, 1);
     back_button->setOpacity(kActiveOpacity);
-    language_button = addFlyingSprite(this, ds, "multy.png", {1370, 895}, {230, 895}, 1.2f, 1.0f, 1);
+    language_button = addFlyingSprite(this, ds, "multy.png", {1370, 895}, {230, 895}, 1.2, 1.0, 1);
     language_button->setOpacity(kActiveOpacity);
 }
 
@@ -92,8 +92,8 @@ void phase::choose(int card) {
     director().audio().playEffect("pick button.mp3");
 
     engine::Sprite* chosen = cards[std::size_t(card)];
-    chosen->runAction(engine::sequence(engine::scaleTo(0.5f, 1.2f * ds.sx, 1.2f * ds.sy),
-                                       engine::moveTo(1.5f, ds.point(384, 512))));
+    chosen->runAction(engine::sequence(engine::scaleTo(0.5, 1.2f * ds.sx, 1.2f * ds.sy),
+                                       engine::moveTo(1.5, ds.point(384, 512))));
     reorderChild(chosen, card == 0 ? 54 : 55);
 
     for (engine::Sprite* other : cards)

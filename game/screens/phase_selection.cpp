@@ -73,11 +73,11 @@ bool level_screen::init() {
     resetCheckupProgress();
 
     addClouds();
-    back_button = addFlyingSprite(this, ds, "back.png", {1370, 830}, {100, 895}, 1.2f, 1.0f, 1);
+    back_button = addFlyingSprite(this, ds, "back.png", {1370, 830}, {100, 895}, 1.2, 1.0, 1);
     back_button->setOpacity(kActiveOpacity);
     addCards();
     applyMusicSwitch(kFrontEndMusicVolume);
-    language_button = addFlyingSprite(this, ds, "multy.png", {1370, 895}, {230, 895}, 1.2f, 1.0f, 1);
+    language_button = addFlyingSprite(this, ds, "multy.png", {1370, 895}, {230, 895}, 1.2, 1.0, 1);
     language_button->setOpacity(kActiveOpacity);
     unlockCards();
     return true;
@@ -92,8 +92,8 @@ void level_screen::addClouds() {
 void level_screen::addCards() {
     const std::size_t mother = std::size_t(std::clamp(lady, 1, 4) - 1);
     for (std::size_t i = 0; i < kCards.size(); ++i)
-        cards[i] = addFlyingSprite(this, ds, kCards[i].pictures[mother], kCards[i].start, kCards[i].rest, 1.2f,
-                                   1.0f, 50);
+        cards[i] = addFlyingSprite(this, ds, kCards[i].pictures[mother], kCards[i].start, kCards[i].rest, 1.2,
+                                   1.0, 50);
 }
 
 // Phase n + 1 opens once n phases have been completed in order.
@@ -124,14 +124,14 @@ void level_screen::startPhase(int card) {
 
     // The farewell starts in the same moment; the new scene takes over at the end of the frame.
     engine::Sprite* chosen = cards[std::size_t(card)];
-    chosen->runAction(engine::sequence(engine::scaleTo(0.5f, 1.2f * ds.sx, 1.2f * ds.sy),
-                                       engine::moveTo(2.0f, ds.point(384, 512))));
+    chosen->runAction(engine::sequence(engine::scaleTo(0.5, 1.2f * ds.sx, 1.2f * ds.sy),
+                                       engine::moveTo(2.0, ds.point(384, 512))));
     const engine::Vec2 rest = kCards[std::size_t(card)].rest;
     auto stars = engine::ParticleSystem::create("ColoredStars.plist");
     stars->setPosition(ds.point(rest.x, rest.y));
     celebration = addChild(std::move(stars), 55);
     for (std::size_t i = 0; i < cards.size(); ++i)
-        if (cards[i] != chosen) cards[i]->runAction(engine::moveTo(1.0f, ds.point(kCards[i].start.x, kCards[i].start.y)));
+        if (cards[i] != chosen) cards[i]->runAction(engine::moveTo(1.0, ds.point(kCards[i].start.x, kCards[i].start.y)));
     setTouchEnabled(false);
     back_button->setOpacity(kInactiveOpacity);
     language_button->setOpacity(kInactiveOpacity);
@@ -152,7 +152,7 @@ void level_screen::touchesBegan(const engine::TouchSet& touches) {
     if (hits(clouds[1], touch_point)) addCloudParticle(890, 850);
 
     if (tapsActive(back_button, touch_point)) {
-        back_button->runAction(engine::moveTo(0.5f, ds.point(95, 830)));
+        back_button->runAction(engine::moveTo(0.5, ds.point(95, 830)));
         KivNavigation::presentView(phase::scene());
         director().audio().playEffect("other button.mp3");
     }

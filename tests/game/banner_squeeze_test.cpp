@@ -8,7 +8,7 @@
 
 namespace {
 
-using simtest::Run;
+using simtest::SimRun;
 
 // On the title, 1 s after it is built.
 const std::string kOnTitle = std::string(simtest::path::kToTitle) + "wait 1\n";
@@ -16,7 +16,7 @@ const std::string kOnTitle = std::string(simtest::path::kToTitle) + "wait 1\n";
 double sceneScaleY(const simtest::Event& root) { return root["sy"].get<double>(); }
 
 TEST(BannerSqueeze, NinetyAtTheBottomSqueezesToPointNineOneFromTheTop) {
-    const Run r = simtest::run(kOnTitle + "java ScaleMyView 90\nwait 0.25\ndump\nwait 0.25\ndump\nwait 0.5\ndump\n");
+    const SimRun r = simtest::run(kOnTitle + "java ScaleMyView 90\nwait 0.25\ndump\nwait 0.25\ndump\nwait 0.5\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NEAR(sceneScaleY(r.dump(0)), 0.955, 0.005);
     EXPECT_NEAR(sceneScaleY(r.dump(1)), 0.91, 1e-4);
@@ -37,16 +37,16 @@ TEST(BannerSqueeze, NumbersAreAppliedAsGiven) {
         double scale;
     } cases[] = {{"100", 1.01}, {"0", 0.01}, {"50abc", 0.51}, {"+75", 0.76}};
     for (const auto& c : cases) {
-        const Run r = simtest::run(kOnTitle + "java ScaleMyView " + c.text + "\nwait 0.6\ndump\n");
+        const SimRun r = simtest::run(kOnTitle + "java ScaleMyView " + c.text + "\nwait 0.6\ndump\n");
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_NEAR(sceneScaleY(r.dump()), c.scale, 1e-4) << c.text;
     }
 }
 
 TEST(BannerSqueeze, TheSameValueAgainChangesNothing) {
-    const Run r = simtest::run(kOnTitle + "java ScaleMyView 90\nwait 0.6\ndump\njava ScaleMyView 90\nwait 0.6\ndump\n");
+    const SimRun r = simtest::run(kOnTitle + "java ScaleMyView 90\nwait 0.6\ndump\njava ScaleMyView 90\nwait 0.6\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    const Run again = r.betweenDumps(0);
+    const SimRun again = r.betweenDumps(0);
     EXPECT_EQ(again.count("setting"), 0u);
     EXPECT_EQ(again.count("flush"), 0u);
     EXPECT_EQ(r.dump(1)["actions"], 0);
@@ -54,7 +54,7 @@ TEST(BannerSqueeze, TheSameValueAgainChangesNothing) {
 }
 
 TEST(BannerSqueeze, ANewSceneStartsAtFullSize) {
-    const Run r = simtest::run("wait 1\njava ScaleMyView 80\nwait 0.6\ndump\nwait 1\ndump\n");
+    const SimRun r = simtest::run("wait 1\njava ScaleMyView 80\nwait 0.6\ndump\nwait 1\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NEAR(sceneScaleY(r.dump(0)), 0.81, 1e-4);
     EXPECT_EQ(r.dump(1)["children"][0]["class"], "HelloWorld");
@@ -63,9 +63,9 @@ TEST(BannerSqueeze, ANewSceneStartsAtFullSize) {
 
 TEST(BannerSqueeze, TextWithoutANumberIsLoggedAndIgnored) {
     for (const char* line : {"java ScaleMyView abc", "java ScaleMyView x90", "java ScaleMyView -", "java ScaleMyView"}) {
-        const Run r = simtest::run(kOnTitle + "dump\n" + line + "\nwait 0.6\ndump\n");
+        const SimRun r = simtest::run(kOnTitle + "dump\n" + line + "\nwait 0.6\ndump\n");
         ASSERT_EQ(r.status, 0) << r.err;
-        const Run after = r.betweenDumps(0);
+        const SimRun after = r.betweenDumps(0);
         EXPECT_EQ(after.count("setting"), 0u) << line;
         ASSERT_EQ(after.count("log"), 1u) << line;
         EXPECT_NE(after.events("log")[0]["text"].get<std::string>().find("ignored"), std::string::npos);
@@ -77,7 +77,7 @@ TEST(BannerSqueeze, TextWithoutANumberIsLoggedAndIgnored) {
 TEST(BannerSqueeze, ASqueezedSceneTakesTapsWhereItsButtonsShow) {
     // Squeezed to 0.91 about the top, the play button at y = 358 shows at 1024 - 666 * 0.91 = 418.
     const std::string squeezed = std::string(simtest::path::kToTitle) + "java ScaleMyView 90\nwait 4\n";
-    const Run hit = simtest::run(squeezed + "tap 493 418\nwait 0.1\n");
+    const SimRun hit = simtest::run(squeezed + "tap 493 418\nwait 0.1\n");
     ASSERT_EQ(hit.status, 0) << hit.err;
     EXPECT_EQ(hit.scenes().back(), "phase");
 }

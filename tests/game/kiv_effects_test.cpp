@@ -34,14 +34,14 @@ protected:
 TEST_F(KivEffects, LastThreeOrFiveStepsOfTheDuration) {
     const struct {
         int effect;
-        float duration;
-        float delay;
+        double duration;
+        double delay;
         int frames;
     } cases[] = {
-        {game::EntryPulse, 0.3f, 0.0f, 54},   // 0.9 s
-        {game::EntryPulse, 0.3f, 0.5f, 84},   // the delay comes first
-        {game::EntryWobble, 0.3f, 0.0f, 90},  // 1.5 s
-        {game::EntryWobble, 0.3f, 0.5f, 90},  // the wobble has no delay
+        {game::EntryPulse, 0.3, 0.0, 54},   // 0.9 s
+        {game::EntryPulse, 0.3, 0.5, 84},   // the delay comes first
+        {game::EntryWobble, 0.3, 0.0, 90},  // 1.5 s
+        {game::EntryWobble, 0.3, 0.5, 90},  // the wobble has no delay
     };
     for (const auto& c : cases) {
         SetUp();
@@ -53,7 +53,7 @@ TEST_F(KivEffects, LastThreeOrFiveStepsOfTheDuration) {
 }
 
 TEST_F(KivEffects, PulseDipsThenSwells) {
-    game::KivActionEffects::KivEntryAction(node, 0.3f, 0.0f, game::EntryPulse);
+    game::KivActionEffects::KivEntryAction(node, 0.3, 0.0, game::EntryPulse);
     for (int i = 0; i < 18; ++i) engine::Director::instance().frame();
     EXPECT_NEAR(node->scaleX(), 0.9f, 1e-4);
     for (int i = 0; i < 18; ++i) engine::Director::instance().frame();
@@ -61,7 +61,7 @@ TEST_F(KivEffects, PulseDipsThenSwells) {
 }
 
 TEST_F(KivEffects, WobbleStretchesOneAxisAtATime) {
-    game::KivActionEffects::KivEntryAction(node, 0.3f, 0.0f, game::EntryWobble);
+    game::KivActionEffects::KivEntryAction(node, 0.3, 0.0, game::EntryWobble);
     for (int i = 0; i < 18; ++i) engine::Director::instance().frame();
     EXPECT_NEAR(node->scaleX(), 1.2f, 1e-4);
     EXPECT_NEAR(node->scaleY(), 1.0f, 1e-4);
@@ -72,7 +72,7 @@ TEST_F(KivEffects, WobbleStretchesOneAxisAtATime) {
 
 TEST_F(KivEffects, OtherEffectNumbersDoNothing) {
     for (int effect : {0, 7, 9, 11}) {
-        game::KivActionEffects::KivEntryAction(node, 0.3f, 0.0f, effect);
+        game::KivActionEffects::KivEntryAction(node, 0.3, 0.0, effect);
         EXPECT_EQ(node->numberOfRunningActions(), 0u) << effect;
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-using simtest::Run;
+using simtest::SimRun;
 namespace path = simtest::path;
 using Strings = std::vector<std::string>;
 
@@ -21,6 +22,8 @@ struct OverlayHost {
     Strings javaOnClose;
     Strings javaOnBackKey;
 };
+
+void PrintTo(const OverlayHost& host, std::ostream* os) { *os << host.screen; }
 
 const OverlayHost kHosts[] = {
     {"HelloWorld", std::string(path::kToTitle) + "wait 4\n", path::kTitleLanguageButton, "493 358",
@@ -35,7 +38,7 @@ const OverlayHost kHosts[] = {
 // script after opening adds its own.
 class LanguageOverlay : public testing::TestWithParam<OverlayHost> {
 protected:
-    static Run openThen(const std::string& afterOpening, const std::vector<std::string>& args = {}) {
+    static SimRun openThen(const std::string& afterOpening, const std::vector<std::string>& args = {}) {
         const OverlayHost& host = GetParam();
         return simtest::run(host.reach + "dump\ntap " + host.languageButton + "\nwait 0.2\ndump\n" + afterOpening,
                             args);
@@ -47,7 +50,7 @@ protected:
 };
 
 TEST_P(LanguageOverlay, OpensOnTopOfTheScreen) {
-    const Run r = openThen("");
+    const SimRun r = openThen("");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(overlays(r.dump(0)).empty());
     const auto open = overlays(r.dump(1));
@@ -55,7 +58,7 @@ TEST_P(LanguageOverlay, OpensOnTopOfTheScreen) {
     EXPECT_TRUE(onScreen(open[0]));
     EXPECT_GE(open[0]["z"].get<int>(), 10000);
 
-    const Run opening = r.betweenDumps(0, 1);
+    const SimRun opening = r.betweenDumps(0, 1);
     EXPECT_EQ(opening.count("effect", {{"op", "play"}, {"file", "pick button.mp3"}}), 1u);
     const Strings calls = opening.javaMethods();
     ASSERT_GE(calls.size(), 2u);
@@ -63,7 +66,7 @@ TEST_P(LanguageOverlay, OpensOnTopOfTheScreen) {
 }
 
 TEST_P(LanguageOverlay, CloseButtonParksItAndTheLanguageButtonOpensANewOne) {
-    const Run r = openThen("tap 675 850\nwait 0.2\ndump\ntap " + GetParam().languageButton + "\nwait 0.2\ndump\n");
+    const SimRun r = openThen("tap 675 850\nwait 0.2\ndump\ntap " + GetParam().languageButton + "\nwait 0.2\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.scenes().back(), GetParam().screen);
 
@@ -80,7 +83,7 @@ TEST_P(LanguageOverlay, CloseButtonParksItAndTheLanguageButtonOpensANewOne) {
 
 TEST_P(LanguageOverlay, PickingALanguageSavesItAndRestartsTheTitle) {
     const std::string settings = simtest::freshSettingsFile();
-    const Run r = openThen("tap 380 240\nwait 0.5\ndump\n", {"--settings", settings, "--lang", "zh"});
+    const SimRun r = openThen("tap 380 240\nwait 0.5\ndump\n", {"--settings", settings, "--lang", "zh"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.scenes().back(), "HelloWorld");
     EXPECT_EQ(r.count("setting", {{"key", "IsLocalAppLanguage"}, {"value", true}}), 1u);
@@ -90,7 +93,7 @@ TEST_P(LanguageOverlay, PickingALanguageSavesItAndRestartsTheTitle) {
     EXPECT_EQ(simtest::nodesShowing(r.dump(2), "Chinese.png").size(), 0u);
 
     // The choice outlives a cold start on the same device.
-    const Run again =
+    const SimRun again =
         simtest::run(std::string(path::kToTitle) + "wait 0.1\ndump\n", {"--settings", settings, "--lang", "zh"});
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.events("java", {{"method", "call_multilang"}}).front()["arg"], "10");
@@ -98,7 +101,7 @@ TEST_P(LanguageOverlay, PickingALanguageSavesItAndRestartsTheTitle) {
 }
 
 TEST_P(LanguageOverlay, BackKeyRemovesItAndKeepsTheScreen) {
-    const Run r = openThen("back\nwait 0.2\ndump\n");
+    const SimRun r = openThen("back\nwait 0.2\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(overlays(r.dump(2)).empty());
     EXPECT_EQ(r.scenes().back(), GetParam().screen);
@@ -106,14 +109,14 @@ TEST_P(LanguageOverlay, BackKeyRemovesItAndKeepsTheScreen) {
 }
 
 TEST_P(LanguageOverlay, ShieldsTheScreenBelowAndOpensNoSecondOverlay) {
-    const Run r = openThen("tap " + GetParam().reactivePoint + "\nwait 0.2\ntap 40 40\nwait 0.2\ntap " +
+    const SimRun r = openThen("tap " + GetParam().reactivePoint + "\nwait 0.2\ntap 40 40\nwait 0.2\ntap " +
                            GetParam().languageButton + "\nwait 0.2\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.scenes().back(), GetParam().screen);
     const auto open = overlays(r.dump(2));
     ASSERT_EQ(open.size(), 1u);
     EXPECT_TRUE(onScreen(open[0]));
-    const Run meanwhile = r.betweenDumps(1);
+    const SimRun meanwhile = r.betweenDumps(1);
     EXPECT_TRUE(meanwhile.effects().empty());
     EXPECT_TRUE(meanwhile.javaMethods().empty());
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-using simtest::Run;
+using simtest::SimRun;
 
 constexpr std::array<const char*, 11> kTitlePictures = {
     "Chinese.png", "French.png", "German.png", "Spanish.png", "Russian.png",  "Korian.png",
@@ -35,7 +35,7 @@ TEST(Launch, LanguageGoesToTheJavaSideAndPicksTheTitlePicture) {
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--lang", c.lang};
         for (const std::string& s : c.settings) args.insert(args.end(), {"--set", s});
-        const Run r = simtest::run(std::string(simtest::path::kToTitle) + "wait 0.1\ndump\n", args);
+        const SimRun r = simtest::run(std::string(simtest::path::kToTitle) + "wait 0.1\ndump\n", args);
         ASSERT_EQ(r.status, 0) << r.err;
         const auto calls = r.events("java", {{"method", "call_multilang"}});
         ASSERT_EQ(calls.size(), 1u) << c.lang;
@@ -49,12 +49,12 @@ TEST(Launch, LanguageGoesToTheJavaSideAndPicksTheTitlePicture) {
 
 TEST(Launch, ResetsTheBannerSettingsAtEveryColdStart) {
     const std::string settings = simtest::freshSettingsFile();
-    const Run first = simtest::run("wait 2.5\njava ScaleMyView 90\nwait 1\n",
+    const SimRun first = simtest::run("wait 2.5\njava ScaleMyView 90\nwait 1\n",
                                    {"--settings", settings, "--set", "Ad_Gravity_Bottom=false"});
     ASSERT_EQ(first.status, 0) << first.err;
     ASSERT_EQ(first.count("setting", {{"key", "Scale_Ratio"}}), 2u);
 
-    const Run second = simtest::run("wait 1\n", {"--settings", settings});
+    const SimRun second = simtest::run("wait 1\n", {"--settings", settings});
     ASSERT_EQ(second.status, 0) << second.err;
     const auto written = second.events("setting");
     ASSERT_GE(written.size(), 2u);
@@ -66,7 +66,7 @@ TEST(Launch, ResetsTheBannerSettingsAtEveryColdStart) {
 }
 
 TEST(Launch, MissingJavaMethodsAreSkippedAndTheGameGoesOn) {
-    const Run r = simtest::run(std::string(simtest::path::kToTitle) + simtest::path::kTitleToMother + "wait 0.1\n",
+    const SimRun r = simtest::run(std::string(simtest::path::kToTitle) + simtest::path::kTitleToMother + "wait 0.1\n",
                                {"--missing-java", "sendScreen,setTrackerWithTrackingId,mainScreenTrue,showMore"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.scenes(), (std::vector<std::string>{"SplashScreen", "HelloWorld", "phase"}));
@@ -82,7 +82,7 @@ TEST(Launch, MissingJavaMethodsAreSkippedAndTheGameGoesOn) {
 }
 
 TEST(Launch, ScreensReportTheirAnalyticsNames) {
-    const Run r = simtest::run(std::string(simtest::path::kToTitle) + simtest::path::kTitleToMother +
+    const SimRun r = simtest::run(std::string(simtest::path::kToTitle) + simtest::path::kTitleToMother +
                                simtest::path::kMotherToPhase + "wait 0.1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> names;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using simtest::Run;
+using simtest::SimRun;
 namespace path = simtest::path;
 
 // The mother selection with its cards at rest, and a dump of it.
@@ -29,7 +29,7 @@ TEST(MotherSelection, TheChosenMotherDecidesThePhaseCards) {
         {"590 400", "phase-3_new.png", "phase-4.png"},
     };
     for (const CardCase& c : cases) {
-        const Run r = simtest::run(kMotherSettled + "tap " + c.point + "\nwait 2.1\n" + path::kPhaseSettled + "dump\n");
+        const SimRun r = simtest::run(kMotherSettled + "tap " + c.point + "\nwait 2.1\n" + path::kPhaseSettled + "dump\n");
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.scenes().back(), "level_screen") << c.point;
         EXPECT_EQ(simtest::nodesShowing(r.dump(), c.deliveryCard).size(), 1u) << c.point;
@@ -38,9 +38,9 @@ TEST(MotherSelection, TheChosenMotherDecidesThePhaseCards) {
 }
 
 TEST(MotherSelection, AChoiceCelebratesForTwoSecondsWithEverythingElseDimmed) {
-    const Run r = simtest::run(kMotherSettled + "tap 590 400\nwait 1\ndump\nwait 1.1\n");
+    const SimRun r = simtest::run(kMotherSettled + "tap 590 400\nwait 1\ndump\nwait 1.1\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    const Run choice = r.betweenDumps(0, 1);
+    const SimRun choice = r.betweenDumps(0, 1);
     EXPECT_EQ(choice.effects(), (std::vector<std::string>{"pick button.mp3", "ribbon tap.mp3"}));
     ASSERT_FALSE(choice.events("effect").empty());
     const double tappedAt = choice.events("effect")[0]["t"].get<double>();
@@ -58,7 +58,7 @@ TEST(MotherSelection, AChoiceCelebratesForTwoSecondsWithEverythingElseDimmed) {
 }
 
 TEST(MotherSelection, TouchIsOffAfterAChoice) {
-    const Run r = simtest::run(kMotherSettled + "tap 221 697\nwait 0.5\ntap 590 697\ntap " +
+    const SimRun r = simtest::run(kMotherSettled + "tap 221 697\nwait 0.5\ntap 590 697\ntap " +
                                path::kSelectionBackButton + "\ntap " + path::kSelectionLanguageButton +
                                "\nwait 1.6\n" + path::kPhaseSettled + "dump\n");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -70,19 +70,19 @@ TEST(MotherSelection, TouchIsOffAfterAChoice) {
 }
 
 TEST(MotherSelection, BackKeyDuringTheCelebrationReturnsToTheTitleForGood) {
-    const Run r = simtest::run(kMotherSettled + "tap 221 697\nwait 1\nback\nwait 3\n");
+    const SimRun r = simtest::run(kMotherSettled + "tap 221 697\nwait 1\nback\nwait 3\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.scenes(), (std::vector<std::string>{"SplashScreen", "HelloWorld", "phase", "HelloWorld"}));
 }
 
 TEST(MotherSelection, BackButtonAndBackKeyLeadToTheTitle) {
     for (const std::string& leave : {std::string("tap ") + path::kSelectionBackButton + "\n", std::string("back\n")}) {
-        const Run r = simtest::run(kMotherSettled + leave + "wait 0.1\n");
+        const SimRun r = simtest::run(kMotherSettled + leave + "wait 0.1\n");
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.scenes().back(), "HelloWorld") << leave;
         EXPECT_EQ(r.count("scene", {{"name", "level_screen"}}), 0u) << leave;
     }
-    const Run button = simtest::run(kMotherSettled + "tap " + path::kSelectionBackButton + "\nwait 0.1\n");
+    const SimRun button = simtest::run(kMotherSettled + "tap " + path::kSelectionBackButton + "\nwait 0.1\n");
     EXPECT_EQ(button.betweenDumps(0).effects().front(), "other button.mp3");
 }
 
@@ -90,18 +90,18 @@ TEST(MotherSelection, ACardInFlightIsTakenWhereItIsNow) {
     // Card 1 rises from far below for 1.0 s after 1.2 s: half-way, at 1.7 s, it is near y = -950,
     // so its rest point does not hit it yet; at 2.3 s it has arrived.
     const std::string reach = std::string(path::kToTitle) + path::kTitleToMother;
-    const Run early = simtest::run(reach + "wait 1.7\ntap 221 697\nwait 0.1\n");
+    const SimRun early = simtest::run(reach + "wait 1.7\ntap 221 697\nwait 0.1\n");
     ASSERT_EQ(early.status, 0) << early.err;
     EXPECT_EQ(early.count("effect", {{"op", "play"}, {"file", "ribbon tap.mp3"}}), 0u);
-    const Run late = simtest::run(reach + "wait 2.3\ntap 221 697\nwait 0.1\n");
+    const SimRun late = simtest::run(reach + "wait 2.3\ntap 221 697\nwait 0.1\n");
     ASSERT_EQ(late.status, 0) << late.err;
     EXPECT_EQ(late.count("effect", {{"op", "play"}, {"file", "ribbon tap.mp3"}}), 1u);
 }
 
 TEST(MotherSelection, BuildTellsTheJavaSideAndStartsTheMusicOnce) {
-    const Run r = simtest::run(kMotherSettled);
+    const SimRun r = simtest::run(kMotherSettled);
     ASSERT_EQ(r.status, 0) << r.err;
-    const Run build = r.at(r.times("scene", {{"name", "phase"}}).at(0));
+    const SimRun build = r.at(r.times("scene", {{"name", "phase"}}).at(0));
     EXPECT_EQ(build.count("java", {{"method", "sendScreen"}, {"arg", "Crestvale_phase"}}), 1u);
     EXPECT_EQ(build.count("java", {{"method", "mainScreenFalse"}}), 1u);
     EXPECT_EQ(build.count("java", {{"method", "showMore"}}), 1u);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using simtest::Run;
+using simtest::SimRun;
 namespace path = simtest::path;
 
 const std::string kReachPhases = std::string(path::kToTitle) + path::kTitleToMother + path::kMotherToPhase;
@@ -47,7 +47,7 @@ TEST(PhaseSelection, CompletedPhasesUnlockTheNextCard) {
         {3, {255, 255, 255, 255}}, {4, {255, 255, 255, 255}},
     };
     for (const auto& c : cases) {
-        const Run r = simtest::run(kPhasesSettled, {"--set", "Completlevel=" + std::to_string(c.completed)});
+        const SimRun r = simtest::run(kPhasesSettled, {"--set", "Completlevel=" + std::to_string(c.completed)});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(cardOpacities(r.dump()), c.opacities) << "Completlevel " << c.completed;
     }
@@ -56,10 +56,10 @@ TEST(PhaseSelection, CompletedPhasesUnlockTheNextCard) {
 TEST(PhaseSelection, OnlyUnlockedCardsStartTheirPhase) {
     for (int completed = 0; completed <= 3; ++completed) {
         for (int card = 0; card < 4; ++card) {
-            const Run r = simtest::run(kPhasesSettled + "tap " + kPhaseCards[card].point + "\nwait 0.1\n",
+            const SimRun r = simtest::run(kPhasesSettled + "tap " + kPhaseCards[card].point + "\nwait 0.1\n",
                                        {"--set", "Completlevel=" + std::to_string(completed)});
             ASSERT_EQ(r.status, 0) << r.err;
-            const Run tap = r.betweenDumps(0);
+            const SimRun tap = r.betweenDumps(0);
             if (card <= completed) {
                 EXPECT_EQ(r.scenes().back(), kPhaseCards[card].scene);
                 EXPECT_EQ(tap.effects(), (std::vector<std::string>{"pick button.mp3", "ribbon tap.mp3"}));
@@ -74,11 +74,11 @@ TEST(PhaseSelection, OnlyUnlockedCardsStartTheirPhase) {
 
 TEST(PhaseSelection, StoredProgressSurvivesARestart) {
     const std::string settings = simtest::freshSettingsFile();
-    const Run first = simtest::run(kPhasesSettled, {"--settings", settings, "--set", "Completlevel=1"});
+    const SimRun first = simtest::run(kPhasesSettled, {"--settings", settings, "--set", "Completlevel=1"});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(cardOpacities(first.dump()), (std::vector<int>{255, 255, 150, 150}));
 
-    const Run second = simtest::run(kPhasesSettled + "tap 590 697\nwait 0.1\n", {"--settings", settings});
+    const SimRun second = simtest::run(kPhasesSettled + "tap 590 697\nwait 0.1\n", {"--settings", settings});
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(cardOpacities(second.dump()), (std::vector<int>{255, 255, 150, 150}));
     EXPECT_EQ(second.scenes().back(), "New_Phase2");
@@ -122,18 +122,18 @@ TEST(PhaseSelection, EveryBuildResetsTheCheckup) {
         kPhasesSettled + "tap 221 697\nwait 0.5\njava spoil_checkup\nback\nwait 0.1\n",
     };
     for (const std::string& walk : walks) {
-        const Run r = simtest::run(walk, {}, entryWithSpoiler());
+        const SimRun r = simtest::run(walk, {}, entryWithSpoiler());
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.scenes().back(), "level_screen");
         EXPECT_TRUE(checkupIsReset());
     }
-    const Run spoiledOnly = simtest::run(kPhasesSettled + "java spoil_checkup\nwait 0.1\n", {}, entryWithSpoiler());
+    const SimRun spoiledOnly = simtest::run(kPhasesSettled + "java spoil_checkup\nwait 0.1\n", {}, entryWithSpoiler());
     ASSERT_EQ(spoiledOnly.status, 0) << spoiledOnly.err;
     EXPECT_FALSE(checkupIsReset()) << "the spoiler works";
 }
 
 TEST(PhaseSelection, EveryBuildRequestsOneFullScreenAd) {
-    const Run r = simtest::run(kPhasesSettled + "tap 221 697\nwait 0.5\nback\n" + path::kPhaseSettled +
+    const SimRun r = simtest::run(kPhasesSettled + "tap 221 697\nwait 0.5\nback\n" + path::kPhaseSettled +
                                "back\nwait 0.5\n" + path::kMotherToPhase + "wait 0.5\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.count("scene", {{"name", "level_screen"}}), 3u);
@@ -141,33 +141,37 @@ TEST(PhaseSelection, EveryBuildRequestsOneFullScreenAd) {
 }
 
 TEST(PhaseSelection, BackButtonAndBackKeyLeadToTheMotherSelection) {
-    const Run button = simtest::run(kPhasesSettled + "tap " + path::kSelectionBackButton + "\nwait 0.1\n");
+    const SimRun button = simtest::run(kPhasesSettled + "tap " + path::kSelectionBackButton + "\nwait 0.1\n");
     ASSERT_EQ(button.status, 0) << button.err;
     EXPECT_EQ(button.scenes().back(), "phase");
     EXPECT_EQ(button.betweenDumps(0).effects().front(), "other button.mp3");
 
-    const Run key = simtest::run(kPhasesSettled + "back\nwait 0.1\nback\nwait 0.1\n");
+    const SimRun key = simtest::run(kPhasesSettled + "back\nwait 0.1\nback\nwait 0.1\n");
     ASSERT_EQ(key.status, 0) << key.err;
-    const std::vector<std::string> tail(key.scenes().end() - 3, key.scenes().end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"level_screen", "phase", "HelloWorld"}));
+    const std::vector<std::string> scenes = key.scenes();
+    ASSERT_GE(scenes.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(scenes.end() - 3, scenes.end()),
+              (std::vector<std::string>{"level_screen", "phase", "HelloWorld"}));
 }
 
 TEST(PhaseSelection, PhaseScenesReportThemselvesAndGoBackWithTheBackKey) {
     for (const PhaseCard& card : kPhaseCards) {
-        const Run r = simtest::run(kPhasesSettled + "tap " + card.point + "\nwait 0.5\ndump\nback\nwait 0.1\n",
+        const SimRun r = simtest::run(kPhasesSettled + "tap " + card.point + "\nwait 0.5\ndump\nback\nwait 0.1\n",
                                    {"--set", "Completlevel=4"});
         ASSERT_EQ(r.status, 0) << r.err;
-        const std::vector<std::string> tail(r.scenes().end() - 2, r.scenes().end());
-        EXPECT_EQ(tail, (std::vector<std::string>{card.scene, "level_screen"}));
+        const std::vector<std::string> scenes = r.scenes();
+        ASSERT_GE(scenes.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(scenes.end() - 2, scenes.end()),
+                  (std::vector<std::string>{card.scene, "level_screen"}));
         EXPECT_EQ(r.count("java", {{"method", "sendScreen"}, {"arg", std::string("Crestvale_") + card.scene}}), 1u);
         EXPECT_EQ(simtest::nodesOfClass(r.dump(1), card.scene).size(), 1u);
     }
 }
 
 TEST(PhaseSelection, BuildStepsReachTheJavaSideAndTheMusic) {
-    const Run r = simtest::run(kPhasesSettled);
+    const SimRun r = simtest::run(kPhasesSettled);
     ASSERT_EQ(r.status, 0) << r.err;
-    const Run build = r.at(r.times("scene", {{"name", "level_screen"}}).at(0));
+    const SimRun build = r.at(r.times("scene", {{"name", "level_screen"}}).at(0));
     // The mother selection's hand-over sound shares the frame.
     EXPECT_EQ(build.javaMethods(), (std::vector<std::string>{"mainScreenFalse", "showMore", "showInterstitialAd",
                                                              "sendScreen"}));

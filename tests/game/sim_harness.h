@@ -32,7 +32,7 @@ inline bool matches(const Event& event, const Event& fields) {
     return true;
 }
 
-struct Run {
+struct SimRun {
     int status = 0;
     std::string err;
     Trace trace;
@@ -59,8 +59,8 @@ struct Run {
         return out;
     }
     // What happened after the a-th dump, up to the b-th (to the end when b is negative).
-    Run betweenDumps(int a, int b = -1) const {
-        Run r{status, err, {}};
+    SimRun betweenDumps(int a, int b = -1) const {
+        SimRun r{status, err, {}};
         int seen = 0;
         for (const Event& e : trace) {
             if (e["ev"] == "dump") {
@@ -73,8 +73,8 @@ struct Run {
         return r;
     }
     // What happened in the frame at time t: a scene's build shares its frame with its scene event.
-    Run at(double t) const {
-        Run r{status, err, {}};
+    SimRun at(double t) const {
+        SimRun r{status, err, {}};
         for (const Event& e : trace)
             if (std::abs(e["t"].get<double>() - t) < 1e-6) r.trace.push_back(e);
         return r;
@@ -109,9 +109,9 @@ inline host::GameEntry gameEntry() {
 }
 
 // Runs a script with `maternity sim` arguments (the asset pack unless --assets says otherwise).
-inline Run run(const std::string& script, const std::vector<std::string>& args = {},
+inline SimRun run(const std::string& script, const std::vector<std::string>& args = {},
                const host::GameEntry& entry = gameEntry()) {
-    Run r;
+    SimRun r;
     host::OptionsResult parsed = host::parseSimOptions(args, MATERNITY_PACK_DIR);
     if (parsed.error) {
         r.status = 2;

@@ -19,7 +19,7 @@ TEST(SplashScreen, HandsOverAfterTwoSecondsOfForegroundTime) {
         {"backgrounded", "wait 0.5\nbackground\nwait 1\nforeground\nwait 2.5\n", 3.0},
     };
     for (const auto& c : cases) {
-        const simtest::Run r = simtest::run(c.script);
+        const simtest::SimRun r = simtest::run(c.script);
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.scenes(), (std::vector<std::string>{"SplashScreen", "HelloWorld"})) << c.what;
         EXPECT_EQ(r.times("scene", {{"name", "HelloWorld"}}), std::vector<double>{c.titleAt}) << c.what;
@@ -27,7 +27,7 @@ TEST(SplashScreen, HandsOverAfterTwoSecondsOfForegroundTime) {
 }
 
 TEST(SplashScreen, ShowsItsPictureAndKeepsThePromotionHidden) {
-    const simtest::Run r = simtest::run("wait 1\ndump\n");
+    const simtest::SimRun r = simtest::run("wait 1\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto splash = simtest::nodesShowing(r.dump(), "Splash_ipad_Potrait@Normal.png");
     ASSERT_EQ(splash.size(), 1u);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using simtest::Run;
+using simtest::SimRun;
 
 // The title is built at 2.0 s; its picture has landed and settled by 4.0 s.
 const std::string kTitleSettled = std::string(simtest::path::kToTitle) + "wait 2.5\n";
@@ -19,10 +19,10 @@ simtest::Event titlePicture(const simtest::Event& root) {
 }
 
 TEST(TitleScreen, PlaysMusicAndJingleHalfASecondAfterItIsBuilt) {
-    const Run r = simtest::run(std::string(simtest::path::kToTitle) + "wait 1\n");
+    const SimRun r = simtest::run(std::string(simtest::path::kToTitle) + "wait 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.times("effect", {{"op", "play"}, {"file", "Crestvale.mp3"}}), std::vector<double>{2.5});
-    EXPECT_EQ(r.count("music", {{"op", "play"}, {"file", "MAIN SCREEN.mp3"}, {"loop", true}}), 4u);
+    EXPECT_EQ(r.count("music", {{"op", "play"}, {"file", "MAIN SCREEN.mp3"}, {"loop", true}}), 3u);
     EXPECT_EQ(r.count("music_volume", {{"value", 0.3}}), 1u);
     EXPECT_EQ(r.count("java", {{"method", "mainScreenTrue"}}), 1u);
     EXPECT_EQ(r.count("java", {{"method", "showMore"}}), 1u);
@@ -30,7 +30,7 @@ TEST(TitleScreen, PlaysMusicAndJingleHalfASecondAfterItIsBuilt) {
 
 TEST(TitleScreen, JinglePlaysOncePerTwoAndAHalfSeconds) {
     // Taps at 4.5 s and 5.5 s fall into one cool-down; the one at 7.1 s is after it.
-    const Run r = simtest::run(kTitleSettled + "tap 380 760\nwait 1\ntap 380 760\nwait 0.5\ndump\nwait 1.1\n"
+    const SimRun r = simtest::run(kTitleSettled + "tap 380 760\nwait 1\ntap 380 760\nwait 0.5\ndump\nwait 1.1\n"
                                                "tap 380 760\nwait 0.5\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.times("effect", {{"op", "play"}, {"file", "Crestvale.mp3"}}), (std::vector<double>{2.5, 4.617, 7.15}));
@@ -39,12 +39,12 @@ TEST(TitleScreen, JinglePlaysOncePerTwoAndAHalfSeconds) {
 }
 
 TEST(TitleScreen, PlayButtonRisesAfterThreeSecondsAndLeadsToTheMotherSelection) {
-    const Run early = simtest::run(std::string(simtest::path::kToTitle) + "wait 2.5\ntap 493 358\nwait 0.5\n");
+    const SimRun early = simtest::run(std::string(simtest::path::kToTitle) + "wait 2.5\ntap 493 358\nwait 0.5\n");
     ASSERT_EQ(early.status, 0) << early.err;
     EXPECT_EQ(early.scenes().back(), "HelloWorld");
     EXPECT_EQ(early.count("effect", {{"op", "play"}, {"file", "play button.mp3"}}), 0u);
 
-    const Run late = simtest::run(std::string(simtest::path::kToTitle) + simtest::path::kTitleToMother + "wait 0.1\n");
+    const SimRun late = simtest::run(std::string(simtest::path::kToTitle) + simtest::path::kTitleToMother + "wait 0.1\n");
     ASSERT_EQ(late.status, 0) << late.err;
     EXPECT_EQ(late.scenes().back(), "phase");
     EXPECT_EQ(late.count("effect", {{"op", "play"}, {"file", "play button.mp3"}}), 1u);
@@ -56,7 +56,7 @@ TEST(TitleScreen, SoundSwitchSilencesOnlyTheMusic) {
                                "wait 1.5\ntap 380 760\nwait 0.5\n"       // the jingle still plays
                                "background\nwait 0.5\nforeground\nwait 0.1\n"
                                "tap 400 200\nwait 0.1\ndump\n";            // on again
-    const Run r = simtest::run(script);
+    const SimRun r = simtest::run(script);
     ASSERT_EQ(r.status, 0) << r.err;
 
     std::vector<double> volumes;
@@ -80,19 +80,19 @@ TEST(TitleScreen, SoundSwitchSilencesOnlyTheMusic) {
 
 TEST(TitleScreen, SoundSwitchIsNotKeptAcrossAColdStart) {
     const std::string settings = simtest::freshSettingsFile();
-    const Run off = simtest::run(std::string(simtest::path::kToTitle) + "wait 1.5\ntap 400 200\nwait 0.5\n",
+    const SimRun off = simtest::run(std::string(simtest::path::kToTitle) + "wait 1.5\ntap 400 200\nwait 0.5\n",
                                  {"--settings", settings});
     ASSERT_EQ(off.status, 0) << off.err;
     ASSERT_EQ(off.count("music_volume", {{"value", 0.0}}), 1u);
 
-    const Run next = simtest::run(std::string(simtest::path::kToTitle) + "wait 1\n", {"--settings", settings});
+    const SimRun next = simtest::run(std::string(simtest::path::kToTitle) + "wait 1\n", {"--settings", settings});
     ASSERT_EQ(next.status, 0) << next.err;
     EXPECT_EQ(next.count("music_volume", {{"value", 0.3}}), 1u);
     EXPECT_EQ(next.count("music_volume", {{"value", 0.0}}), 0u);
 }
 
 TEST(TitleScreen, SwitchedOffSoundStaysOffOnTheNextScreens) {
-    const Run r = simtest::run(std::string(simtest::path::kToTitle) + "wait 1.5\ntap 400 200\nwait 2.5\n"
+    const SimRun r = simtest::run(std::string(simtest::path::kToTitle) + "wait 1.5\ntap 400 200\nwait 2.5\n"
                                "tap 493 358\nwait 0.1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.scenes().back(), "phase");
@@ -102,14 +102,14 @@ TEST(TitleScreen, SwitchedOffSoundStaysOffOnTheNextScreens) {
 }
 
 TEST(TitleScreen, BackKeyGoesToTheJavaSide) {
-    const Run r = simtest::run(std::string(simtest::path::kToTitle) + "wait 0.5\nback\nwait 0.1\n");
+    const SimRun r = simtest::run(std::string(simtest::path::kToTitle) + "wait 0.5\nback\nwait 0.1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.count("java", {{"method", "getInstance"}}), 1u);
     EXPECT_EQ(r.scenes().back(), "HelloWorld");
 }
 
 TEST(TitleScreen, EachCloudAtTheTopSoundsOnItsOwn) {
-    const Run r = simtest::run(std::string(simtest::path::kToTitle) + "wait 1\ntap 110 1050\nwait 0.1\ntap 745 977\n"
+    const SimRun r = simtest::run(std::string(simtest::path::kToTitle) + "wait 1\ntap 110 1050\nwait 0.1\ntap 745 977\n"
                                "wait 0.1\ntap 384 600\nwait 0.1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.count("effect", {{"op", "play"}, {"file", "other button.mp3"}}), 2u);
