@@ -13,7 +13,9 @@ using simtest::SimRun;
 // On the title, 1 s after it is built.
 const std::string kOnTitle = std::string(simtest::path::kToTitle) + "wait 1\n";
 
-double sceneScaleY(const simtest::Event& root) { return root["sy"].get<double>(); }
+double sceneScaleY(const simtest::Event& root) {
+    return root["sy"].get<double>();
+}
 
 TEST(BannerSqueeze, NinetyAtTheBottomSqueezesToPointNineOneFromTheTop) {
     const SimRun r = simtest::run(kOnTitle + "java ScaleMyView 90\nwait 0.25\ndump\nwait 0.25\ndump\nwait 0.5\ndump\n");
@@ -44,7 +46,8 @@ TEST(BannerSqueeze, NumbersAreAppliedAsGiven) {
 }
 
 TEST(BannerSqueeze, TheSameValueAgainChangesNothing) {
-    const SimRun r = simtest::run(kOnTitle + "java ScaleMyView 90\nwait 0.6\ndump\njava ScaleMyView 90\nwait 0.6\ndump\n");
+    const SimRun r =
+        simtest::run(kOnTitle + "java ScaleMyView 90\nwait 0.6\ndump\njava ScaleMyView 90\nwait 0.6\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const SimRun again = r.betweenDumps(0);
     EXPECT_EQ(again.count("setting"), 0u);
@@ -62,7 +65,8 @@ TEST(BannerSqueeze, ANewSceneStartsAtFullSize) {
 }
 
 TEST(BannerSqueeze, TextWithoutANumberIsLoggedAndIgnored) {
-    for (const char* line : {"java ScaleMyView abc", "java ScaleMyView x90", "java ScaleMyView -", "java ScaleMyView"}) {
+    for (const char* line :
+         {"java ScaleMyView abc", "java ScaleMyView x90", "java ScaleMyView -", "java ScaleMyView"}) {
         const SimRun r = simtest::run(kOnTitle + "dump\n" + line + "\nwait 0.6\ndump\n");
         ASSERT_EQ(r.status, 0) << r.err;
         const SimRun after = r.betweenDumps(0);
@@ -75,11 +79,15 @@ TEST(BannerSqueeze, TextWithoutANumberIsLoggedAndIgnored) {
 }
 
 TEST(BannerSqueeze, ASqueezedSceneTakesTapsWhereItsButtonsShow) {
-    // Squeezed to 0.91 about the top, the play button at y = 358 shows at 1024 - 666 * 0.91 = 418.
-    const std::string squeezed = std::string(simtest::path::kToTitle) + "java ScaleMyView 90\nwait 4\n";
-    const SimRun hit = simtest::run(squeezed + "tap 493 418\nwait 0.1\n");
-    ASSERT_EQ(hit.status, 0) << hit.err;
-    EXPECT_EQ(hit.scenes().back(), "phase");
+    // Squeezed to 0.91 about the top, the title's language button (y 400..500) shows at
+    // y 456..547; y = 540 lies on it only as shown.
+    const std::string onTitle = std::string(simtest::path::kToTitle) + "wait 1\n";
+    for (const bool squeezed : {false, true}) {
+        const SimRun r = simtest::run(onTitle + (squeezed ? "java ScaleMyView 90\nwait 0.6\n" : "") +
+                                      "tap 630 540\nwait 0.1\ndump\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(simtest::nodesOfClass(r.dump(), "LanguageSelection").size(), squeezed ? 1u : 0u);
+    }
 }
 
-}  // namespace
+} // namespace

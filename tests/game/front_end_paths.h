@@ -17,4 +17,4 @@ inline constexpr const char* kTitleLanguageButton = "630 450";
 inline constexpr const char* kSelectionLanguageButton = "230 895";
 inline constexpr const char* kSelectionBackButton = "100 895";
 
-}  // namespace simtest::path
+} // namespace simtest::path

@@ -13,31 +13,50 @@ using simtest::SimRun;
 namespace path = simtest::path;
 using Strings = std::vector<std::string>;
 
-// A screen that opens the overlay, with a point where the screen itself would react.
+// A screen that opens the overlay, and points where the screen itself would react that no
+// button of the overlay covers.
 struct OverlayHost {
     const char* screen;
     std::string reach;
     std::string languageButton;
+    std::string languageButtonBesideTheOverlayButtons;
     std::string reactivePoint;
     Strings javaOnClose;
     Strings javaOnBackKey;
 };
 
-void PrintTo(const OverlayHost& host, std::ostream* os) { *os << host.screen; }
+void PrintTo(const OverlayHost& host, std::ostream* os) {
+    *os << host.screen;
+}
 
 const OverlayHost kHosts[] = {
-    {"HelloWorld", std::string(path::kToTitle) + "wait 4\n", path::kTitleLanguageButton, "493 358",
-     {"mainScreenTrue", "showMore"}, {"mainScreenTrue", "showMore"}},
-    {"phase", std::string(path::kToTitle) + path::kTitleToMother + "wait 2.5\n", path::kSelectionLanguageButton,
-     "221 697", {"mainScreenFalse", "showMore"}, {"showMore"}},
-    {"level_screen", std::string(path::kToTitle) + path::kTitleToMother + path::kMotherToPhase + path::kPhaseSettled,
-     path::kSelectionLanguageButton, "221 697", {"mainScreenFalse", "showMore"}, {"showMore"}},
+    {"HelloWorld",
+     std::string(path::kToTitle) + "wait 4\n",
+     path::kTitleLanguageButton,
+     "675 480",
+     "480 320",
+     {"mainScreenTrue", "showMore"},
+     {"mainScreenTrue", "showMore"}},
+    {"phase",
+     std::string(path::kToTitle) + path::kTitleToMother + "wait 2.5\n",
+     path::kSelectionLanguageButton,
+     path::kSelectionLanguageButton,
+     "221 655",
+     {"mainScreenFalse", "showMore"},
+     {"showMore"}},
+    {"level_screen",
+     std::string(path::kToTitle) + path::kTitleToMother + path::kMotherToPhase + path::kPhaseSettled,
+     path::kSelectionLanguageButton,
+     path::kSelectionLanguageButton,
+     "221 655",
+     {"mainScreenFalse", "showMore"},
+     {"showMore"}},
 };
 
 // Dump 0 shows the screen just before the overlay opens, dump 1 the open overlay; the
 // script after opening adds its own.
 class LanguageOverlay : public testing::TestWithParam<OverlayHost> {
-protected:
+  protected:
     static SimRun openThen(const std::string& afterOpening, const std::vector<std::string>& args = {}) {
         const OverlayHost& host = GetParam();
         return simtest::run(host.reach + "dump\ntap " + host.languageButton + "\nwait 0.2\ndump\n" + afterOpening,
@@ -46,7 +65,7 @@ protected:
     static simtest::Trace overlays(const simtest::Event& root) {
         return simtest::nodesOfClass(root, "LanguageSelection");
     }
-    static bool onScreen(const simtest::Event& overlay) { return overlay["world"] == simtest::Event{0.0, 0.0}; }
+    static bool onScreen(const simtest::Event& overlay) { return overlay["x"] == 0.0 && overlay["y"] == 0.0; }
 };
 
 TEST_P(LanguageOverlay, OpensOnTopOfTheScreen) {
@@ -110,18 +129,20 @@ TEST_P(LanguageOverlay, BackKeyRemovesItAndKeepsTheScreen) {
 
 TEST_P(LanguageOverlay, ShieldsTheScreenBelowAndOpensNoSecondOverlay) {
     const SimRun r = openThen("tap " + GetParam().reactivePoint + "\nwait 0.2\ntap 40 40\nwait 0.2\ntap " +
-                           GetParam().languageButton + "\nwait 0.2\ndump\n");
+                              GetParam().languageButtonBesideTheOverlayButtons + "\nwait 0.2\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.scenes().back(), GetParam().screen);
     const auto open = overlays(r.dump(2));
     ASSERT_EQ(open.size(), 1u);
     EXPECT_TRUE(onScreen(open[0]));
     const SimRun meanwhile = r.betweenDumps(1);
+    EXPECT_EQ(meanwhile.count("scene"), 0u);
     EXPECT_TRUE(meanwhile.effects().empty());
     EXPECT_TRUE(meanwhile.javaMethods().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachScreen, LanguageOverlay, testing::ValuesIn(kHosts),
-                         [](const testing::TestParamInfo<OverlayHost>& info) { return std::string(info.param.screen); });
+                         [](const testing::TestParamInfo<OverlayHost>& info) {
+                             return std::string(info.param.screen);
+                         });
 
-}  // namespace
+} // namespace

@@ -11,9 +11,9 @@ namespace {
 
 using simtest::SimRun;
 
-constexpr std::array<const char*, 11> kTitlePictures = {
-    "Chinese.png", "French.png", "German.png", "Spanish.png", "Russian.png",  "Korian.png",
-    "Japanese.png", "Dutch.png", "Arabic.png", "Hindi.png",   "Crestvale.png"};
+constexpr std::array<const char*, 11> kTitlePictures = {"Chinese.png", "French.png", "German.png",   "Spanish.png",
+                                                        "Russian.png", "Korian.png", "Japanese.png", "Dutch.png",
+                                                        "Arabic.png",  "Hindi.png",  "Crestvale.png"};
 
 TEST(Launch, LanguageGoesToTheJavaSideAndPicksTheTitlePicture) {
     const struct {
@@ -34,7 +34,8 @@ TEST(Launch, LanguageGoesToTheJavaSideAndPicksTheTitlePicture) {
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--lang", c.lang};
-        for (const std::string& s : c.settings) args.insert(args.end(), {"--set", s});
+        for (const std::string& s : c.settings)
+            args.insert(args.end(), {"--set", s});
         const SimRun r = simtest::run(std::string(simtest::path::kToTitle) + "wait 0.1\ndump\n", args);
         ASSERT_EQ(r.status, 0) << r.err;
         const auto calls = r.events("java", {{"method", "call_multilang"}});
@@ -50,7 +51,7 @@ TEST(Launch, LanguageGoesToTheJavaSideAndPicksTheTitlePicture) {
 TEST(Launch, ResetsTheBannerSettingsAtEveryColdStart) {
     const std::string settings = simtest::freshSettingsFile();
     const SimRun first = simtest::run("wait 2.5\njava ScaleMyView 90\nwait 1\n",
-                                   {"--settings", settings, "--set", "Ad_Gravity_Bottom=false"});
+                                      {"--settings", settings, "--set", "Ad_Gravity_Bottom=false"});
     ASSERT_EQ(first.status, 0) << first.err;
     ASSERT_EQ(first.count("setting", {{"key", "Scale_Ratio"}}), 2u);
 
@@ -67,7 +68,7 @@ TEST(Launch, ResetsTheBannerSettingsAtEveryColdStart) {
 
 TEST(Launch, MissingJavaMethodsAreSkippedAndTheGameGoesOn) {
     const SimRun r = simtest::run(std::string(simtest::path::kToTitle) + simtest::path::kTitleToMother + "wait 0.1\n",
-                               {"--missing-java", "sendScreen,setTrackerWithTrackingId,mainScreenTrue,showMore"});
+                                  {"--missing-java", "sendScreen,setTrackerWithTrackingId,mainScreenTrue,showMore"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.scenes(), (std::vector<std::string>{"SplashScreen", "HelloWorld", "phase"}));
     // One analytics line per screen that reports itself, and one for the tracker.
@@ -83,11 +84,12 @@ TEST(Launch, MissingJavaMethodsAreSkippedAndTheGameGoesOn) {
 
 TEST(Launch, ScreensReportTheirAnalyticsNames) {
     const SimRun r = simtest::run(std::string(simtest::path::kToTitle) + simtest::path::kTitleToMother +
-                               simtest::path::kMotherToPhase + "wait 0.1\n");
+                                  simtest::path::kMotherToPhase + "wait 0.1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> names;
-    for (const auto& e : r.events("java", {{"method", "sendScreen"}})) names.push_back(e["arg"].get<std::string>());
+    for (const auto& e : r.events("java", {{"method", "sendScreen"}}))
+        names.push_back(e["arg"].get<std::string>());
     EXPECT_EQ(names, (std::vector<std::string>{"Crestvale_HelloWorld", "Crestvale_phase", "Crestvale_level_screen"}));
 }
 
-}  // namespace
+} // namespace

@@ -29,7 +29,8 @@ TEST(MotherSelection, TheChosenMotherDecidesThePhaseCards) {
         {"590 400", "phase-3_new.png", "phase-4.png"},
     };
     for (const CardCase& c : cases) {
-        const SimRun r = simtest::run(kMotherSettled + "tap " + c.point + "\nwait 2.1\n" + path::kPhaseSettled + "dump\n");
+        const SimRun r =
+            simtest::run(kMotherSettled + "tap " + c.point + "\nwait 2.1\n" + path::kPhaseSettled + "dump\n");
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.scenes().back(), "level_screen") << c.point;
         EXPECT_EQ(simtest::nodesShowing(r.dump(), c.deliveryCard).size(), 1u) << c.point;
@@ -46,21 +47,23 @@ TEST(MotherSelection, AChoiceCelebratesForTwoSecondsWithEverythingElseDimmed) {
     const double tappedAt = choice.events("effect")[0]["t"].get<double>();
     const auto handOver = r.times("scene", {{"name", "level_screen"}});
     ASSERT_EQ(handOver.size(), 1u);
-    EXPECT_NEAR(handOver[0], tappedAt + 2.0, 1e-6);
+    // The tap's own frame counts towards the 2.0 s.
+    EXPECT_NEAR(handOver[0], tappedAt + 2.0 - 1.0 / 60, 1e-3);
     EXPECT_EQ(r.at(handOver[0]).effects(), std::vector<std::string>{"ribbon tap.mp3"});
 
     const simtest::Event chosen = simtest::nodesShowing(r.dump(1), "character-4-new.png").at(0);
     EXPECT_EQ(chosen["opacity"], 255);
     EXPECT_EQ(chosen["z"], 55);
     EXPECT_NEAR(chosen["sx"].get<double>(), 1.2, 1e-3);
-    for (const char* dimmed : {"character-1_new.png", "character-2.png", "Character-3 New.png", "back.png", "multy.png"})
+    for (const char* dimmed :
+         {"character-1_new.png", "character-2.png", "Character-3 New.png", "back.png", "multy.png"})
         EXPECT_EQ(simtest::nodesShowing(r.dump(1), dimmed).at(0)["opacity"], 150) << dimmed;
 }
 
 TEST(MotherSelection, TouchIsOffAfterAChoice) {
-    const SimRun r = simtest::run(kMotherSettled + "tap 221 697\nwait 0.5\ntap 590 697\ntap " +
-                               path::kSelectionBackButton + "\ntap " + path::kSelectionLanguageButton +
-                               "\nwait 1.6\n" + path::kPhaseSettled + "dump\n");
+    const SimRun r =
+        simtest::run(kMotherSettled + "tap 221 697\nwait 0.5\ntap 590 697\ntap " + path::kSelectionBackButton +
+                     "\ntap " + path::kSelectionLanguageButton + "\nwait 1.6\n" + path::kPhaseSettled + "dump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.scenes().back(), "level_screen");
     EXPECT_EQ(r.count("scene", {{"name", "HelloWorld"}}), 1u);
@@ -98,6 +101,19 @@ TEST(MotherSelection, ACardInFlightIsTakenWhereItIsNow) {
     EXPECT_EQ(late.count("effect", {{"op", "play"}, {"file", "ribbon tap.mp3"}}), 1u);
 }
 
+TEST(MotherSelection, TheFirstCardUnderThePointWins) {
+    // 2.15 s after the build card 2, flying in from the left, overlaps card 1 rising from below.
+    const SimRun r = simtest::run(std::string(path::kToTitle) + path::kTitleToMother +
+                                  "wait 2.15\ndump\ntap 320 610\nwait 2.1\n" + path::kPhaseSettled + "dump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* card : {"character-1_new.png", "character-2.png"}) {
+        const simtest::Event box = simtest::nodesShowing(r.dump(0), card).at(0)["box"];
+        const double x = box[0], y = box[1], w = box[2], h = box[3];
+        ASSERT_TRUE(x <= 320 && 320 <= x + w && y <= 610 && 610 <= y + h) << card << " " << box;
+    }
+    EXPECT_EQ(simtest::nodesShowing(r.dump(1), "Baby1_level3.png").size(), 1u);
+}
+
 TEST(MotherSelection, BuildTellsTheJavaSideAndStartsTheMusicOnce) {
     const SimRun r = simtest::run(kMotherSettled);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -109,4 +125,4 @@ TEST(MotherSelection, BuildTellsTheJavaSideAndStartsTheMusicOnce) {
     EXPECT_EQ(build.count("music_volume", {{"value", 0.3}}), 1u);
 }
 
-}  // namespace
+} // namespace

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/director.h"
-#include "game/app/game_state.h"
 #include "front_end_paths.h"
+#include "game/app/game_state.h"
 #include "sim_harness.h"
 
 namespace {
@@ -17,7 +17,7 @@ const std::string kReachPhases = std::string(path::kToTitle) + path::kTitleToMot
 const std::string kPhasesSettled = kReachPhases + path::kPhaseSettled + "dump\n";
 
 struct PhaseCard {
-    const char* picture;  // with the first mother
+    const char* picture; // with the first mother
     const char* point;
     const char* scene;
 };
@@ -57,7 +57,7 @@ TEST(PhaseSelection, OnlyUnlockedCardsStartTheirPhase) {
     for (int completed = 0; completed <= 3; ++completed) {
         for (int card = 0; card < 4; ++card) {
             const SimRun r = simtest::run(kPhasesSettled + "tap " + kPhaseCards[card].point + "\nwait 0.1\n",
-                                       {"--set", "Completlevel=" + std::to_string(completed)});
+                                          {"--set", "Completlevel=" + std::to_string(completed)});
             ASSERT_EQ(r.status, 0) << r.err;
             const SimRun tap = r.betweenDumps(0);
             if (card <= completed) {
@@ -134,7 +134,7 @@ TEST(PhaseSelection, EveryBuildResetsTheCheckup) {
 
 TEST(PhaseSelection, EveryBuildRequestsOneFullScreenAd) {
     const SimRun r = simtest::run(kPhasesSettled + "tap 221 697\nwait 0.5\nback\n" + path::kPhaseSettled +
-                               "back\nwait 0.5\n" + path::kMotherToPhase + "wait 0.5\n");
+                                  "back\nwait 0.5\n" + path::kMotherToPhase + "wait 0.5\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.count("scene", {{"name", "level_screen"}}), 3u);
     EXPECT_EQ(r.times("java", {{"method", "showInterstitialAd"}}), r.times("scene", {{"name", "level_screen"}}));
@@ -157,7 +157,7 @@ TEST(PhaseSelection, BackButtonAndBackKeyLeadToTheMotherSelection) {
 TEST(PhaseSelection, PhaseScenesReportThemselvesAndGoBackWithTheBackKey) {
     for (const PhaseCard& card : kPhaseCards) {
         const SimRun r = simtest::run(kPhasesSettled + "tap " + card.point + "\nwait 0.5\ndump\nback\nwait 0.1\n",
-                                   {"--set", "Completlevel=4"});
+                                      {"--set", "Completlevel=4"});
         ASSERT_EQ(r.status, 0) << r.err;
         const std::vector<std::string> scenes = r.scenes();
         ASSERT_GE(scenes.size(), 2u);
@@ -173,10 +173,10 @@ TEST(PhaseSelection, BuildStepsReachTheJavaSideAndTheMusic) {
     ASSERT_EQ(r.status, 0) << r.err;
     const SimRun build = r.at(r.times("scene", {{"name", "level_screen"}}).at(0));
     // The mother selection's hand-over sound shares the frame.
-    EXPECT_EQ(build.javaMethods(), (std::vector<std::string>{"mainScreenFalse", "showMore", "showInterstitialAd",
-                                                             "sendScreen"}));
+    EXPECT_EQ(build.javaMethods(),
+              (std::vector<std::string>{"mainScreenFalse", "showMore", "showInterstitialAd", "sendScreen"}));
     EXPECT_EQ(build.count("music", {{"op", "play"}, {"file", "MAIN SCREEN.mp3"}, {"loop", false}}), 1u);
     EXPECT_EQ(build.count("music_volume", {{"value", 0.3}}), 1u);
 }
 
-}  // namespace
+} // namespace

@@ -46,7 +46,8 @@ struct SimRun {
     }
     std::vector<double> times(std::string_view ev, const Event& fields = Event::object()) const {
         std::vector<double> out;
-        for (const Event& e : events(ev, fields)) out.push_back(e["t"].get<double>());
+        for (const Event& e : events(ev, fields))
+            out.push_back(e["t"].get<double>());
         return out;
     }
     std::size_t count(std::string_view ev, const Event& fields = Event::object()) const {
@@ -55,7 +56,8 @@ struct SimRun {
     // The names of the scenes in the order they ran.
     std::vector<std::string> scenes() const {
         std::vector<std::string> out;
-        for (const Event& e : events("scene")) out.push_back(e["name"].get<std::string>());
+        for (const Event& e : events("scene"))
+            out.push_back(e["name"].get<std::string>());
         return out;
     }
     // What happened after the a-th dump, up to the b-th (to the end when b is negative).
@@ -82,13 +84,15 @@ struct SimRun {
     // What the Java side was asked, method by method.
     std::vector<std::string> javaMethods() const {
         std::vector<std::string> out;
-        for (const Event& e : events("java")) out.push_back(e["method"].get<std::string>());
+        for (const Event& e : events("java"))
+            out.push_back(e["method"].get<std::string>());
         return out;
     }
     // The sound effects played, by file.
     std::vector<std::string> effects() const {
         std::vector<std::string> out;
-        for (const Event& e : events("effect", {{"op", "play"}})) out.push_back(e["file"].get<std::string>());
+        for (const Event& e : events("effect", {{"op", "play"}}))
+            out.push_back(e["file"].get<std::string>());
         return out;
     }
     // The scene tree of the n-th dump (negative counts from the last).
@@ -110,7 +114,7 @@ inline host::GameEntry gameEntry() {
 
 // Runs a script with `maternity sim` arguments (the asset pack unless --assets says otherwise).
 inline SimRun run(const std::string& script, const std::vector<std::string>& args = {},
-               const host::GameEntry& entry = gameEntry()) {
+                  const host::GameEntry& entry = gameEntry()) {
     SimRun r;
     host::OptionsResult parsed = host::parseSimOptions(args, MATERNITY_PACK_DIR);
     if (parsed.error) {
@@ -130,7 +134,8 @@ inline SimRun run(const std::string& script, const std::vector<std::string>& arg
     r.status = host::runSimulation(parsed.options, commands.commands, entry, trace, err);
     r.err = err.str();
     std::istringstream lines(trace.str());
-    for (std::string line; std::getline(lines, line);) r.trace.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(lines, line);)
+        r.trace.push_back(nlohmann::json::parse(line));
     return r;
 }
 
@@ -150,7 +155,8 @@ inline void forEachNode(const Event& node, const std::function<void(const Event&
     if (!node.is_object()) return;
     visit(node);
     if (node.contains("children"))
-        for (const Event& child : node["children"]) forEachNode(child, visit);
+        for (const Event& child : node["children"])
+            forEachNode(child, visit);
 }
 
 inline Trace nodesWhere(const Event& root, const std::function<bool(const Event&)>& keep) {
@@ -169,4 +175,4 @@ inline Trace nodesOfClass(const Event& root, std::string_view className) {
     return nodesWhere(root, [&](const Event& n) { return n["class"] == className; });
 }
 
-}  // namespace simtest
+} // namespace simtest
