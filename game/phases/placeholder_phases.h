@@ -11,18 +11,18 @@
 namespace game {
 
 class PlaceholderPhase : public engine::Layer {
-  public:
+public:
     void keyBackClicked() override;
 
-  protected:
+protected:
     bool build(const char* backgroundFile, engine::Vec2 at);
 
-  private:
+private:
     engine::Sprite* background = nullptr;
 };
 
 class level_1 : public PlaceholderPhase {
-  public:
+public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<level_1> create();
     const char* className() const override { return "level_1"; }
@@ -30,7 +30,7 @@ class level_1 : public PlaceholderPhase {
 };
 
 class New_Phase2 : public PlaceholderPhase {
-  public:
+public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<New_Phase2> create();
     const char* className() const override { return "New_Phase2"; }
@@ -38,7 +38,7 @@ class New_Phase2 : public PlaceholderPhase {
 };
 
 class level_3 : public PlaceholderPhase {
-  public:
+public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<level_3> create();
     const char* className() const override { return "level_3"; }
@@ -46,11 +46,11 @@ class level_3 : public PlaceholderPhase {
 };
 
 class maternityphase4 : public PlaceholderPhase {
-  public:
+public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<maternityphase4> create();
     const char* className() const override { return "maternityphase4"; }
     bool init();
 };
 
-} // namespace game
+}  // namespace game

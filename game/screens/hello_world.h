@@ -13,7 +13,7 @@ namespace game {
 
 // The title screen: the game's home, in the player's language.
 class HelloWorld : public engine::Layer {
-  public:
+public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<HelloWorld> create();
 
@@ -33,7 +33,7 @@ class HelloWorld : public engine::Layer {
     void touchesEnded(const engine::TouchSet& touches) override;
     void keyBackClicked() override;
 
-  private:
+private:
     enum Jingle { JingleReady = 1, JingleCoolingDown = 2 };
 
     void addParticles();
@@ -68,4 +68,4 @@ class HelloWorld : public engine::Layer {
     int jingle = JingleReady;
 };
 
-} // namespace game
+}  // namespace game

@@ -22,19 +22,13 @@ constexpr engine::Vec2 kLanguageMenuPoints[LanguageSelection::kLanguageCount] = 
     {180, 740}, {380, 740}, {580, 740}, {180, 570}, {380, 570}, {580, 570},
     {180, 400}, {380, 400}, {580, 400}, {180, 240}, {380, 240}};
 
-engine::Director& director() {
-    return engine::Director::instance();
-}
+engine::Director& director() { return engine::Director::instance(); }
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<engine::Scene> LanguageSelection::scene() {
-    return sceneWith<LanguageSelection>();
-}
+std::unique_ptr<engine::Scene> LanguageSelection::scene() { return sceneWith<LanguageSelection>(); }
 
-std::unique_ptr<LanguageSelection> LanguageSelection::create() {
-    return createScreen<LanguageSelection>();
-}
+std::unique_ptr<LanguageSelection> LanguageSelection::create() { return createScreen<LanguageSelection>(); }
 
 bool LanguageSelection::init() {
     setTouchEnabled(true);
@@ -53,8 +47,8 @@ bool LanguageSelection::init() {
 
 // The full-screen button takes every touch the other buttons leave, so the screen below stays still.
 void LanguageSelection::addBackground() {
-    auto button =
-        KivButtonImage::imageAdd("PopUp_Bg.png", "PopUp_Bg.png", this, &LanguageSelection::Button_TouchMethod);
+    auto button = KivButtonImage::imageAdd("PopUp_Bg.png", "PopUp_Bg.png", this,
+                                           &LanguageSelection::Button_TouchMethod);
     button->setTag(kBackgroundTag);
     button->setScale(ds.sx, ds.sy);
     auto box = engine::Sprite::create("PopUp_Box.png");
@@ -66,8 +60,8 @@ void LanguageSelection::addBackground() {
 }
 
 void LanguageSelection::addCloseButton() {
-    auto button =
-        KivButtonImage::imageAdd("PopUp_Close.png", "PopUp_Close.png", this, &LanguageSelection::Button_TouchMethod);
+    auto button = KivButtonImage::imageAdd("PopUp_Close.png", "PopUp_Close.png", this,
+                                           &LanguageSelection::Button_TouchMethod);
     button->setTag(kCloseTag);
     button->setScale(ds.uniform());
     close_button = button.get();
@@ -86,9 +80,7 @@ void LanguageSelection::addLanguageButtons() {
     }
 }
 
-void LanguageSelection::moveOutOfSight() {
-    setPosition(564654592, 56456456);
-}
+void LanguageSelection::moveOutOfSight() { setPosition(564654592, 56456456); }
 
 void LanguageSelection::Button_TouchMethod(engine::Node* sender) {
     for_moreapp = false;
@@ -119,14 +111,8 @@ void LanguageSelection::Button_TouchMethod(engine::Node* sender) {
     }
 }
 
-void LanguageSelection::touchesBegan(const engine::TouchSet& touches) {
-    touch_point = touchPoint(*this, touches);
-}
-void LanguageSelection::touchesMoved(const engine::TouchSet& touches) {
-    touch_point = touchPoint(*this, touches);
-}
-void LanguageSelection::touchesEnded(const engine::TouchSet& touches) {
-    touch_point = touchPoint(*this, touches);
-}
+void LanguageSelection::touchesBegan(const engine::TouchSet& touches) { touch_point = touchPoint(*this, touches); }
+void LanguageSelection::touchesMoved(const engine::TouchSet& touches) { touch_point = touchPoint(*this, touches); }
+void LanguageSelection::touchesEnded(const engine::TouchSet& touches) { touch_point = touchPoint(*this, touches); }
 
-} // namespace game
+}  // namespace game

@@ -11,7 +11,7 @@ namespace game {
 
 // The language overlay that the title and the two selections put on top of themselves.
 class LanguageSelection : public engine::Layer {
-  public:
+public:
     static constexpr int kLanguageCount = 11;
     static constexpr int kBackgroundTag = 1000;
     static constexpr int kCloseTag = 1001;
@@ -28,7 +28,7 @@ class LanguageSelection : public engine::Layer {
     void touchesMoved(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
 
-  private:
+private:
     void addBackground();
     void addCloseButton();
     void addLanguageButtons();
@@ -43,4 +43,4 @@ class LanguageSelection : public engine::Layer {
     engine::MenuItemImage* language_buttons[kLanguageCount] = {};
 };
 
-} // namespace game
+}  // namespace game

@@ -31,19 +31,13 @@ constexpr std::array<MotherCard, 4> kCards = {{
     {"character-4-new.png", {590, 2270}, {590, 400}},
 }};
 
-engine::Director& director() {
-    return engine::Director::instance();
-}
+engine::Director& director() { return engine::Director::instance(); }
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<engine::Scene> phase::scene() {
-    return sceneWith<phase>();
-}
+std::unique_ptr<engine::Scene> phase::scene() { return sceneWith<phase>(); }
 
-std::unique_ptr<phase> phase::create() {
-    return createScreen<phase>();
-}
+std::unique_ptr<phase> phase::create() { return createScreen<phase>(); }
 
 bool phase::init() {
     ds = DesignSpace::read();
@@ -98,8 +92,8 @@ void phase::choose(int card) {
     director().audio().playEffect("pick button.mp3");
 
     engine::Sprite* chosen = cards[std::size_t(card)];
-    chosen->runAction(
-        engine::sequence(engine::scaleTo(0.5, 1.2f * ds.sx, 1.2f * ds.sy), engine::moveTo(1.5, ds.point(384, 512))));
+    chosen->runAction(engine::sequence(engine::scaleTo(0.5, 1.2f * ds.sx, 1.2f * ds.sy),
+                                       engine::moveTo(1.5, ds.point(384, 512))));
     reorderChild(chosen, card == 0 ? 54 : 55);
 
     for (engine::Sprite* other : cards)
@@ -139,13 +133,9 @@ void phase::touchesBegan(const engine::TouchSet& touches) {
     if (tapsActive(language_button, touch_point)) openLanguageSelection();
 }
 
-void phase::touchesMoved(const engine::TouchSet& touches) {
-    touch_point = touchPoint(*this, touches);
-}
+void phase::touchesMoved(const engine::TouchSet& touches) { touch_point = touchPoint(*this, touches); }
 
-void phase::touchesEnded(const engine::TouchSet& touches) {
-    touch_point = touchPoint(*this, touches);
-}
+void phase::touchesEnded(const engine::TouchSet& touches) { touch_point = touchPoint(*this, touches); }
 
 void phase::next() {
     KivNavigation::presentView(level_screen::scene());
@@ -163,4 +153,4 @@ void phase::keyBackClicked() {
     setKeypadEnabled(false);
 }
 
-} // namespace game
+}  // namespace game

@@ -13,7 +13,7 @@ namespace game {
 
 // The mother selection: four expectant mothers as picture cards.
 class phase : public engine::Layer {
-  public:
+public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<phase> create();
 
@@ -27,7 +27,7 @@ class phase : public engine::Layer {
     void touchesEnded(const engine::TouchSet& touches) override;
     void keyBackClicked() override;
 
-  private:
+private:
     void addClouds();
     void addCards();
     void addButtons();
@@ -46,4 +46,4 @@ class phase : public engine::Layer {
     engine::ParticleSystem* celebration = nullptr;
 };
 
-} // namespace game
+}  // namespace game

@@ -11,4 +11,4 @@ void applyMusicSwitch(float onVolume) {
     audio.setEffectsVolume(1.0f);
 }
 
-} // namespace game
+}  // namespace game

@@ -8,4 +8,4 @@ inline constexpr float kFrontEndMusicVolume = 0.3f;
 // The sound switch silences only the music; effects always play at full volume.
 void applyMusicSwitch(float onVolume);
 
-} // namespace game
+}  // namespace game

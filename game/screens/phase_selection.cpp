@@ -33,36 +33,22 @@ struct PhaseCard {
 
 const std::array<PhaseCard, 4> kCards = {{
     {{"for_level_Phase_1.png", "for_level_Phase_1.png", "for_level_Phase_1.png", "for_level_Phase_1.png"},
-     {221, -2597},
-     {221, 697},
-     &level_1::scene},
+     {221, -2597}, {221, 697}, &level_1::scene},
     {{"for_level_Phase_2.png", "for_level_Phase_2.png", "for_level_Phase_2.png", "for_level_Phase_2.png"},
-     {-2590, 597},
-     {590, 697},
-     &New_Phase2::scene},
+     {-2590, 597}, {590, 697}, &New_Phase2::scene},
     {{"Baby1_level3.png", "Baby2_level3.png", "Baby3_level3.png", "phase-3_new.png"},
-     {2221, 270},
-     {221, 400},
-     &level_3::scene},
+     {2221, 270}, {221, 400}, &level_3::scene},
     {{"Baby1_level4.png", "Baby2_level_4.png", "Baby3_level4.png", "phase-4.png"},
-     {590, 2270},
-     {590, 400},
-     &maternityphase4::scene},
+     {590, 2270}, {590, 400}, &maternityphase4::scene},
 }};
 
-engine::Director& director() {
-    return engine::Director::instance();
-}
+engine::Director& director() { return engine::Director::instance(); }
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<engine::Scene> level_screen::scene() {
-    return sceneWith<level_screen>();
-}
+std::unique_ptr<engine::Scene> level_screen::scene() { return sceneWith<level_screen>(); }
 
-std::unique_ptr<level_screen> level_screen::create() {
-    return createScreen<level_screen>();
-}
+std::unique_ptr<level_screen> level_screen::create() { return createScreen<level_screen>(); }
 
 bool level_screen::init() {
     director().purgeTextureCache();
@@ -106,7 +92,8 @@ void level_screen::addClouds() {
 void level_screen::addCards() {
     const std::size_t mother = std::size_t(std::clamp(lady, 1, 4) - 1);
     for (std::size_t i = 0; i < kCards.size(); ++i)
-        cards[i] = addFlyingSprite(this, ds, kCards[i].pictures[mother], kCards[i].start, kCards[i].rest, 1.2, 1.0, 50);
+        cards[i] = addFlyingSprite(this, ds, kCards[i].pictures[mother], kCards[i].start, kCards[i].rest, 1.2,
+                                   1.0, 50);
 }
 
 // Phase n + 1 opens once n phases have been completed in order.
@@ -137,15 +124,14 @@ void level_screen::startPhase(int card) {
 
     // The farewell starts in the same moment; the new scene takes over at the end of the frame.
     engine::Sprite* chosen = cards[std::size_t(card)];
-    chosen->runAction(
-        engine::sequence(engine::scaleTo(0.5, 1.2f * ds.sx, 1.2f * ds.sy), engine::moveTo(2.0, ds.point(384, 512))));
+    chosen->runAction(engine::sequence(engine::scaleTo(0.5, 1.2f * ds.sx, 1.2f * ds.sy),
+                                       engine::moveTo(2.0, ds.point(384, 512))));
     const engine::Vec2 rest = kCards[std::size_t(card)].rest;
     auto stars = engine::ParticleSystem::create("ColoredStars.plist");
     stars->setPosition(ds.point(rest.x, rest.y));
     celebration = addChild(std::move(stars), 55);
     for (std::size_t i = 0; i < cards.size(); ++i)
-        if (cards[i] != chosen)
-            cards[i]->runAction(engine::moveTo(1.0, ds.point(kCards[i].start.x, kCards[i].start.y)));
+        if (cards[i] != chosen) cards[i]->runAction(engine::moveTo(1.0, ds.point(kCards[i].start.x, kCards[i].start.y)));
     setTouchEnabled(false);
     back_button->setOpacity(kInactiveOpacity);
     language_button->setOpacity(kInactiveOpacity);
@@ -174,13 +160,9 @@ void level_screen::touchesBegan(const engine::TouchSet& touches) {
     if (tapsActive(language_button, touch_point) && !IsOpenMultiLanguage) openLanguageSelection();
 }
 
-void level_screen::touchesMoved(const engine::TouchSet& touches) {
-    touch_point = touchPoint(*this, touches);
-}
+void level_screen::touchesMoved(const engine::TouchSet& touches) { touch_point = touchPoint(*this, touches); }
 
-void level_screen::touchesEnded(const engine::TouchSet& touches) {
-    touch_point = touchPoint(*this, touches);
-}
+void level_screen::touchesEnded(const engine::TouchSet& touches) { touch_point = touchPoint(*this, touches); }
 
 void level_screen::keyBackClicked() {
     if (IsOpenMultiLanguage) {
@@ -193,4 +175,4 @@ void level_screen::keyBackClicked() {
     setKeypadEnabled(false);
 }
 
-} // namespace game
+}  // namespace game

@@ -13,7 +13,7 @@ namespace game {
 
 // The phase selection: the four phases of care, unlocked one after the other.
 class level_screen : public engine::Layer {
-  public:
+public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<level_screen> create();
 
@@ -25,7 +25,7 @@ class level_screen : public engine::Layer {
     void touchesEnded(const engine::TouchSet& touches) override;
     void keyBackClicked() override;
 
-  private:
+private:
     void addClouds();
     void addCards();
     void unlockCards();
@@ -45,4 +45,4 @@ class level_screen : public engine::Layer {
     engine::ParticleSystem* celebration = nullptr;
 };
 
-} // namespace game
+}  // namespace game

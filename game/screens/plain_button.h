@@ -17,4 +17,4 @@ inline bool tapsActive(const engine::Node* node, engine::Vec2 point) {
     return node->opacity() == kActiveOpacity && hits(node, point);
 }
 
-} // namespace game
+}  // namespace game

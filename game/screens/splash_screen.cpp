@@ -8,13 +8,9 @@
 
 namespace game {
 
-std::unique_ptr<engine::Scene> SplashScreen::scene() {
-    return sceneWith<SplashScreen>();
-}
+std::unique_ptr<engine::Scene> SplashScreen::scene() { return sceneWith<SplashScreen>(); }
 
-std::unique_ptr<SplashScreen> SplashScreen::create() {
-    return createScreen<SplashScreen>();
-}
+std::unique_ptr<SplashScreen> SplashScreen::create() { return createScreen<SplashScreen>(); }
 
 bool SplashScreen::init() {
     demoClass::KivPromotion_ShowHomeScreenPopup(false);
@@ -32,8 +28,6 @@ bool SplashScreen::init() {
     return true;
 }
 
-void SplashScreen::RunMyScene() {
-    KivNavigation::presentView(HelloWorld::scene());
-}
+void SplashScreen::RunMyScene() { KivNavigation::presentView(HelloWorld::scene()); }
 
-} // namespace game
+}  // namespace game

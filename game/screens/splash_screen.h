@@ -10,7 +10,7 @@ namespace game {
 
 // The first scene: one full-screen picture for two seconds, then the title.
 class SplashScreen : public engine::Layer {
-  public:
+public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<SplashScreen> create();
 
@@ -18,8 +18,8 @@ class SplashScreen : public engine::Layer {
     bool init();
     void RunMyScene();
 
-  private:
+private:
     engine::Sprite* splash = nullptr;
 };
 
-} // namespace game
+}  // namespace game
