@@ -130,8 +130,11 @@ void level_screen::startPhase(int card) {
     auto stars = engine::ParticleSystem::create("ColoredStars.plist");
     stars->setPosition(ds.point(rest.x, rest.y));
     celebration = addChild(std::move(stars), 55);
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        if (cards[i] != chosen) cards[i]->runAction(engine::moveTo(1.0, ds.point(kCards[i].start.x, kCards[i].start.y)));
+    // The other cards fly back out the way they came.
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const engine::Vec2 start = kCards[i].start;
+        if (cards[i] != chosen) cards[i]->runAction(engine::moveTo(1.0, ds.point(start.x, start.y)));
+    }
     setTouchEnabled(false);
     back_button->setOpacity(kInactiveOpacity);
     language_button->setOpacity(kInactiveOpacity);
