@@ -133,7 +133,8 @@ struct LoopPoint {
 // A blink loop: frames, a pause, hidden for a while, shown again; 2.0 s a round.
 TEST_F(FrameAnimation, BlinkLoopKeepsItsPeriod) {
     Sprite* s = sprite();
-    s->runAction(repeatForever(sequence(animate(fourFrames(false)), delayTime(0.1), hide(), delayTime(1.5), show())));
+    s->runAction(repeatForever(
+        sequence(animate(fourFrames(false)), delayTime(0.1), hide(), delayTime(1.5), show())));
     const std::vector<LoopPoint> points = {
         {0, true, "frame_1.png"},    {18, true, "frame_4.png"},   {29, true, "frame_4.png"},
         {30, false, "frame_4.png"},  {119, false, "frame_4.png"}, {120, true, "frame_1.png"},
