@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Checks the rendered sounds against the manifest: every file decodes, is
+# audible and of a length that fits its kind, tunes start and end in silence
+# (so a looping one does not click), and rendering again gives the same bytes.
+#   check-sounds.sh MANIFEST PACK RENDERER
+set -uo pipefail
+
+manifest=$1 pack=$2 renderer=$3
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# Longest and shortest sensible lengths in seconds, per kind.
+declare -A shortest=([voice]=0.8 [tone]=0.015 [tune]=0.2)
+declare -A longest=([voice]=5 [tone]=5 [tune]=30)
+
+failures=0 checked=0
+fail() {
+  echo "$name: $*" >&2
+  failures=$((failures + 1))
+}
+# True when v is a number for which the awk condition holds.
+holds() { awk -v v="$1" "BEGIN { exit v !~ /^-?[0-9.]+(e[-+]?[0-9]+)?\$/ || !($2) }"; }
+# Largest absolute sample of FILE after the sox EFFECTS: peak FILE [EFFECTS...]
+peak() {
+  sox "$1" -n "${@:2}" stat 2>&1 | awk '
+    /^(Maximum|Minimum) amplitude/ { a = $3 < 0 ? -$3 : $3; if (a > p) p = a; found = 1 }
+    END { if (found) print p + 0 }'
+}
+
+while read -r line; do
+  [[ $line =~ ^(#|$) ]] && continue
+  IFS='|' read -r name kind _ <<<"$line"
+  name=$(sed 's/ *$//' <<<"$name")
+  kind=$(tr -d ' ' <<<"$kind")
+  checked=$((checked + 1))
+  sound=$pack/$name
+  if [[ ! -f $sound ]]; then
+    fail "missing from the pack"
+    continue
+  fi
+
+  decoded=$scratch/decoded.wav
+  if ! lame --decode --quiet "$sound" "$decoded"; then
+    fail "does not decode"
+    continue
+  fi
+  length=$(soxi -D "$decoded")
+  holds "$length" "v >= ${shortest[$kind]} && v <= ${longest[$kind]}" ||
+    fail "$length s is outside ${shortest[$kind]}..${longest[$kind]} s for a $kind"
+  holds "$(peak "$decoded")" 'v > 0.25' || fail "nearly silent"
+
+  # The MP3's coding noise leaves a trace before a soft onset; a waveform cut
+  # mid-swing would be many times louder.
+  if [[ $kind == tune ]]; then
+    holds "$(peak "$decoded" trim 0 0.0005)" 'v < 0.05' || fail "does not start in silence"
+    holds "$(peak "$decoded" reverse trim 0 0.0005)" 'v < 0.05' || fail "does not end in silence"
+  fi
+
+  entry=$scratch/entry
+  printf '%s\n' "$line" >"$entry"
+  bash "$renderer" "$entry" "$scratch/again.mp3" "$scratch/work" &&
+    cmp -s "$sound" "$scratch/again.mp3" || fail "renders to different bytes"
+done <"$manifest"
+
+echo "$checked sounds checked, $failures faults"
+((failures == 0))

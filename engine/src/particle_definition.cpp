@@ -1,0 +1,143 @@
+#include "engine/particle_definition.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+
+#include <pugixml.hpp>
+
+namespace engine {
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The <key>/<value> pairs of a property-list dictionary. The views point into the
+// document, which outlives the reader.
+class PlistReader {
+  public:
+    PlistReader(pugi::xml_node dict, std::string& problems) : problems_(problems) {
+        for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
+            const pugi::xml_node value = key.next_sibling();
+            if (value && std::string_view(value.name()) != "key")
+                values_[key.child_value()] = value;
+        }
+    }
+
+    void read(std::string_view key, float& out) {
+        if (const auto v = number(key)) out = float(*v);
+    }
+    void read(std::string_view key, int& out) {
+        if (const auto v = number(key)) out = int(std::lround(std::clamp(*v, -1e9, 1e9)));
+    }
+    void read(std::string_view key, std::string& out) {
+        if (const auto it = values_.find(key); it != values_.end())
+            out = trimmed(it->second.child_value());
+    }
+
+  private:
+    std::optional<double> number(std::string_view key) {
+        const auto it = values_.find(key);
+        if (it == values_.end()) return std::nullopt;
+        const std::string_view type = it->second.name();
+        if (type == "true") return 1.0;
+        if (type == "false") return 0.0;
+        const std::string_view text = trimmed(it->second.child_value());
+        double v = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (ec == std::errc() && end == text.data() + text.size() && std::isfinite(v)) return v;
+        if (!problems_.empty()) problems_ += "; ";
+        problems_ += "\"" + std::string(key) + "\" is not a number";
+        return std::nullopt;
+    }
+
+    std::unordered_map<std::string_view, pugi::xml_node> values_;
+    std::string& problems_;
+};
+
+void readColor(PlistReader& in, const std::string& prefix, Color4F& c) {
+    in.read(prefix + "Red", c.r);
+    in.read(prefix + "Green", c.g);
+    in.read(prefix + "Blue", c.b);
+    in.read(prefix + "Alpha", c.a);
+}
+
+} // namespace
+
+std::optional<ParticleDefinition> loadParticleDefinition(const std::string& path,
+                                                         std::string& problems) {
+    problems.clear();
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_file(path.c_str());
+    if (parsed.status == pugi::status_file_not_found) {
+        problems = "file not found";
+        return std::nullopt;
+    }
+    if (!parsed) {
+        problems = std::string("malformed XML: ") + parsed.description();
+        return std::nullopt;
+    }
+    const pugi::xml_node dict = doc.child("plist").child("dict");
+    if (!dict) {
+        problems = "not a property list with a dictionary";
+        return std::nullopt;
+    }
+
+    PlistReader in(dict, problems);
+    ParticleDefinition d;
+    int emitter = int(d.emitterType);
+    in.read("emitterType", emitter);
+    d.emitterType =
+        emitter == int(EmitterType::Radius) ? EmitterType::Radius : EmitterType::Gravity;
+    in.read("maxParticles", d.maxParticles);
+    d.maxParticles = std::clamp(d.maxParticles, 0, ParticleDefinition::kMaxParticlesLimit);
+    in.read("duration", d.duration);
+    in.read("particleLifespan", d.life);
+    in.read("particleLifespanVariance", d.lifeVariance);
+    in.read("angle", d.angle);
+    in.read("angleVariance", d.angleVariance);
+    in.read("sourcePositionVariancex", d.positionVariance.x);
+    in.read("sourcePositionVariancey", d.positionVariance.y);
+
+    in.read("speed", d.speed);
+    in.read("speedVariance", d.speedVariance);
+    in.read("gravityx", d.gravity.x);
+    in.read("gravityy", d.gravity.y);
+    in.read("radialAcceleration", d.radialAccel);
+    in.read("radialAccelVariance", d.radialAccelVariance);
+    in.read("tangentialAcceleration", d.tangentialAccel);
+    in.read("tangentialAccelVariance", d.tangentialAccelVariance);
+
+    in.read("maxRadius", d.maxRadius);
+    in.read("maxRadiusVariance", d.maxRadiusVariance);
+    in.read("minRadius", d.minRadius);
+    in.read("rotatePerSecond", d.rotatePerSecond);
+    in.read("rotatePerSecondVariance", d.rotatePerSecondVariance);
+
+    readColor(in, "startColor", d.startColor);
+    readColor(in, "startColorVariance", d.startColorVariance);
+    readColor(in, "finishColor", d.finishColor);
+    readColor(in, "finishColorVariance", d.finishColorVariance);
+    in.read("startParticleSize", d.startSize);
+    in.read("startParticleSizeVariance", d.startSizeVariance);
+    in.read("finishParticleSize", d.finishSize);
+    in.read("finishParticleSizeVariance", d.finishSizeVariance);
+    in.read("rotationStart", d.rotationStart);
+    in.read("rotationStartVariance", d.rotationStartVariance);
+    in.read("rotationEnd", d.rotationEnd);
+    in.read("rotationEndVariance", d.rotationEndVariance);
+
+    in.read("blendFuncSource", d.blend.source);
+    in.read("blendFuncDestination", d.blend.destination);
+    in.read("textureFileName", d.textureFileName);
+    in.read("textureImageData", d.textureImageData);
+    return d;
+}
+
+} // namespace engine

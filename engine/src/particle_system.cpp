@@ -1,0 +1,159 @@
+#include "engine/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "engine/director.h"
+#include "engine/particle_texture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
+// Times are float sums of frame steps; one within this margin of its goal has reached it.
+constexpr float kEpsilon = 1e-4f;
+
+// No draw for a zero variance, so plain effects leave the shared random sequence alone.
+float vary(float base, float variance) {
+    return variance == 0 ? base : base + variance * Director::instance().random().signedUnit();
+}
+
+Color4F varyColor(const Color4F& base, const Color4F& variance) {
+    // Braced initialisation fixes the order of the draws.
+    const Color4F c{vary(base.r, variance.r), vary(base.g, variance.g), vary(base.b, variance.b),
+                    vary(base.a, variance.a)};
+    return {std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f),
+            std::clamp(c.a, 0.f, 1.f)};
+}
+
+Vec2 polar(float radians, float length) {
+    return {std::cos(radians) * length, std::sin(radians) * length};
+}
+
+} // namespace
+
+std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
+    std::unique_ptr<ParticleSystem> system(new ParticleSystem());
+    Director& director = Director::instance();
+    std::string problems;
+    std::optional<ParticleDefinition> definition =
+        loadParticleDefinition(director.fullPath(plistFile), problems);
+    if (!problems.empty()) director.log("Particles", "\"" + plistFile + "\": " + problems);
+    if (!definition) {
+        system->definition_.maxParticles = 0;
+        return system;
+    }
+    std::string problem;
+    std::shared_ptr<Texture> texture = loadParticleTexture(*definition, plistFile, problem);
+    if (!texture) director.log("Particles", "\"" + plistFile + "\": " + problem);
+    system->start(std::move(*definition), std::move(texture));
+    return system;
+}
+
+void ParticleSystem::start(ParticleDefinition definition, std::shared_ptr<Texture> texture) {
+    definition_ = std::move(definition);
+    texture_ = std::move(texture);
+    particles_.resize(std::size_t(definition_.maxParticles));
+    motions_.resize(particles_.size());
+    active_ = true;
+    scheduleUpdate();
+}
+
+void ParticleSystem::update(float dt) {
+    for (std::size_t i = 0; i < count_;) {
+        Motion& m = motions_[i];
+        m.timeToLive -= dt;
+        if (m.timeToLive > kEpsilon) {
+            advance(particles_[i], m, dt);
+            ++i;
+            continue;
+        }
+        --count_;
+        particles_[i] = particles_[count_];
+        motions_[i] = motions_[count_];
+    }
+
+    // New particles show their starting state in the frame they appear.
+    if (active_) {
+        emitCounter_ += dt * definition_.emissionRate();
+        while (count_ < particles_.size() && emitCounter_ >= 1 - kEpsilon) {
+            emit();
+            emitCounter_ -= 1;
+        }
+        // A full pool owes at most one particle, emitted as soon as a slot frees, so a
+        // steady effect keeps its count instead of dipping each cycle.
+        emitCounter_ = std::min(emitCounter_, 1.f);
+        elapsed_ += dt;
+        if (definition_.duration >= 0 && elapsed_ >= definition_.duration - kEpsilon)
+            active_ = false;
+    }
+
+    if (isDone()) removeFromParent();
+}
+
+void ParticleSystem::emit() {
+    const ParticleDefinition& d = definition_;
+    Particle& p = particles_[count_];
+    Motion& m = motions_[count_];
+    ++count_;
+
+    m.timeToLive = std::max(0.f, vary(d.life, d.lifeVariance));
+    const float perLife = m.timeToLive > 0 ? 1 / m.timeToLive : 0;
+    m.origin = {vary(0, d.positionVariance.x), vary(0, d.positionVariance.y)};
+    p.position = m.origin;
+
+    const Color4F startColor = varyColor(d.startColor, d.startColorVariance);
+    const Color4F endColor = varyColor(d.finishColor, d.finishColorVariance);
+    p.color = startColor;
+    m.deltaColor = {(endColor.r - startColor.r) * perLife, (endColor.g - startColor.g) * perLife,
+                    (endColor.b - startColor.b) * perLife, (endColor.a - startColor.a) * perLife};
+
+    const float startSize = std::max(0.f, vary(d.startSize, d.startSizeVariance));
+    const float endSize = d.finishSize == ParticleDefinition::kSameAsStart
+                              ? startSize
+                              : std::max(0.f, vary(d.finishSize, d.finishSizeVariance));
+    p.size = startSize;
+    m.deltaSize = (endSize - startSize) * perLife;
+
+    p.rotation = vary(d.rotationStart, d.rotationStartVariance);
+    m.deltaRotation = (vary(d.rotationEnd, d.rotationEndVariance) - p.rotation) * perLife;
+
+    const float angle = vary(d.angle, d.angleVariance) * kRadiansPerDegree;
+    if (d.emitterType == EmitterType::Gravity) {
+        m.velocity = polar(angle, vary(d.speed, d.speedVariance));
+        m.radialAccel = vary(d.radialAccel, d.radialAccelVariance);
+        m.tangentialAccel = vary(d.tangentialAccel, d.tangentialAccelVariance);
+    } else {
+        m.angle = angle;
+        m.radius = vary(d.maxRadius, d.maxRadiusVariance);
+        m.deltaRadius = (d.minRadius - m.radius) * perLife;
+        m.angularSpeed = vary(d.rotatePerSecond, d.rotatePerSecondVariance) * kRadiansPerDegree;
+        p.position = m.origin + polar(m.angle, m.radius);
+    }
+}
+
+void ParticleSystem::advance(Particle& p, Motion& m, float dt) const {
+    if (definition_.emitterType == EmitterType::Gravity) {
+        // Radial and tangential accelerations act about the emitter's origin.
+        const float distance = std::hypot(p.position.x, p.position.y);
+        const Vec2 radial = distance > 0 ? p.position * (1 / distance) : Vec2{};
+        const Vec2 tangential{-radial.y, radial.x};
+        const Vec2 accel =
+            radial * m.radialAccel + tangential * m.tangentialAccel + definition_.gravity;
+        m.velocity += accel * dt;
+        p.position += m.velocity * dt;
+    } else {
+        m.angle += m.angularSpeed * dt;
+        m.radius += m.deltaRadius * dt;
+        p.position = m.origin + polar(m.angle, m.radius);
+    }
+    p.color = {p.color.r + m.deltaColor.r * dt, p.color.g + m.deltaColor.g * dt,
+               p.color.b + m.deltaColor.b * dt, p.color.a + m.deltaColor.a * dt};
+    p.size = std::max(0.f, p.size + m.deltaSize * dt);
+    p.rotation += m.deltaRotation * dt;
+}
+
+} // namespace engine

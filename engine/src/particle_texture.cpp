@@ -1,0 +1,126 @@
+#include "engine/particle_texture.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include <stb/stb_image.h>
+#include <zlib.h>
+
+#include "engine/director.h"
+
+namespace engine {
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// Bounds what a corrupt or hostile stream may inflate to.
+constexpr std::size_t kMaxInflatedSize = 64u << 20;
+
+int base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+// Editors wrap the data in lines, so white space is skipped; decoding stops at padding.
+std::optional<Bytes> decodeBase64(std::string_view text) {
+    Bytes out;
+    out.reserve(text.size() / 4 * 3);
+    unsigned bits = 0;
+    int pending = 0; // sextets in `bits`
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        if (c == '=') break;
+        const int v = base64Value(c);
+        if (v < 0) return std::nullopt;
+        bits = (bits << 6) | unsigned(v);
+        if (++pending == 4) {
+            out.push_back((bits >> 16) & 0xFF);
+            out.push_back((bits >> 8) & 0xFF);
+            out.push_back(bits & 0xFF);
+            bits = 0;
+            pending = 0;
+        }
+    }
+    if (pending == 1) return std::nullopt;
+    if (pending >= 2) out.push_back((bits >> (pending == 2 ? 4 : 10)) & 0xFF);
+    if (pending == 3) out.push_back((bits >> 2) & 0xFF);
+    return out;
+}
+
+std::optional<Bytes> inflateStream(const Bytes& in) {
+    z_stream z{};
+    // 32 + MAX_WBITS: a gzip or a zlib header, whichever the data has.
+    if (inflateInit2(&z, 32 + MAX_WBITS) != Z_OK) return std::nullopt;
+    z.next_in = const_cast<Bytef*>(in.data());
+    z.avail_in = uInt(in.size());
+    Bytes out;
+    constexpr std::size_t kChunk = 64u << 10;
+    int rc = Z_OK;
+    while (rc == Z_OK && out.size() < kMaxInflatedSize) {
+        const std::size_t used = out.size();
+        out.resize(used + kChunk);
+        z.next_out = out.data() + used;
+        z.avail_out = uInt(kChunk);
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.resize(used + kChunk - z.avail_out);
+    }
+    inflateEnd(&z);
+    if (rc != Z_STREAM_END) return std::nullopt;
+    return out;
+}
+
+// The named picture sits beside the definition file.
+std::string besideDefinition(const std::string& plistFile, const std::string& picture) {
+    const auto slash = plistFile.find_last_of('/');
+    return slash == std::string::npos ? picture : plistFile.substr(0, slash + 1) + picture;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> decodeEmbeddedTexture(const std::string& name, std::string_view base64,
+                                               std::string& problem) {
+    const std::optional<Bytes> packed = decodeBase64(base64);
+    if (!packed) {
+        problem = "embedded picture is not base64";
+        return nullptr;
+    }
+    const std::optional<Bytes> file = inflateStream(*packed);
+    if (!file) {
+        problem = "embedded picture is not gzip data";
+        return nullptr;
+    }
+    int w = 0, h = 0, comp = 0;
+    unsigned char* pixels =
+        stbi_load_from_memory(file->data(), int(file->size()), &w, &h, &comp, 4);
+    if (!pixels) {
+        problem = "embedded picture does not decode";
+        return nullptr;
+    }
+    Bytes rgba(pixels, pixels + std::size_t(w) * std::size_t(h) * 4);
+    stbi_image_free(pixels);
+    return std::make_shared<Texture>(name, w, h, std::move(rgba));
+}
+
+std::shared_ptr<Texture> loadParticleTexture(const ParticleDefinition& definition,
+                                             const std::string& plistFile, std::string& problem) {
+    Director& director = Director::instance();
+    const bool named = !definition.textureFileName.empty();
+    const std::string file =
+        named ? besideDefinition(plistFile, definition.textureFileName) : plistFile;
+    // Checked first so that a missing file falls through without the cache's log line.
+    std::error_code ec;
+    if (named && std::filesystem::is_regular_file(director.fullPath(file), ec))
+        if (auto texture = director.textureCache().load(file)) return texture;
+    if (!definition.textureImageData.empty())
+        return decodeEmbeddedTexture(file, definition.textureImageData, problem);
+    problem = named ? "picture \"" + file + "\" not found" : "no picture";
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "scene_fixture.h"
+
+namespace {
+
+// A node that records the frame of every call of its members.
+class Ticker : public engine::Node {
+public:
+    void tick() { ticks.push_back(engine::Director::instance().frameCount()); }
+    void other() { others.push_back(engine::Director::instance().frameCount()); }
+    void perFrame(float dt) {
+        frameDts.push_back(dt);
+    }
+    void rescheduleSelf() {
+        ticks.push_back(engine::Director::instance().frameCount());
+        if (ticks.size() < 3) scheduleOnce<&Ticker::rescheduleSelf>(0.5);
+    }
+    void cancelAll() {
+        ticks.push_back(engine::Director::instance().frameCount());
+        unscheduleAllSelectors();
+    }
+
+    std::vector<long long> ticks, others;
+    std::vector<float> frameDts;
+};
+
+class SchedulerTest : public SceneFixture {
+protected:
+    Ticker* ticker() {
+        if (!ticker_) ticker_ = layer->addChild(std::make_unique<Ticker>());
+        return ticker_;
+    }
+    Ticker* ticker_ = nullptr;
+};
+
+TEST_F(SchedulerTest, OneShotRepeatingAndPerFrameFireOnTheirFrames) {
+    Ticker* t = ticker();
+    t->scheduleOnce<&Ticker::tick>(2.0);
+    t->schedule<&Ticker::other>(0.5, 2, 0.25);
+    t->scheduleUpdate();
+    frames(200);
+    EXPECT_EQ(t->ticks, (std::vector<long long>{120}));
+    // First after the delay, then two more at the interval.
+    EXPECT_EQ(t->others, (std::vector<long long>{15, 45, 75}));
+    EXPECT_EQ(t->frameDts.size(), 200u);
+}
+
+TEST_F(SchedulerTest, ReschedulingAPendingMemberKeepsItsFirstDueTime) {
+    Ticker* t = ticker();
+    t->scheduleOnce<&Ticker::tick>(1.0);
+    frames(30);
+    t->scheduleOnce<&Ticker::tick>(5.0);
+    EXPECT_TRUE(t->isScheduled<&Ticker::tick>());
+    frames(400);
+    EXPECT_EQ(t->ticks, (std::vector<long long>{60}));
+}
+
+TEST_F(SchedulerTest, ReschedulingARepeatingMemberChangesOnlyItsInterval) {
+    Ticker* t = ticker();
+    t->schedule<&Ticker::tick>(1.0);
+    frames(30);
+    t->schedule<&Ticker::tick>(0.5);
+    frames(120);
+    // Due at 60 as first scheduled, then every 0.5 s.
+    EXPECT_EQ(t->ticks, (std::vector<long long>{60, 90, 120, 150}));
+}
+
+TEST_F(SchedulerTest, AOneShotMayScheduleItselfAgainFromItsCallback) {
+    Ticker* t = ticker();
+    t->scheduleOnce<&Ticker::rescheduleSelf>(0.5);
+    frames(200);
+    EXPECT_EQ(t->ticks, (std::vector<long long>{30, 60, 90}));
+}
+
+TEST_F(SchedulerTest, CancelAllFromACallbackStopsTheRestOfTheFrame) {
+    Ticker* t = ticker();
+    t->scheduleOnce<&Ticker::cancelAll>(1.0);
+    t->scheduleOnce<&Ticker::other>(1.0);
+    t->schedule<&Ticker::tick>(0.25);
+    frames(120);
+    // tick ran at 15, 30, 45; cancelAll at 60 (scheduled before it) stopped `other` and `tick`.
+    EXPECT_EQ(t->ticks, (std::vector<long long>{15, 30, 45, 60}));
+    EXPECT_TRUE(t->others.empty());
+    EXPECT_EQ(director().scheduler().pendingCount(), 0u);
+}
+
+TEST_F(SchedulerTest, NothingAdvancesWhileAnimationIsStoppedOrBeforeTheSceneRuns) {
+    auto next = std::make_unique<engine::Scene>();
+    Ticker* waiting = next->addChild(std::make_unique<Ticker>());
+    waiting->scheduleOnce<&Ticker::tick>(0.5);
+    frames(10);  // not the running scene: its clock does not move
+    director().replaceScene(std::move(next));
+    frames(1);  // swapped in at the end of this frame
+    director().stopAnimation();
+    frames(100);
+    director().startAnimation();
+    frames(30);
+    EXPECT_EQ(waiting->ticks, (std::vector<long long>{141}));
+}
+
+TEST_F(SchedulerTest, RemovedNodesLoseTheirSchedules) {
+    Ticker* t = ticker();
+    t->schedule<&Ticker::tick>(0.1);
+    t->removeFromParent();
+    frames(30);
+    EXPECT_EQ(director().scheduler().pendingCount(), 0u);
+}
+
+}  // namespace

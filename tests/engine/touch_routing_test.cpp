@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/menu.h"
+#include "scene_fixture.h"
+
+namespace {
+
+// A layer that logs what reaches it.
+class RecordingLayer : public engine::Layer {
+public:
+    explicit RecordingLayer(std::string name, std::vector<std::string>* log) : name_(std::move(name)), log_(log) {
+        setTouchEnabled(true);
+    }
+    void touchesBegan(const engine::TouchSet& t) override { note("began", t); }
+    void touchesMoved(const engine::TouchSet& t) override { note("moved", t); }
+    void touchesEnded(const engine::TouchSet& t) override { note("ended", t); }
+
+    engine::Vec2 last;
+
+private:
+    void note(const char* what, const engine::TouchSet& t) {
+        last = convertTouchToNodeSpace(*t.front());
+        log_->push_back(name_ + " " + what);
+    }
+    std::string name_;
+    std::vector<std::string>* log_;
+};
+
+class TouchRoutingTest : public SceneFixture {
+protected:
+    // View pixels of a design point on the default 768 x 1024 surface.
+    static engine::Vec2 view(float x, float y) { return {x, 1024 - y}; }
+    void down(float x, float y) { director().touchDispatcher().touchBegan(scene, 1, view(x, y)); }
+    void move(float x, float y) { director().touchDispatcher().touchMoved(scene, 1, view(x, y)); }
+    void up(float x, float y) { director().touchDispatcher().touchEnded(scene, 1, view(x, y)); }
+    void tap(float x, float y) {
+        down(x, y);
+        up(x, y);
+    }
+
+    // A 100 x 100 button centred on (x, y) in a menu of its own.
+    engine::MenuItemImage* button(engine::Node* parent, float x, float y, const std::string& name, int z = 0) {
+        auto item = engine::MenuItemImage::create("", "", [this, name](engine::Node*) { log.push_back(name + " fired"); });
+        item->setContentSize({100, 100});
+        auto menu = engine::Menu::create();
+        menu->setPosition(x, y);
+        engine::MenuItemImage* raw = menu->addChild(std::move(item));
+        parent->addChild(std::move(menu), z);
+        return raw;
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(TouchRoutingTest, LayersGetEveryTouchParentFirstInDrawOrder) {
+    auto* a = layer->addChild(std::make_unique<RecordingLayer>("a", &log), 5);
+    a->addChild(std::make_unique<RecordingLayer>("a.child", &log));
+    layer->addChild(std::make_unique<RecordingLayer>("b", &log), 1);
+    tap(10, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"b began", "a began", "a.child began", "b ended", "a ended",
+                                             "a.child ended"}));
+}
+
+TEST_F(TouchRoutingTest, AMenuClaimsATouchOnItsItemBeforeAnyLayer) {
+    layer->addChild(std::make_unique<RecordingLayer>("layer", &log));
+    button(layer, 400, 400, "button");
+    tap(420, 380);
+    EXPECT_EQ(log, (std::vector<std::string>{"button fired"}));
+    log.clear();
+    tap(600, 600);
+    EXPECT_EQ(log, (std::vector<std::string>{"layer began", "layer ended"}));
+}
+
+TEST_F(TouchRoutingTest, AnItemFiresOnlyWhenTheTouchEndsOnIt) {
+    button(layer, 400, 400, "button");
+    down(400, 400);
+    move(700, 700);
+    up(700, 700);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TouchRoutingTest, HiddenOrDisabledMenusClaimNothing) {
+    layer->addChild(std::make_unique<RecordingLayer>("layer", &log));
+    engine::MenuItemImage* item = button(layer, 400, 400, "button");
+    struct Case {
+        const char* what;
+        std::function<void(bool)> set;
+    };
+    const std::vector<Case> cases = {
+        {"hidden menu", [&](bool on) { item->parent()->setVisible(!on); }},
+        {"hidden ancestor", [&](bool on) { layer->setVisible(!on); }},
+        {"disabled item", [&](bool on) { item->setEnabled(!on); }},
+        {"disabled menu", [&](bool on) { static_cast<engine::Menu*>(item->parent())->setEnabled(!on); }},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        c.set(true);
+        tap(400, 400);
+        EXPECT_EQ(log, (std::vector<std::string>{"layer began", "layer ended"})) << c.what;
+        c.set(false);
+    }
+}
+
+TEST_F(TouchRoutingTest, TheTopmostMenuWinsSoAFullScreenItemShieldsTheScreen) {
+    button(layer, 400, 400, "below", 7);
+    auto overlay = std::make_unique<engine::Layer>();
+    engine::MenuItemImage* shield = button(overlay.get(), 384, 512, "shield");
+    shield->setContentSize({768, 1024});
+    layer->addChild(std::move(overlay), 10000);
+    tap(400, 400);
+    EXPECT_EQ(log, (std::vector<std::string>{"shield fired"}));
+}
+
+TEST_F(TouchRoutingTest, ADisabledLayerGetsNothingUntilTheNextTouchAfterReEnabling) {
+    auto* a = layer->addChild(std::make_unique<RecordingLayer>("a", &log));
+    down(10, 10);
+    a->setTouchEnabled(false);
+    move(20, 20);
+    a->setTouchEnabled(true);
+    move(30, 30);
+    up(30, 30);
+    EXPECT_EQ(log, (std::vector<std::string>{"a began"}));
+    log.clear();
+    tap(10, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"a began", "a ended"}));
+}
+
+TEST_F(TouchRoutingTest, TouchesConvertThroughTheSurfaceAndASqueezedScene) {
+    auto* a = layer->addChild(std::make_unique<RecordingLayer>("a", &log));
+    director().setOpenGLView({1536, 2048});
+    director().touchDispatcher().touchBegan(scene, 1, {768, 1024});
+    EXPECT_FLOAT_EQ(a->last.x, 384);
+    EXPECT_FLOAT_EQ(a->last.y, 512);
+
+    // Squeezed to 0.91 about its top centre, the scene's top edge stays put and a point
+    // on the screen maps back to the design point drawn there.
+    scene->setAnchorPoint({0.5f, 1.0f});
+    scene->setScale(1.0f, 0.91f);
+    const float drawnY = 1024 - (1024 - 300) * 0.91f;  // where design y = 300 now shows
+    director().touchDispatcher().touchBegan(scene, 2, {768, (1024 - drawnY) * 2});
+    EXPECT_FLOAT_EQ(a->last.x, 384);
+    EXPECT_NEAR(a->last.y, 300, 1e-3);
+}
+
+TEST_F(TouchRoutingTest, BackKeyReachesLayersThatEnabledIt) {
+    struct BackLayer : engine::Layer {
+        explicit BackLayer(std::vector<std::string>* l) : log(l) {}
+        void keyBackClicked() override { log->push_back("back"); }
+        std::vector<std::string>* log;
+    };
+    auto* b = layer->addChild(std::make_unique<BackLayer>(&log));
+    director().touchDispatcher().backKey(scene);
+    EXPECT_TRUE(log.empty());
+    b->setKeypadEnabled(true);
+    director().touchDispatcher().backKey(scene);
+    EXPECT_EQ(log, (std::vector<std::string>{"back"}));
+}
+
+}  // namespace

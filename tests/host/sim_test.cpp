@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/application.h"
+#include "engine/director.h"
+#include "engine/layer.h"
+#include "engine/scene.h"
+#include "sim/simulator.h"
+
+namespace {
+
+// A small scene that shows what the simulator feeds in: touches as design points, the back
+// key, schedules, a random draw, audio, settings and the Java side.
+class ProbeLayer : public engine::Layer {
+public:
+    const char* className() const override { return "ProbeLayer"; }
+
+    ProbeLayer() {
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+        engine::Director& d = engine::Director::instance();
+        d.audio().playBackgroundMusic("tune.mp3", true);
+        d.java().registerNative("ScaleMyView", [](const std::optional<std::string>& arg) {
+            engine::Director::instance().log("probe", "native " + arg.value_or("-"));
+        });
+        scheduleOnce<&ProbeLayer::draw>(0.5);
+    }
+    void draw() {
+        engine::Director& d = engine::Director::instance();
+        d.log("probe-draw", std::to_string(d.random().next32()));
+        d.audio().playEffect("ding.mp3");
+        d.settings().setInt("count", d.settings().getInt("count") + 1);
+        d.settings().flush();
+    }
+    void touchesBegan(const engine::TouchSet& t) override { note("began", t); }
+    void touchesMoved(const engine::TouchSet& t) override { note("moved", t); }
+    void touchesEnded(const engine::TouchSet& t) override { note("ended", t); }
+    void keyBackClicked() override { engine::Director::instance().java().callStaticVoid("Probe", "back", "()V"); }
+
+private:
+    void note(const char* what, const engine::TouchSet& t) {
+        const engine::Vec2 p = convertTouchToNodeSpace(*t.front());
+        char text[64];
+        std::snprintf(text, sizeof text, "%s %.1f %.1f", what, p.x, p.y);
+        engine::Director::instance().log("probe", text);
+    }
+};
+
+class ProbeApp : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        auto scene = std::make_unique<engine::Scene>();
+        scene->addChild(std::make_unique<ProbeLayer>());
+        engine::Director::instance().runWithScene(std::move(scene));
+        return true;
+    }
+    void applicationDidEnterBackground() override { engine::Director::instance().stopAnimation(); }
+    void applicationWillEnterForeground() override { engine::Director::instance().startAnimation(); }
+};
+
+std::unique_ptr<ProbeApp> app;
+
+host::GameEntry probeEntry() {
+    host::GameEntry entry;
+    entry.nativeInit = [](int w, int h) {
+        engine::Director& d = engine::Director::instance();
+        if (d.hasOpenGLView()) return;
+        d.setOpenGLView({float(w), float(h)});
+        app = std::make_unique<ProbeApp>();
+        app->run();
+    };
+    return entry;
+}
+
+struct SimResult {
+    int status;
+    std::string trace;
+    std::string err;
+    std::vector<nlohmann::json> events() const {
+        std::vector<nlohmann::json> out;
+        std::istringstream in(trace);
+        for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+        return out;
+    }
+};
+
+// Files of their own per test: ctest runs the tests of this binary side by side.
+std::string tempFile(const std::string& suffix) {
+    return testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + suffix;
+}
+
+SimResult runScript(const std::string& script, std::vector<std::string> args = {}) {
+    std::string tracePath = tempFile("_trace.jsonl");
+    std::string scriptPath = tempFile("_script.txt");
+    {
+        std::ofstream(scriptPath) << script;
+    }
+    args.push_back("--trace");
+    args.push_back(tracePath);
+    args.push_back(scriptPath);
+    std::ostringstream err;
+    SimResult r{host::simMain(args, probeEntry(), err), "", err.str()};
+    std::ifstream in(tracePath);
+    std::stringstream all;
+    all << in.rdbuf();
+    r.trace = all.str();
+    return r;
+}
+
+std::vector<std::string> probeLog(const SimResult& r) {
+    std::vector<std::string> out;
+    for (const auto& e : r.events())
+        if (e["ev"] == "log" && e["tag"] == "probe") out.push_back(e["t"].dump() + " " + e["text"].get<std::string>());
+    return out;
+}
+
+TEST(Simulator, TouchesArriveAsDesignPointsOnTheirFrames) {
+    const SimResult r = runScript("tap 100 200\nwait 0.5\ndrag 10 20 70 80 0.05\nwait 0.1\n", {"--surface", "1536x2048"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(probeLog(r), (std::vector<std::string>{
+                               "0.017 began 100.0 200.0", "0.033 ended 100.0 200.0",
+                               "0.533 began 10.0 20.0", "0.550 moved 30.0 40.0", "0.567 moved 50.0 60.0",
+                               "0.583 moved 70.0 80.0", "0.600 ended 70.0 80.0"}));
+}
+
+TEST(Simulator, TraceHasTheDocumentedEventShapes) {
+    const SimResult r = runScript("wait 1\nback\njava ScaleMyView 90\nbackground\nforeground\ndump\n",
+                                  {"--missing-java", "back"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto events = r.events();
+    auto find = [&](const std::string& ev) {
+        for (const auto& e : events)
+            if (e["ev"] == ev) return e;
+        return nlohmann::json();
+    };
+    EXPECT_EQ(events.front().dump(), R"({"t":0.0,"ev":"music","op":"play","file":"tune.mp3","loop":true})");
+    EXPECT_EQ(find("scene")["name"], "ProbeLayer");
+    EXPECT_EQ(find("java")["skipped"], true);
+    EXPECT_EQ(find("setting")["key"], "count");
+    EXPECT_EQ(find("setting")["type"], "int");
+    EXPECT_EQ(find("director")["op"], "stop_animation");
+    const auto dump = find("dump");
+    EXPECT_EQ(dump["scene"], "ProbeLayer");
+    EXPECT_EQ(dump["root"]["type"], "Scene");
+    EXPECT_EQ(dump["root"]["children"][0]["class"], "ProbeLayer");
+    // Every line carries its time with three decimals.
+    EXPECT_NE(r.trace.find(R"({"t":1.017,"ev":"java")"), std::string::npos) << r.trace;
+}
+
+TEST(Simulator, TheSameSeedGivesTheSameTraceByteForByte) {
+    const std::string script = "wait 0.6\ntap 5 5\nwait 0.1\n";
+    const SimResult a = runScript(script, {"--seed", "7"});
+    const SimResult b = runScript(script, {"--seed", "7"});
+    const SimResult c = runScript(script, {"--seed", "8"});
+    EXPECT_EQ(a.trace, b.trace);
+    EXPECT_NE(a.trace, c.trace);
+}
+
+TEST(Simulator, BadLinesStopTheRunWithTheirLineNumber) {
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"wait 1\njump 3\n", "line 2"},
+        {"# comment\ntap 1\n", "line 2"},
+        {"frames 1.5\n", "line 1"},
+        {"wait 1\njava NoSuchNative\n", "line 2"},
+    };
+    for (const auto& c : cases) {
+        const SimResult r = runScript(c.script);
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(Simulator, SetWritesTypedSettingsBeforeTheLaunch) {
+    const std::string settings = tempFile("_settings.json");
+    std::remove(settings.c_str());
+    ASSERT_EQ(runScript("wait 1\n", {"--settings", settings, "--set", "count=41"}).status, 0);
+    const SimResult r = runScript("wait 1\n", {"--settings", settings});
+    bool sawCount = false;
+    for (const auto& e : r.events())
+        if (e["ev"] == "setting" && e["key"] == "count") sawCount = e["value"] == 43;
+    EXPECT_TRUE(sawCount) << r.trace;
+}
+
+}  // namespace
