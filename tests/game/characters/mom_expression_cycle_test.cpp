@@ -49,6 +49,8 @@ struct CycleCase {
     void (*afterReturn)(const mom_character&);
 };
 
+void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
+
 void noCheck(const mom_character&) {}
 
 const CycleCase kCycle[] = {

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
 #include "mom_fixture.h"
 
 namespace test {

@@ -16,7 +16,7 @@ class OneToolScene : public engine::Layer {
 public:
     static constexpr engine::Vec2 kHome{135, 155};
     static constexpr engine::Vec2 kOffset{300, 0};
-    static constexpr engine::Vec2 kWorking{710, 515};
+    static constexpr engine::Vec2 kWorking{390, 520};  // still over the target
     static constexpr int kDragZ = 10;
 
     OneToolScene(game::Rearm rearm, bool releaseCancelsCallbacks)

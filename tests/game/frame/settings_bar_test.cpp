@@ -65,6 +65,8 @@ const BarRow kRows[] = {
      {"stop all effects", "effect other button.mp3"}, 100, 30, 6, 4},
 };
 
+void PrintTo(const BarRow& row, std::ostream* os) { *os << row.name; }
+
 constexpr Vec2 kHome{680, 950};
 
 class SettingsBarTest : public GameFixture, public ::testing::WithParamInterface<BarRow> {
@@ -170,7 +172,7 @@ TEST_P(SettingsBarTest, ASecondPressDuringTheUnfoldFoldsBackFromWhereTheButtonsA
     enter();
     const BarRow& row = GetParam();
     pressSettings();
-    frames(24);
+    frames(12);
     const Vec2 sound = bar->soundMenu()->position();
     const Vec2 menu = bar->menuButtonMenu()->position();
     ASSERT_LT(sound.y, 950.0f);

@@ -95,6 +95,8 @@ struct LatchCase {
     int promptsAfterSecond;
 };
 
+void PrintTo(const LatchCase& c, std::ostream* os) { *os << c.name; }
+
 class PromptLatchTest : public ToolDragTest, public ::testing::WithParamInterface<LatchCase> {};
 
 TEST_P(PromptLatchTest, TheVoicePromptPlaysOncePerRearmPeriod) {
