@@ -57,25 +57,4 @@ void mom_character::Character_Breathing() {
     }
 }
 
-// The character takes the touches for itself, in GL coordinates, beside the scene layer.
-namespace {
-engine::Vec2 glLocation(const engine::TouchSet& touches) {
-    return touches.empty() ? engine::Vec2{} : touches.front()->location();
-}
-}  // namespace
-
-void mom_character::touchesBegan(const engine::TouchSet& touches) { touchPoint = glLocation(touches); }
-
-void mom_character::touchesMoved(const engine::TouchSet& touches) {
-    touchPoint = glLocation(touches);
-    fun_eyeRotateInit();
-    fun_faceRotateStart(touchPoint);
-}
-
-void mom_character::touchesEnded(const engine::TouchSet& touches) {
-    touchPoint = glLocation(touches);
-    fun_eyeRotateStop();
-    fun_faceRotateStop();
-}
-
 }  // namespace game

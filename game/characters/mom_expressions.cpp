@@ -127,14 +127,16 @@ void mom_character::lipsToRest() {
 }
 
 void mom_character::earsTo(Vec2 leftOffset, Vec2 rightOffset, bool stopFirst) {
-    for (auto [ear, target] : {std::pair{leftEar, leftEarRest + leftOffset}, std::pair{rightEar, rightEarRest + rightOffset}}) {
+    for (auto [ear, target] :
+         {std::pair{leftEar, leftEarRest + leftOffset}, std::pair{rightEar, rightEarRest + rightOffset}}) {
         if (stopFirst) ear->stopAllActions();
         ear->runAction(engine::easeBackInOut(engine::moveTo(0.2, target)));
     }
 }
 
 void mom_character::eyeWhitesToRest(double duration) {
-    for (auto [white, rest] : {std::pair{leftEyeWhite, leftEyeWhiteRest}, std::pair{rightEyeWhite, rightEyeWhiteRest}}) {
+    for (auto [white, rest] :
+         {std::pair{leftEyeWhite, leftEyeWhiteRest}, std::pair{rightEyeWhite, rightEyeWhiteRest}}) {
         white->stopAllActions();
         white->runAction(engine::scaleTo(duration, restScaleX, restScaleY));
         white->setPosition(rest);
@@ -235,7 +237,8 @@ void mom_character::NackExpression_R() {
     rightEyeAnimation->runAction(engine::repeat(frames(frameRuns(rightEyeFrames, {{1, 10}, {9, 1}}), 0.04), 3));
 
     for (engine::Layer* layer : {headLayer, featuresLayer}) {
-        layer->runAction(engine::repeat(engine::sequence(engine::rotateBy(0.5, 0.4f), engine::rotateBy(0.5, -0.4f)), 5));
+        layer->runAction(
+            engine::repeat(engine::sequence(engine::rotateBy(0.5, 0.4f), engine::rotateBy(0.5, -0.4f)), 5));
         layer->runAction(
             engine::repeat(engine::sequence(engine::moveBy(0.5, Vec2{-1, 0}), engine::moveBy(0.5, Vec2{1, 0})), 5));
     }

@@ -4,6 +4,28 @@
 // offsets the character by a few points: the shifts are tiny either way.
 namespace game {
 
+namespace {
+engine::Vec2 glLocation(const engine::TouchSet& touches) {
+    return touches.empty() ? engine::Vec2{} : touches.front()->location();
+}
+}  // namespace
+
+// The character follows the finger on its own, beside whatever the scene layer does with
+// the same touches; it keeps the location in GL coordinates.
+void mom_character::touchesBegan(const engine::TouchSet& touches) { touchPoint = glLocation(touches); }
+
+void mom_character::touchesMoved(const engine::TouchSet& touches) {
+    touchPoint = glLocation(touches);
+    fun_eyeRotateInit();
+    fun_faceRotateStart(touchPoint);
+}
+
+void mom_character::touchesEnded(const engine::TouchSet& touches) {
+    touchPoint = glLocation(touches);
+    fun_eyeRotateStop();
+    fun_faceRotateStop();
+}
+
 void mom_character::fun_eyeRotateInit() {
     for (engine::Layer* layer : {bodyLayer, featuresLayer, headLayer}) layer->stopAllActions();
     bodyLayer->runAction(engine::moveTo(1.0, bodyLayerRest));

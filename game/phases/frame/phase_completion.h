@@ -12,10 +12,12 @@ namespace game {
 void recordCompletedPhase(int phase);
 
 // Unless the bar is already open (a press would fold it), the scene's `SettingAction`
-// opens it after `delay`.
+// opens it after `delay`; if the player opens it in the meantime, it stays open.
 template <auto SettingAction, class Scene>
-void scheduleBarOpening(Scene& scene, const SettingsBar& bar, double delay) {
-    if (!bar.isOpen()) scene.template scheduleOnce<SettingAction>(delay);
+void scheduleBarOpening(Scene& scene, SettingsBar& bar, double delay) {
+    if (bar.isOpen()) return;
+    scene.template scheduleOnce<SettingAction>(delay);
+    bar.expectOpening();
 }
 
 // The menu button pulses every 0.3 s until the scene is left.
@@ -29,7 +31,7 @@ void startMenuPulse(Scene& scene) {
 //
 //   if (progress.isFull()) completePhase<&level_1::SettingAction, &level_1::jelly>(*this, settings, progress);
 template <auto SettingAction, auto Jelly, class Scene>
-void completePhase(Scene& scene, const SettingsBar& bar, ProgressBar& progress) {
+void completePhase(Scene& scene, SettingsBar& bar, ProgressBar& progress) {
     progress.showFullMark();
     scheduleBarOpening<SettingAction>(scene, bar, bar.style().openDelayAtCompletion);
     startMenuPulse<Jelly>(scene);

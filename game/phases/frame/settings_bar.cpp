@@ -40,7 +40,8 @@ void SettingsBar::build(engine::Node& layer) {
     menuButtonMenu_->setVisible(false);
     layer.reorderChild(menuButtonMenu_, 99);
 
-    auto settings = engine::MenuItemImage::create("setting.png", "setting.png", [this](engine::Node*) { SettingAction(); });
+    auto settings =
+        engine::MenuItemImage::create("setting.png", "setting.png", [this](engine::Node*) { press(); });
     settingsButton_ = settings.get();
     settingsMenu_ = KivButton::btnAdd(std::move(settings), &layer, kHome.x, kHome.y);
     layer.reorderChild(settingsMenu_, style_.settingsMenuZ);
@@ -67,19 +68,30 @@ void SettingsBar::applySoundState() {
     KivButtonImage::changeNormalImage(soundButton_, music == 1 ? kSoundOn : kSoundOff);
 }
 
-// A press during a motion stops it and starts the opposite one from where the menus are.
 void SettingsBar::SettingAction() {
+    if (openingDue_) {
+        openingDue_ = false;
+        if (open_) return;
+    }
+    press();
+}
+
+// A press during a motion stops it and starts the opposite one from where the menus are.
+void SettingsBar::press() {
     audio().playEffect(style_.pressSound);
     settingsButton_->stopAllActions();
     KivActionEffects::KivEntryAction(settingsButton_, 0.3f, 0, EntryWobble);
-    for (engine::Node* node : std::initializer_list<engine::Node*>{soundButton_, menuButton_, soundMenu_, menuButtonMenu_})
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{soundButton_, menuButton_, soundMenu_, menuButtonMenu_})
         node->stopAllActions();
     if (open_) fold();
     else unfold();
 }
 
+// The button turns to a whole turn and back rather than by one, so that a press during the
+// turn does not leave it askew.
 void SettingsBar::unfold() {
-    settingsButton_->runAction(engine::rotateBy(1.0, 360));
+    settingsButton_->runAction(engine::rotateTo(1.0, 360));
     soundMenu_->setVisible(true);
     soundMenu_->runAction(engine::easeBackOut(engine::moveTo(1.0, point(kSoundOpen))));
     menuButtonMenu_->setVisible(true);
@@ -93,7 +105,7 @@ void SettingsBar::unfold() {
 }
 
 void SettingsBar::fold() {
-    settingsButton_->runAction(engine::rotateBy(1.0, -360));
+    settingsButton_->runAction(engine::rotateTo(1.0, 0));
     soundMenu_->runAction(engine::sequence(engine::easeBackIn(engine::moveTo(1.0, point(kHome))), engine::hide()));
     menuButtonMenu_->runAction(engine::sequence(engine::easeBackIn(engine::moveTo(1.0, point(kHome))), engine::hide()));
     SettingDisable();

@@ -37,7 +37,11 @@ public:
     // Music volume and sound button picture from `music`; effects at full volume.
     void applySoundState();
 
+    // The scene's SettingAction: toggles the bar, like the settings button. Once the scene
+    // has scheduled an opening (scheduleBarOpening), the next call only opens a folded bar,
+    // as the player may have opened it meanwhile.
     void SettingAction();
+    void expectOpening() { openingDue_ = true; }
     void SettingEnable();
     void SettingDisable();
     void SoundAction();
@@ -57,6 +61,7 @@ public:
     engine::Menu* menuButtonMenu() const { return menuButtonMenu_; }
 
 private:
+    void press();
     void unfold();
     void fold();
     float musicVolume() const;
@@ -69,6 +74,7 @@ private:
     engine::Menu* soundMenu_ = nullptr;
     engine::Menu* menuButtonMenu_ = nullptr;
     bool open_ = false;
+    bool openingDue_ = false;
     bool leaving_ = false;
 };
 

@@ -278,6 +278,37 @@ TEST_P(SettingsBarTest, CompletionLeavesAnOpenBarOpen) {
     EXPECT_GT(scene->pulses, 0);
 }
 
+// A fault the scheduled opening would have: the player opens the bar during the wait and
+// the automatic press folds it again.
+TEST_P(SettingsBarTest, ABarThePlayerOpensBeforeTheAutomaticOpeningStaysOpen) {
+    enter();
+    const BarRow& row = GetParam();
+    game::completePhase<&BarScene::SettingAction, &BarScene::jelly>(*scene, *bar, scene->progress);
+    frames(row.openFramesAtCompletion / 2);
+    pressSettings();
+    frames(row.openFramesAtCompletion);
+    EXPECT_TRUE(bar->isOpen());
+    EXPECT_EQ(audio.effectsPlayed(row.pressSound), 1);
+    pressSettings();  // the player's presses toggle as ever
+    EXPECT_FALSE(bar->isOpen());
+}
+
+// A fault a turn by a whole revolution would have: cut short, it leaves the button askew.
+TEST_P(SettingsBarTest, TheSettingsButtonEndsUprightAfterEveryMotion) {
+    enter();
+    pressSettings();
+    frames(60);
+    EXPECT_EQ(bar->settingsButton()->rotation(), 360.0f);
+    pressSettings();
+    frames(60);
+    EXPECT_EQ(bar->settingsButton()->rotation(), 0.0f);
+    pressSettings();
+    frames(20);
+    pressSettings();
+    frames(60);
+    EXPECT_EQ(bar->settingsButton()->rotation(), 0.0f);
+}
+
 TEST_P(SettingsBarTest, CompletionRaisesTheCompletedPhasesOnlyFromTheOneBefore) {
     const int n = GetParam().phase;
     struct Case {
