@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "engine/actions.h"
+#include "engine/actions_animation.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "game/characters/frame_names.h"

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "engine/actions.h"
 #include "engine/director.h"
 #include "game/characters/mom_character.h"
 #include "game/characters/mom_parts.h"

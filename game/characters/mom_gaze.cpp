@@ -1,5 +1,7 @@
 #include "game/characters/mom_character.h"
 
+#include "engine/actions.h"
+
 // The gaze combines touch points and rest positions as plain numbers, although the scene
 // offsets the character by a few points: the shifts are tiny either way.
 namespace game {
