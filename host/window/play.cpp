@@ -132,10 +132,9 @@ void runFrames(Window& window, engine::render::SdlSceneRenderer& renderer, const
             SDL_Delay(Uint32(std::max<long long>(1, wait.count())));
             continue;
         }
+        // Input arrives between frames, before the first of a catch-up; only the last is drawn.
+        for (SDL_Event e; open && SDL_PollEvent(&e);) open = input.handle(e);
         for (int i = 0; i < due && open; ++i) {
-            director.beginFrame();
-            // Input goes into the first frame of a catch-up; only the last one is drawn.
-            for (SDL_Event e; i == 0 && open && SDL_PollEvent(&e);) open = input.handle(e);
             director.setRenderer(i + 1 == due ? &renderer : nullptr);
             director.frame();
         }
