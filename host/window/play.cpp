@@ -3,27 +3,25 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <optional>
+#include <string>
 
 #include "echo_trace.h"
 #include "engine/director.h"
 #include "engine/file_settings.h"
 #include "engine/recording_java_bridge.h"
-#include "engine/render/png.h"
 #include "engine/render/sdl_scene_renderer.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/settings_location.h"
 #include "frame_pacer.h"
 #include "play_options.h"
+#include "sdl_window.h"
 #include "sim/json_lines_trace.h"
 #include "window_input.h"
-
-#ifndef MATERNITY_PACK_DIR
-#define MATERNITY_PACK_DIR "pack"
-#endif
 
 namespace host {
 
@@ -38,75 +36,6 @@ std::string desktopLanguage() {
     return code;
 }
 
-// The desktops the environment points at. SDL would otherwise fall back to drawing
-// offscreen, and a window nobody can see is no window.
-bool chooseVideoDriver() {
-    if (SDL_getenv("SDL_VIDEODRIVER")) return true;
-    std::string drivers;
-    if (SDL_getenv("DISPLAY")) drivers = "x11";
-    if (SDL_getenv("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
-    if (drivers.empty()) {
-        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
-        return false;
-    }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-    return true;
-}
-
-// Portrait 3:4 like the design, as large as fits the display comfortably, at most the
-// design's own size.
-void fitWindow(int& w, int& h) {
-    SDL_Rect usable{0, 0, 768, 1024};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    h = std::min(1024, usable.h * 9 / 10);
-    w = h * 3 / 4;
-    if (w > usable.w * 9 / 10) {
-        w = usable.w * 9 / 10;
-        h = w * 4 / 3;
-    }
-}
-
-// What the window shows this frame, read back before it is presented.
-bool saveWindowShot(SDL_Renderer* renderer, const std::string& path) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    std::vector<unsigned char> rgba(std::size_t(w) * h * 4);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) return false;
-    return engine::render::writePng(path, w, h, rgba.data(), w * 4);
-}
-
-class Window {
-public:
-    explicit Window(const PlayOptions& options) {
-        if (!chooseVideoDriver() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        videoUp_ = true;
-        int w = options.windowWidth, h = options.windowHeight;
-        if (w == 0) fitWindow(w, h);
-        window_ = SDL_CreateWindow("Maternity", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE);
-        if (!window_) return;
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    }
-    ~Window() {
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
-        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
-
-    bool ok() const { return renderer_ != nullptr; }
-    SDL_Window* window() const { return window_; }
-    SDL_Renderer* renderer() const { return renderer_; }
-
-private:
-    bool videoUp_ = false;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-};
-
 // Last of all, SDL's own helpers (its desktop bus connection among them).
 struct SdlQuit {
     ~SdlQuit() { SDL_Quit(); }
@@ -117,7 +46,7 @@ struct DirectorReset {
     ~DirectorReset() { engine::Director::instance().reset(); }
 };
 
-void runFrames(Window& window, engine::render::SdlSceneRenderer& renderer, const PlayOptions& options,
+void runFrames(SdlWindow& window, engine::render::SdlSceneRenderer& renderer, const PlayOptions& options,
                std::ostream& out, std::ostream& err) {
     engine::Director& director = engine::Director::instance();
     WindowInput input;
@@ -141,7 +70,7 @@ void runFrames(Window& window, engine::render::SdlSceneRenderer& renderer, const
         if (input.takeScreenshotRequest()) {
             const std::string path =
                 options.shotDir + "/maternity-" + std::to_string(director.frameCount()) + ".png";
-            if (saveWindowShot(window.renderer(), path)) out << "screenshot: " << path << std::endl;
+            if (window.saveShot(path)) out << "screenshot: " << path << std::endl;
             else err << "maternity play: cannot write " << path << "\n";
         }
         SDL_RenderPresent(window.renderer());
@@ -159,7 +88,7 @@ int playMain(const std::vector<std::string>& args, const GameEntry& entry, std::
     const PlayOptions& options = parsed.options;
 
     SdlQuit quitAtExit;
-    Window window(options);
+    SdlWindow window(options.windowWidth, options.windowHeight);
     if (!window.ok()) {
         err << "maternity play: no display to open a window on (" << SDL_GetError()
             << "); `make demo` plays the game headless\n";
