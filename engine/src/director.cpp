@@ -22,6 +22,7 @@ void Director::reset() {
     touches_.clear();
     notifications_ = NotificationCenter();
     random_.reseed(1);
+    assetRoot_.clear();
     services_ = Services();
     renderer_ = nullptr;
     hasView_ = false;

@@ -210,7 +210,7 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     engine::RecordingSettings settings(file, sink);
     engine::RecordingAudio audio(sink);
     engine::RecordingJavaBridge java(sink);
-    java.setMissing(options.missingJava);
+    java.setMissing({options.missingJava.begin(), options.missingJava.end()});
 
     engine::Services services;
     services.audio = &audio;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/settings.h"
+
+namespace engine {
+
+// A SettingsStore held in memory and saved to one file on flush().
+//
+// The file is a JSON object mapping each key to its value: true/false for a bool, an integer
+// for an int, a number with a fraction or an exponent for a float (the shortest text that
+// reads back as the same float), e.g. {"count": 2, "flag": true, "ratio": 1.0}. Keys are
+// written sorted.
+//
+// A key has the type of its last write; reading it as another type gives the default
+// (false / 0 / 0.0), the same as an absent key. Non-finite floats, which JSON cannot hold,
+// are kept in memory but not written.
+//
+// A missing file starts the store empty. A file that cannot be read, or that is not such an
+// object, is moved aside to "<file>.corrupt" (or "<file>.corrupt.N", the first free N from 1),
+// one line is logged under "Settings" and the store starts empty. The file changes only on
+// flush(), which replaces it atomically (writeFileAtomically); a failed flush is logged and
+// the previous file stays.
+class FileSettings final : public SettingsStore {
+public:
+    explicit FileSettings(std::filesystem::path file);
+
+    bool getBool(const std::string& key) const override { return get<bool>(key); }
+    int getInt(const std::string& key) const override { return get<int>(key); }
+    float getFloat(const std::string& key) const override { return get<float>(key); }
+    void setBool(const std::string& key, bool value) override { values_[key] = value; }
+    void setInt(const std::string& key, int value) override { values_[key] = value; }
+    void setFloat(const std::string& key, float value) override { values_[key] = value; }
+    void flush() override;
+
+private:
+    using Value = std::variant<bool, int, float>;
+
+    template <class T> T get(const std::string& key) const {
+        auto it = values_.find(key);
+        if (it == values_.end()) return T{};
+        const T* value = std::get_if<T>(&it->second);
+        return value ? *value : T{};
+    }
+    void load();
+
+    std::filesystem::path file_;
+    std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace engine

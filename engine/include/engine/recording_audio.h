@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/trace.h"
+
+namespace engine {
+
+// An audio engine for headless runs: plays nothing, records every call into a trace and
+// keeps what a real engine would be doing, for tests to query.
+//
+// Events (fields in this order, only those that apply):
+//   "music"          op "play": file, loop;  op "stop": file (the last one played, or null)
+//   "music_volume"   value
+//   "effects_volume" value
+//   "effect"         op "play": file, loop, id;  op "stop": file (null for an id never given
+//                    out), id;  op "stop_all";  op "preload": file
+// Volumes are traced rounded to 3 decimals, so 0.3f shows as 0.3.
+//
+// Sounds have no length here: music plays and effects stay live until stopped.
+class RecordingAudio final : public AudioEngine {
+public:
+    struct Effect {
+        std::string file;
+        bool loop = false;
+        bool live = false;
+    };
+
+    explicit RecordingAudio(TraceSink& trace) : trace_(trace) {}
+
+    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void stopBackgroundMusic() override;
+    void setBackgroundMusicVolume(float volume) override;
+    // Ids count up from 1.
+    unsigned playEffect(const std::string& file, bool loop = false) override;
+    void stopEffect(unsigned id) override;
+    void stopAllEffects() override;
+    void preloadEffect(const std::string& file) override;
+    void setEffectsVolume(float volume) override;
+
+    // The last music file played, kept after a stop.
+    const std::optional<std::string>& musicFile() const { return musicFile_; }
+    bool musicLooping() const { return musicLoop_; }
+    bool musicPlaying() const { return musicPlaying_; }
+    float musicVolume() const { return musicVolume_; }
+    float effectsVolume() const { return effectsVolume_; }
+    // The effect played under `id`, live or stopped; nullptr for an id never given out.
+    const Effect* effect(unsigned id) const;
+    // Ids of the effects not stopped yet, ascending.
+    std::vector<unsigned> liveEffects() const;
+
+private:
+    TraceSink& trace_;
+    std::optional<std::string> musicFile_;
+    bool musicLoop_ = false;
+    bool musicPlaying_ = false;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    std::vector<Effect> effects_;  // effects_[id - 1]
+};
+
+}  // namespace engine

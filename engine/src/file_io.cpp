@@ -1,0 +1,114 @@
+#include "engine/file_io.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+std::string describe(std::string_view what, const std::filesystem::path& path, int err) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(err);
+}
+
+// Closes the descriptor on every path out, keeping errno of the failure being reported.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0) {
+            int saved = errno;
+            ::close(fd_);
+            errno = saved;
+        }
+    }
+    int get() const { return fd_; }
+    // Close reports errors (deferred write-back) that a destructor would swallow.
+    bool close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Makes the rename itself durable.
+std::optional<std::string> syncDirectory(const std::filesystem::path& dir) {
+    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) return describe("cannot open directory", dir, errno);
+    if (::fsync(fd.get()) != 0) return describe("cannot sync directory", dir, errno);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string& error) {
+    error.clear();
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno != ENOENT) error = describe("cannot open", path, errno);
+        return std::nullopt;
+    }
+    std::string contents;
+    char buffer[4096];
+    for (;;) {
+        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n == 0) return contents;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = describe("cannot read", path, errno);
+            return std::nullopt;
+        }
+        contents.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& path,
+                                               std::string_view contents) {
+    std::filesystem::path dir = path.parent_path();
+    if (dir.empty()) dir = ".";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return "cannot create directory " + dir.string() + ": " + ec.message();
+
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (fd.get() < 0) return describe("cannot create", temp, errno);
+    std::optional<std::string> error;
+    if (!writeAll(fd.get(), contents))
+        error = describe("cannot write", temp, errno);
+    else if (::fsync(fd.get()) != 0)
+        error = describe("cannot sync", temp, errno);
+    else if (!fd.close())
+        error = describe("cannot close", temp, errno);
+    else if (::rename(temp.c_str(), path.c_str()) != 0)
+        error = describe("cannot replace", path, errno);
+    if (error) {
+        ::unlink(temp.c_str());
+        return error;
+    }
+    return syncDirectory(dir);
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/recording_settings.h"
+
+#include <charconv>
+
+namespace engine {
+
+namespace {
+
+// The double nearest to the float's shortest decimal, so the trace shows 0.91 and not
+// 0.9100000262260437.
+nlohmann::ordered_json shortestDecimal(float value) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double result = 0;
+    std::from_chars(text, end, result);
+    return result;
+}
+
+}  // namespace
+
+void RecordingSettings::recordWrite(const std::string& key, const char* type,
+                                    nlohmann::ordered_json value) {
+    trace_.record("setting", {{"key", key}, {"type", type}, {"value", std::move(value)}});
+}
+
+void RecordingSettings::setBool(const std::string& key, bool value) {
+    recordWrite(key, "bool", value);
+    inner_.setBool(key, value);
+}
+
+void RecordingSettings::setInt(const std::string& key, int value) {
+    recordWrite(key, "int", value);
+    inner_.setInt(key, value);
+}
+
+void RecordingSettings::setFloat(const std::string& key, float value) {
+    recordWrite(key, "float", shortestDecimal(value));
+    inner_.setFloat(key, value);
+}
+
+void RecordingSettings::flush() {
+    trace_.record("flush", nlohmann::ordered_json::object());
+    inner_.flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,283 @@
+#include "engine/file_settings.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "temp_dir.h"
+#include "trace_capture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FileSettings;
+
+void writeText(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> namesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(FileSettings, EveryTypeSurvivesAFlushIntoANewStore) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    {
+        FileSettings store(file);
+        store.setBool("on", true);
+        store.setBool("off", false);
+        store.setInt("zero", 0);
+        store.setInt("min", INT_MIN);
+        store.setInt("max", INT_MAX);
+        store.setFloat("third", 0.3f);
+        store.setFloat("whole", 1.0f);
+        store.setFloat("tiny", 1e-7f);
+        store.setFloat("negative", -2.75f);
+        store.setFloat("huge", std::numeric_limits<float>::max());
+        store.setFloat("denormal", std::numeric_limits<float>::denorm_min());
+        store.flush();
+    }
+    TraceCapture trace;
+    FileSettings store(file);
+    EXPECT_TRUE(store.getBool("on"));
+    EXPECT_FALSE(store.getBool("off"));
+    EXPECT_EQ(store.getInt("zero"), 0);
+    EXPECT_EQ(store.getInt("min"), INT_MIN);
+    EXPECT_EQ(store.getInt("max"), INT_MAX);
+    EXPECT_EQ(store.getFloat("third"), 0.3f);
+    EXPECT_EQ(store.getFloat("whole"), 1.0f);
+    EXPECT_EQ(store.getFloat("tiny"), 1e-7f);
+    EXPECT_EQ(store.getFloat("negative"), -2.75f);
+    EXPECT_EQ(store.getFloat("huge"), std::numeric_limits<float>::max());
+    EXPECT_EQ(store.getFloat("denormal"), std::numeric_limits<float>::denorm_min());
+    // A whole float stays a float and an int stays an int.
+    EXPECT_EQ(store.getInt("whole"), 0);
+    EXPECT_EQ(store.getFloat("max"), 0.0f);
+    EXPECT_TRUE(trace.lines.empty());
+}
+
+TEST(FileSettings, AbsentKeysAndOtherTypesReadAsDefaults) {
+    TempDir dir;
+    FileSettings store(dir / "settings.json");
+    store.setBool("b", true);
+    store.setInt("i", 7);
+    store.setFloat("f", 2.5f);
+    struct Case {
+        const char* key;
+        bool asBool;
+        int asInt;
+        float asFloat;
+    };
+    for (const Case& c : {Case{"absent", false, 0, 0.0f}, Case{"b", true, 0, 0.0f},
+                          Case{"i", false, 7, 0.0f}, Case{"f", false, 0, 2.5f}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store.getBool(c.key), c.asBool);
+        EXPECT_EQ(store.getInt(c.key), c.asInt);
+        EXPECT_EQ(store.getFloat(c.key), c.asFloat);
+    }
+}
+
+TEST(FileSettings, AKeyTakesTheTypeOfItsLastWrite) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    FileSettings store(file);
+    store.setInt("k", 3);
+    store.setFloat("k", 0.5f);
+    store.flush();
+    FileSettings reopened(file);
+    for (const FileSettings* s : {&store, &reopened}) {
+        EXPECT_EQ(s->getInt("k"), 0);
+        EXPECT_EQ(s->getFloat("k"), 0.5f);
+    }
+}
+
+TEST(FileSettings, ReadsTheDocumentedFormat) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    writeText(file, R"({"flag": true, "count": 3, "below": -4, "ratio": 1.0, "small": 2.5e-3})");
+    FileSettings store(file);
+    EXPECT_TRUE(store.getBool("flag"));
+    EXPECT_EQ(store.getInt("count"), 3);
+    EXPECT_EQ(store.getInt("below"), -4);
+    EXPECT_EQ(store.getFloat("ratio"), 1.0f);
+    EXPECT_EQ(store.getInt("ratio"), 0);
+    EXPECT_EQ(store.getFloat("small"), 0.0025f);
+}
+
+TEST(FileSettings, TheFileChangesOnlyOnFlush) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    FileSettings store(file);
+    store.setInt("level", 2);
+    EXPECT_FALSE(fs::exists(file));
+    store.flush();
+    store.setInt("level", 3);
+    EXPECT_EQ(FileSettings(file).getInt("level"), 2);
+}
+
+TEST(FileSettings, FlushCreatesMissingDirectories) {
+    TempDir dir;
+    const fs::path file = dir.path() / "config" / "app" / "settings.json";
+    FileSettings store(file);
+    store.setBool("made", true);
+    store.flush();
+    EXPECT_TRUE(FileSettings(file).getBool("made"));
+}
+
+TEST(FileSettings, FlushLeavesACompleteFileAndNoTemporary) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    FileSettings store(file);
+    store.setInt("a", 1);
+    store.flush();
+    store.setInt("b", 2);
+    store.flush();
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.json"});
+    auto doc = nlohmann::json::parse(readText(file));
+    EXPECT_EQ(doc, nlohmann::json({{"a", 1}, {"b", 2}}));
+}
+
+TEST(FileSettings, AStrayTemporaryFromAnInterruptedFlushIsIgnoredThenReplaced) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    {
+        FileSettings store(file);
+        store.setInt("level", 2);
+        store.flush();
+    }
+    writeText(dir / "settings.json.tmp", R"({"level": 4, "trunc)");
+    TraceCapture trace;
+    FileSettings store(file);
+    EXPECT_EQ(store.getInt("level"), 2);
+    store.flush();
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.json"});
+    EXPECT_EQ(FileSettings(file).getInt("level"), 2);
+    EXPECT_TRUE(trace.lines.empty());
+}
+
+TEST(FileSettings, AFailedFlushKeepsThePreviousFileAndLogs) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    FileSettings store(file);
+    store.setInt("level", 1);
+    store.flush();
+    // The temporary's name taken by a directory: the write cannot even start.
+    fs::create_directory(dir / "settings.json.tmp");
+    TraceCapture trace;
+    store.setInt("level", 2);
+    store.flush();
+    EXPECT_EQ(FileSettings(file).getInt("level"), 1);
+    ASSERT_EQ(trace.lines.size(), 1u);
+    auto logged = nlohmann::json::parse(trace.lines[0]);
+    EXPECT_EQ(logged["tag"], "Settings");
+    EXPECT_NE(logged["text"].get<std::string>().find("settings.json.tmp"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(dir / "settings.json.tmp"));
+}
+
+TEST(FileSettings, ACorruptFileIsMovedAsideLoggedAndDefaultsUsed) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"truncated", R"({"level": 2, "fla)"},
+        {"empty", ""},
+        {"not an object", "[1, 2]"},
+        {"string value", R"({"level": "2"})"},
+        {"null value", R"({"level": null})"},
+        {"nested value", R"({"level": {"n": 2}})"},
+        {"int out of range", R"({"level": 3000000000})"},
+        {"negative int out of range", R"({"level": -3000000000})"},
+        {"float out of range", R"({"level": 1e40})"},
+        {"binary", std::string("\x00\xff\x10", 3)},
+    };
+    for (const auto& [name, contents] : cases) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const fs::path file = dir / "settings.json";
+        writeText(file, contents);
+        TraceCapture trace;
+        FileSettings store(file);
+        EXPECT_EQ(store.getInt("level"), 0);
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(readText(dir / "settings.json.corrupt"), contents);
+        ASSERT_EQ(trace.lines.size(), 1u);
+        auto logged = nlohmann::json::parse(trace.lines[0]);
+        EXPECT_EQ(logged["tag"], "Settings");
+        EXPECT_NE(logged["text"].get<std::string>().find("settings.json.corrupt"),
+                  std::string::npos);
+
+        // The store goes on normally and the next flush writes a good file.
+        store.setInt("level", 1);
+        store.flush();
+        EXPECT_EQ(FileSettings(file).getInt("level"), 1);
+    }
+}
+
+TEST(FileSettings, EarlierCorruptFilesAreKeptAndTheNextFreeNumberUsed) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    writeText(dir / "settings.json.corrupt", "first");
+    writeText(dir / "settings.json.corrupt.1", "second");
+    writeText(file, "third");
+    TraceCapture trace;
+    FileSettings store(file);
+    EXPECT_EQ(readText(dir / "settings.json.corrupt"), "first");
+    EXPECT_EQ(readText(dir / "settings.json.corrupt.1"), "second");
+    EXPECT_EQ(readText(dir / "settings.json.corrupt.2"), "third");
+    EXPECT_EQ(trace.lines.size(), 1u);
+}
+
+TEST(FileSettings, AnUnreadableFileIsMovedAsideToo) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    fs::create_directory(file);  // opens, but cannot be read, whoever runs the test
+    TraceCapture trace;
+    FileSettings store(file);
+    EXPECT_FALSE(store.getBool("anything"));
+    EXPECT_TRUE(fs::is_directory(dir / "settings.json.corrupt"));
+    ASSERT_EQ(trace.lines.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(trace.lines[0])["tag"], "Settings");
+    store.setBool("anything", true);
+    store.flush();
+    EXPECT_TRUE(FileSettings(file).getBool("anything"));
+}
+
+TEST(FileSettings, AMissingFileIsAQuietFirstStart) {
+    TempDir dir;
+    TraceCapture trace;
+    FileSettings store(dir / "settings.json");
+    EXPECT_EQ(store.getInt("level"), 0);
+    EXPECT_TRUE(trace.lines.empty());
+    EXPECT_TRUE(namesIn(dir.path()).empty());
+}
+
+TEST(FileSettings, NonFiniteFloatsAreNotWrittenSoTheFileStaysReadable) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    FileSettings store(file);
+    store.setFloat("nan", std::nanf(""));
+    store.setFloat("inf", std::numeric_limits<float>::infinity());
+    store.setInt("level", 2);
+    store.flush();
+    EXPECT_TRUE(std::isnan(store.getFloat("nan")));
+    TraceCapture trace;
+    FileSettings reopened(file);
+    EXPECT_EQ(reopened.getInt("level"), 2);
+    EXPECT_EQ(reopened.getFloat("nan"), 0.0f);
+    EXPECT_EQ(reopened.getFloat("inf"), 0.0f);
+    EXPECT_TRUE(trace.lines.empty());
+}
+
+}  // namespace
