@@ -40,7 +40,7 @@ class CheckupPlaythrough : public testing::TestWithParam<Mother> {};
 
 TEST_P(CheckupPlaythrough, AllFiveTreatmentsFillTheBarAndUnlockTheExamination) {
     const Mother& mother = GetParam();
-    const simtest::Run run = simtest::run(playthroughScript(mother.card), {"--settings", simtest::freshSettingsFile()});
+    const simtest::SimRun run = simtest::run(playthroughScript(mother.card), {"--settings", simtest::freshSettingsFile()});
     ASSERT_EQ(run.status, 0) << run.err;
 
     const std::vector<std::string> scenes = run.scenes();

@@ -19,7 +19,7 @@ struct IdleCase {
 class CheckupIdlePrompts : public testing::TestWithParam<IdleCase> {};
 
 TEST_P(CheckupIdlePrompts, PlayAtSeventySeventyFiveAndEightySecondsOnlyWithoutATouchEnd) {
-    const simtest::Run run = simtest::run(toCheckup() + GetParam().script, {"--settings", simtest::freshSettingsFile()});
+    const simtest::SimRun run = simtest::run(toCheckup() + GetParam().script, {"--settings", simtest::freshSettingsFile()});
     ASSERT_EQ(run.status, 0) << run.err;
     const double builtAt = run.times("scene", {{"name", "level_1"}}).at(0);
     const std::pair<const char*, double> prompts[] = {
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CheckupOpeningPrompt, PlaysOnEveryEntryFromThePhaseSelection) {
     // In, back to the phase selection with the back key, and in again.
     const std::string script = toCheckup() + "back\n" + kPhaseSettled + "tap 221 697\nwait 1\n";
-    const simtest::Run run = simtest::run(script, {"--settings", simtest::freshSettingsFile()});
+    const simtest::SimRun run = simtest::run(script, {"--settings", simtest::freshSettingsFile()});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto builds = run.times("scene", {{"name", "level_1"}});
     const auto prompts = run.times("effect", {{"op", "play"}, {"file", "i have come for check up.mp3"}});
