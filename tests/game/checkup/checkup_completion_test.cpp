@@ -32,7 +32,7 @@ TEST_F(CheckupCompletion, FullBarUnfoldsTheSettingsBarAfterThreeSecondsAndPulses
     auto* scene = start<level_1>(level_1::scene());
     EXPECT_EQ(scene->progress.percentage(), 80);
     useMonitor();
-    const long fullFrame = director().frameCount() - 1;
+    const long fullFrame = director().frameCount();
     EXPECT_EQ(scene->progress.percentage(), 100);
     EXPECT_TRUE(scene->progress.fullMark()->isVisible());
     EXPECT_EQ(director().settings().getInt(game::keys::Completlevel), 1);

@@ -76,7 +76,7 @@ TEST_F(CheckupTools, ReleaseShortOfTheTargetSendsTheToolHomeAtOnceWithoutSound) 
     const ShortRelease cases[] = {
         {game::Stethoscope, {135, 155}, {135, 300}},
         {game::Injection, {289, 165}, {289, 300}},
-        {game::Tube, {410, 165}, {410, 250}},
+        {game::Tube, {410, 165}, {350, 200}},
         {game::Monitor, {685, 100}, {685, 250}},
     };
     for (const ShortRelease& c : cases) {
