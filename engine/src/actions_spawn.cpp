@@ -20,7 +20,6 @@ public:
             steps_[i]->startWithTarget(target);
             ended_[i] = false;
         }
-        running_ = true;
     }
 
     void update(double t) override {
@@ -41,12 +40,9 @@ public:
     }
 
     void stop() override {
-        if (running_) {
-            for (const ActionPtr& s : steps_) {
-                s->cancel();
-                s->stop();
-            }
-            running_ = false;
+        for (const ActionPtr& s : steps_) {
+            s->cancel();
+            s->stop();
         }
         FiniteTimeAction::stop();
     }
@@ -67,7 +63,6 @@ private:
 
     std::vector<ActionPtr> steps_;
     std::vector<bool> ended_;
-    bool running_ = false;
 };
 
 }  // namespace

@@ -7,8 +7,9 @@
 namespace engine {
 
 namespace {
-// Frame times are sums of 1/60; a due time reached within this margin counts as reached.
-constexpr double kEpsilon = 1e-9;
+// Frame times are sums of 1/60 and delays often float literals; a due time reached
+// within this margin (far below a frame) counts as reached.
+constexpr double kEpsilon = 1e-5;
 }  // namespace
 
 Scheduler::Timer* Scheduler::find(const Node* target, Callback fn) {
@@ -61,7 +62,8 @@ void Scheduler::update(double dt) {
             t.dead = true;
         else if (t.repeatsLeft != kForever)
             --t.repeatsLeft;
-        t.remaining += t.interval;
+        // An interval shorter than a frame fires once a frame and builds no backlog.
+        t.remaining = std::max(0.0, t.remaining + t.interval);
         const float elapsed = float(t.elapsed);
         t.elapsed = 0;
         Node* target = t.target;

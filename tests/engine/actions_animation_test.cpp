@@ -6,6 +6,7 @@
 #include "engine/actions.h"
 #include "engine/sprite.h"
 #include "engine_fixture.h"
+#include "test_pictures.h"
 
 using namespace engine;
 
@@ -15,7 +16,7 @@ class FrameAnimation : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Director::instance().setAssetRoot(ENGINE_TEST_PICTURES);
+        Director::instance().setAssetRoot(testPictures());
     }
     static Sprite* sprite(const std::string& picture = "original.png") {
         return scene().addChild(Sprite::create(picture));
@@ -133,7 +134,8 @@ struct LoopPoint {
 // A blink loop: frames, a pause, hidden for a while, shown again; 2.0 s a round.
 TEST_F(FrameAnimation, BlinkLoopKeepsItsPeriod) {
     Sprite* s = sprite();
-    s->runAction(repeatForever(sequence(animate(fourFrames(false)), delayTime(0.1), hide(), delayTime(1.5), show())));
+    s->runAction(repeatForever(
+        sequence(animate(fourFrames(false)), delayTime(0.1), hide(), delayTime(1.5), show())));
     const std::vector<LoopPoint> points = {
         {0, true, "frame_1.png"},    {18, true, "frame_4.png"},   {29, true, "frame_4.png"},
         {30, false, "frame_4.png"},  {119, false, "frame_4.png"}, {120, true, "frame_1.png"},

@@ -23,7 +23,8 @@ struct CurveCase {
 TEST(Easing, CurvesPassThroughKnownPoints) {
     const std::vector<CurveCase> cases = {
         {"in, rate 2", [](ActionPtr a) { return easeIn(std::move(a), 2); }, {{0.25, 0.0625}, {0.5, 0.25}}},
-        {"out, rate 2", [](ActionPtr a) { return easeOut(std::move(a), 2); }, {{0.25, 0.5}, {0.5, 0.70710678}}},
+        {"out, rate 2", [](ActionPtr a) { return easeOut(std::move(a), 2); },
+         {{0.25, 0.5}, {0.5, 0.70710678}}},
         {"in-out, rate 2", [](ActionPtr a) { return easeInOut(std::move(a), 2); },
          {{0.25, 0.125}, {0.5, 0.5}, {0.75, 0.875}}},
         {"sine in", easeSineIn, {{0.25, 0.07612047}, {0.5, 0.29289322}}},
@@ -35,8 +36,10 @@ TEST(Easing, CurvesPassThroughKnownPoints) {
         {"back in", easeBackIn, {{0.25, -0.0641365625}, {0.5, -0.0876975}}},
         {"back out", easeBackOut, {{0.5, 1.0876975}, {0.75, 1.0641365625}}},
         {"back in-out", easeBackInOut, {{0.25, -0.09968184375}, {0.5, 0.5}, {0.75, 1.09968184375}}},
-        {"elastic in", [](ActionPtr a) { return easeElasticIn(std::move(a)); }, {{0.5, -0.015625}, {0.9, -0.25}}},
-        {"elastic out", [](ActionPtr a) { return easeElasticOut(std::move(a)); }, {{0.1, 1.25}, {0.5, 1.015625}}},
+        {"elastic in", [](ActionPtr a) { return easeElasticIn(std::move(a)); },
+         {{0.5, -0.015625}, {0.9, -0.25}}},
+        {"elastic out", [](ActionPtr a) { return easeElasticOut(std::move(a)); },
+         {{0.1, 1.25}, {0.5, 1.015625}}},
         {"elastic in-out", [](ActionPtr a) { return easeElasticInOut(std::move(a)); },
          {{0.25, 0.01196944}, {0.5, 0.5}}},
         {"bounce in", easeBounceIn, {{0.5, 0.234375}, {0.8, 0.6975}}},

@@ -6,6 +6,7 @@
 #include "engine/actions.h"
 #include "engine/sprite.h"
 #include "engine_fixture.h"
+#include "test_pictures.h"
 
 using namespace engine;
 
@@ -15,7 +16,7 @@ class Actions : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Director::instance().setAssetRoot(ENGINE_TEST_PICTURES);
+        Director::instance().setAssetRoot(testPictures());
         node = scene().addChild(Sprite::create());
     }
     Sprite* node = nullptr;
@@ -34,7 +35,9 @@ std::vector<double> xy(const Node& n) { return {n.position().x, n.position().y};
 std::vector<double> scale(const Node& n) { return {n.scaleX(), n.scaleY()}; }
 std::vector<double> rotation(const Node& n) { return {n.rotation()}; }
 std::vector<double> opacity(const Node& n) { return {double(n.opacity())}; }
-std::vector<double> color(const Node& n) { return {double(n.color().r), double(n.color().g), double(n.color().b)}; }
+std::vector<double> color(const Node& n) {
+    return {double(n.color().r), double(n.color().g), double(n.color().b)};
+}
 
 // Each action waits 0.5 s in a sequence while the node is changed under it: it must start
 // from the value the node has when its turn comes.
@@ -44,14 +47,16 @@ TEST_F(Actions, ActionsStartFromTheValueTheTargetHasWhenTheyStart) {
          {75, 15}, {100, 20}},
         {"moveBy", [](Node& n) { n.setPosition(50, 10); }, [] { return moveBy(0.5, {100, 20}); }, xy,
          {100, 20}, {150, 30}},
-        {"scaleTo", [](Node& n) { n.setScale(2); }, [] { return scaleTo(0.5, 3); }, scale, {2.5, 2.5}, {3, 3}},
+        {"scaleTo", [](Node& n) { n.setScale(2); }, [] { return scaleTo(0.5, 3); }, scale, {2.5, 2.5},
+         {3, 3}},
         {"scaleTo per axis", [](Node& n) { n.setScale(1, 2); }, [] { return scaleTo(0.5, 0.5f, 4); }, scale,
          {0.75, 3}, {0.5, 4}},
         {"scaleBy multiplies", [](Node& n) { n.setScale(1.5f, 2); }, [] { return scaleBy(0.5, 2, 0.5f); },
          scale, {2.25, 1.5}, {3, 1}},
         {"rotateTo goes straight, not the short way", [](Node& n) { n.setRotation(350); },
          [] { return rotateTo(0.5, 10); }, rotation, {180}, {10}},
-        {"rotateBy", [](Node& n) { n.setRotation(30); }, [] { return rotateBy(0.5, 90); }, rotation, {75}, {120}},
+        {"rotateBy", [](Node& n) { n.setRotation(30); }, [] { return rotateBy(0.5, 90); }, rotation,
+         {75}, {120}},
         {"fadeTo", [](Node& n) { n.setOpacity(200); }, [] { return fadeTo(0.5, 0); }, opacity, {100}, {0}},
         {"fadeIn", [](Node& n) { n.setOpacity(99); }, [] { return fadeIn(0.5); }, opacity, {177}, {255}},
         {"fadeOut", [](Node& n) { n.setOpacity(250); }, [] { return fadeOut(0.5); }, opacity, {125}, {0}},
@@ -140,7 +145,8 @@ TEST_F(Actions, StoppingLeavesTheNodeWhereItIs) {
 struct StopCase {
     std::string name;
     // Wraps `stopper` (stops all actions of the node at 0.5 s) and `rest`, which must never run.
-    std::function<std::unique_ptr<Action>(std::function<ActionPtr()> stopper, std::function<ActionPtr()> rest)> make;
+    using Part = std::function<ActionPtr()>;
+    std::function<std::unique_ptr<Action>(Part stopper, Part rest)> make;
 };
 
 TEST_F(Actions, CallBackStoppingItsOwnNodeEndsEveryEnclosingComposite) {
@@ -224,7 +230,8 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 Snapshot snapshot(const Sprite& s) {
-    return {s.position(), s.scaleX(), s.scaleY(), s.rotation(), s.opacity(), s.color(), s.isVisible(), s.pictureFile()};
+    return {s.position(), s.scaleX(), s.scaleY(), s.rotation(),
+            s.opacity(), s.color(), s.isVisible(), s.pictureFile()};
 }
 
 // A clone, taken before the original runs or while it runs, plays the action from its start.

@@ -7,6 +7,7 @@
 #include "engine/actions.h"
 #include "engine/sprite.h"
 #include "engine_fixture.h"
+#include "test_pictures.h"
 
 using namespace engine;
 
@@ -16,7 +17,7 @@ class ActionTiming : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Director::instance().setAssetRoot(ENGINE_TEST_PICTURES);
+        Director::instance().setAssetRoot(testPictures());
         node = scene().addChild(Sprite::create());
     }
 
@@ -51,14 +52,15 @@ TEST_F(ActionTiming, ActionsStartedBeforeAFrameEndOnTheirLastFrame) {
              return sequence(std::move(steps));
          },
          60},
-        {"steps off the frame grid", [] { return sequence(delayTime(0.04), delayTime(0.21), delayTime(0.25)); },
-         30},
+        {"steps off the frame grid",
+         [] { return sequence(delayTime(0.04), delayTime(0.21), delayTime(0.25)); }, 30},
         {"spawn of 0.5 and 1.0", [] { return spawn(moveBy(0.5, {1, 0}), fadeOut(1.0)); }, 60},
         {"repeat 4 x 0.25", [] { return repeat(rotateBy(0.25, 90), 4); }, 60},
         {"repeat 3 x 0.07 ends inside frame 13", [] { return repeat(delayTime(0.07), 3); }, 13},
         {"repeat of instants", [] { return repeat(callFunc([] {}), 3); }, 1},
         {"eased 1.0 s", [] { return easeBackInOut(moveTo(1.0, {60, 0})); }, 60},
-        {"animation 4 x 0.1", [] { return animate({{"frame_1.png", "frame_2.png", "frame_3.png", "frame_4.png"}, 0.1, false}); },
+        {"animation 4 x 0.1",
+         [] { return animate({{"frame_1.png", "frame_2.png", "frame_3.png", "frame_4.png"}, 0.1, false}); },
          24},
         {"empty sequence", [] { return sequence(std::vector<ActionPtr>{}); }, 1},
     };
@@ -170,7 +172,8 @@ struct InstantLoopCase {
 TEST_F(ActionTiming, InstantLoopsRunOnceAFrameAndRepeatsAllAtOnce) {
     const std::vector<InstantLoopCase> cases = {
         {"forever", [](auto fn) { return repeatForever(callFunc(fn)); }, 1, 10},
-        {"forever, instant sequence", [](auto fn) { return repeatForever(sequence(show(), callFunc(fn))); }, 1, 10},
+        {"forever, instant sequence",
+         [](auto fn) { return repeatForever(sequence(show(), callFunc(fn))); }, 1, 10},
         {"repeat 3 in one frame", [](auto fn) { return repeat(callFunc(fn), 3); }, 3, 3},
     };
     for (const InstantLoopCase& c : cases) {
