@@ -11,7 +11,7 @@ void rearm(bool& done, int& token) {
     token = 1;
 }
 
-}  // namespace
+} // namespace
 
 void rearmCountedTasks() {
     rearm(first, l1_t1);
@@ -19,4 +19,4 @@ void rearmCountedTasks() {
     rearm(fifth, l1_t5);
 }
 
-}  // namespace game
+} // namespace game

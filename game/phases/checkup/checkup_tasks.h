@@ -8,4 +8,4 @@ namespace game {
 // not counted becomes not done; either way its token is ready.
 void rearmCountedTasks();
 
-}  // namespace game
+} // namespace game

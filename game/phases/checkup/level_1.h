@@ -26,7 +26,7 @@ namespace game {
 // The state of a tool is carried by the opacity of its sprites (tool_code::checkup), which
 // the touch handlers read back.
 class level_1 : public engine::Layer {
-public:
+  public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<level_1> create();
 
@@ -129,8 +129,7 @@ public:
     // target during a drag.
     bool stethoHeld = false, injHeld = false, tubeHeld = false, scannerHeld = false, monitorHeld = false;
     bool stethoLocked = false, injLocked = false, tubeLocked = false, scannerLocked = false, monitorLocked = false;
-    bool stethoArrived = false, injArrived = false, injArrived2 = false, tubeArrived = false,
-         monitorArrived = false;
+    bool stethoArrived = false, injArrived = false, injArrived2 = false, tubeArrived = false, monitorArrived = false;
     bool stethoInHand = false, injInHand = false;
     bool stethoFresh = false;
     bool gelPlaced = false;
@@ -144,7 +143,7 @@ public:
     bool endOfPhaseOnce = false;
     int fullCounter = 0;
 
-private:
+  private:
     void addHintsAndProps();
     void restoreToolCodes();
 
@@ -183,4 +182,4 @@ private:
     void showIconOnly(ToolPair& tool);
 };
 
-}  // namespace game
+} // namespace game

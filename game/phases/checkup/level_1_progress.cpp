@@ -21,7 +21,7 @@ const ProgressTask kProgressTasks[] = {
 
 constexpr double kBarOpensAtFullTouchEnd = 0.1;
 
-}  // namespace
+} // namespace
 
 void level_1::all() {
     for (const ProgressTask& task : kProgressTasks) {
@@ -61,12 +61,20 @@ void level_1::checkEndOfPhase() {
     if (!endOfPhaseOnce) unscheduleAllSelectors();
 }
 
-void level_1::touch() { setTouchEnabled(true); }
+void level_1::touch() {
+    setTouchEnabled(true);
+}
 
-void level_1::tool_completion_p() { sparkle = playCompletionSparkle(*this); }
+void level_1::tool_completion_p() {
+    sparkle = playCompletionSparkle(*this);
+}
 
-void level_1::SettingAction() { settings.SettingAction(); }
+void level_1::SettingAction() {
+    settings.SettingAction();
+}
 
-void level_1::jelly() { settings.jelly(); }
+void level_1::jelly() {
+    settings.jelly();
+}
 
-}  // namespace game
+} // namespace game

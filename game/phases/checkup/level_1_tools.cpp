@@ -10,15 +10,40 @@ using namespace tool_code::checkup;
 // It is tested against a second release point as well (see the touch end).
 const std::array<CheckupTool, kToolCount> kCheckupTools = {{
     {{"Stethoscope_On_Panel.png", {135, 155}, 8, "Stethoscope_On_Use.png", {135, 155}, 8},
-     available, available, {300, 0}, {385, 515}, {385, 515}, {710, 515}, {135, 155}},
+     available,
+     available,
+     {300, 0},
+     {385, 515},
+     {385, 515},
+     {710, 515}},
     {{"_Injection_On_Panel.png", {289, 165}, 8, "Injection_Use_1.png", {289, 165}, 9},
-     available, available, {-20, 15}, {240, 476}, {240, 476}, {338, 405}, {289, 165}},
+     available,
+     available,
+     {-20, 15},
+     {240, 476},
+     {240, 476},
+     {338, 405}},
     {{"Tube_On_Panel.png", {410, 165}, 8, "tube_1.png", {410, 165}, 8},
-     available, available, {-20, 30}, {444, 347}, {444, 347}, {444, 347}, {410, 165}},
+     available,
+     available,
+     {-20, 30},
+     {444, 347},
+     {444, 347},
+     {444, 347}},
     {{"Baby_Chack_Machin_On_Panel.png", {525, 100}, 8, "Baby_Chack_Machin_Use.png", {525, 145}, 8},
-     done, available, {280, -300}, {375, 435}, {375, 435}, {}, {525, 145}},
+     done,
+     available,
+     {280, -300},
+     {375, 435},
+     {375, 435},
+     {}},
     {{"HartBit_Type_Machin_On_Panel.png", {685, 100}, 9, "HartBit_Type_Machin_Use_0.png", {685, 125}, 9},
-     available, available, {200, 0}, {385, 300}, {380, 300}, {585, 300}, {685, 125}},
+     available,
+     available,
+     {200, 0},
+     {385, 300},
+     {380, 300},
+     {585, 300}},
 }};
 
 const std::array<CheckupHint, kHintCount> kCheckupHints = {{
@@ -30,4 +55,4 @@ const std::array<CheckupHint, kHintCount> kCheckupHints = {{
     {{415, 331}, {415, 312}, {415, 331}, 20},
 }};
 
-}  // namespace game
+} // namespace game

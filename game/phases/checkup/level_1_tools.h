@@ -19,7 +19,6 @@ struct CheckupTool {
     engine::Vec2 arrivalTarget;   // tested while dragging
     engine::Vec2 releaseTarget;   // tested when the finger lifts
     engine::Vec2 workingPosition; // where the in-use sprite snaps on arrival
-    engine::Vec2 inUseHome;       // where the in-use sprite waits on the panel
 };
 
 extern const std::array<CheckupTool, kToolCount> kCheckupTools;
@@ -36,4 +35,4 @@ enum Hint { StethoHint, InjHint, GelHint, MonitorHint, SonoHint, GelFirstHint, k
 
 extern const std::array<CheckupHint, kHintCount> kCheckupHints;
 
-}  // namespace game
+} // namespace game

@@ -18,9 +18,11 @@ constexpr double kSparkleAfterRub = 0.6;
 constexpr double kSparkleOnScannerTarget = 0.1;
 constexpr double kZoomOnScannerTarget = 0.7;
 
-void playSelectSound() { engine::Director::instance().audio().playEffect("2 select.mp3"); }
+void playSelectSound() {
+    engine::Director::instance().audio().playEffect("2 select.mp3");
+}
 
-}  // namespace
+} // namespace
 
 void level_1::touchesBegan(const engine::TouchSet& touches) {
     location = touchPoint(*this, touches);
@@ -46,7 +48,7 @@ void level_1::pickUpStethoscope() {
     gelRubHand->setVisible(false);
     playSelectSound();
     stethoPrompt.pickUp<&level_1::tool1_sound_sch, &level_1::for_sound_t1>(*this, kStethoPromptDelay,
-                                                                             Rearm::every(1.0));
+                                                                           Rearm::every(1.0));
     stethoscope.setCode(held);
     stethoscope.pickUp(dragPoint(Stethoscope), kDragZ);
     stetho_sch();
@@ -122,7 +124,8 @@ void level_1::rubGel() {
     if (!touches(*gelBlob, location)) return;
 
     auto sparkleLater = [this] {
-        runAction(engine::sequence(engine::delayTime(kSparkleAfterRub), engine::callFunc([this] { tool_completion_p(); })));
+        runAction(
+            engine::sequence(engine::delayTime(kSparkleAfterRub), engine::callFunc([this] { tool_completion_p(); })));
     };
     if (rubPermission1) {
         runRubAnimation();
@@ -192,4 +195,4 @@ void level_1::pickUpMonitor() {
     monitorLocked = false;
 }
 
-}  // namespace game
+} // namespace game

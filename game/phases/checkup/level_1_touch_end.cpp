@@ -12,14 +12,15 @@ constexpr double kStethoCompleteDelay = 4.4;
 // A second point below the scanner's target: a scanner released there stays locked.
 constexpr engine::Vec2 kScannerLowerTarget{375, 415};
 
-}  // namespace
+} // namespace
 
 void level_1::touchesEnded(const engine::TouchSet& touches) {
     location = touchPoint(*this, touches);
     progress.markIfFull();
 
     panel->setPosition(ds.point(385, 175));
-    for (HintHand* hand : {&stethoHand, &injHand, &gelHand, &monitorHand, &sonoHand, &gelFirstHand}) hand->hide();
+    for (HintHand* hand : {&stethoHand, &injHand, &gelHand, &monitorHand, &sonoHand, &gelFirstHand})
+        hand->hide();
     unscheduleAllSelectors();
 
     checkEndOfPhase();
@@ -96,7 +97,8 @@ void level_1::releaseMonitor() {
 }
 
 void level_1::rewriteToolCodes() {
-    for (ToolPair* tool : {&stethoscope, &injection, &tube, &monitor}) tool->setCode(available);
+    for (ToolPair* tool : {&stethoscope, &injection, &tube, &monitor})
+        tool->setCode(available);
     scanner.setCode(notUnlocked);
     if (for_inj == 2) injection.icon->setOpacity(done);
     if (for_sono) {
@@ -106,4 +108,4 @@ void level_1::rewriteToolCodes() {
     if (pop == 2) showGelOnBellyAfterRebuild();
 }
 
-}  // namespace game
+} // namespace game

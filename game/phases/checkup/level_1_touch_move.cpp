@@ -25,9 +25,11 @@ constexpr float kProbeColumnX = 555;
 constexpr float kProbeFollowRight = 20;
 constexpr float kProbePinnedX = 605;
 
-engine::AudioEngine& audio() { return engine::Director::instance().audio(); }
+engine::AudioEngine& audio() {
+    return engine::Director::instance().audio();
+}
 
-}  // namespace
+} // namespace
 
 void level_1::touchesMoved(const engine::TouchSet& touches) {
     location = touchPoint(*this, touches);
@@ -147,4 +149,4 @@ void level_1::dragMonitor() {
     }
 }
 
-}  // namespace game
+} // namespace game

@@ -33,17 +33,22 @@ constexpr float kTraceWidth = 100;
 constexpr float kTraceHeight = 23;
 constexpr int kTraceWrap = 227;
 
-engine::AudioEngine& audio() { return engine::Director::instance().audio(); }
+engine::AudioEngine& audio() {
+    return engine::Director::instance().audio();
+}
 
 engine::Animation frames(const char* stem, int count, double delay) {
     engine::Animation animation{{}, delay, false};
-    for (int k = 1; k <= count; ++k) animation.frames.push_back(std::string(stem) + std::to_string(k) + ".png");
+    for (int k = 1; k <= count; ++k)
+        animation.frames.push_back(std::string(stem) + std::to_string(k) + ".png");
     return animation;
 }
 
-}  // namespace
+} // namespace
 
-void level_1::stetho_heart_sch() { scheduleOnce<&level_1::stetho_heart>(kStethoHeartDelay); }
+void level_1::stetho_heart_sch() {
+    scheduleOnce<&level_1::stetho_heart>(kStethoHeartDelay);
+}
 
 void level_1::stetho_heart() {
     setTouchEnabled(false);
@@ -70,9 +75,13 @@ void level_1::stetho_heart() {
     stethoDone = true;
 }
 
-void level_1::tool1_complete() { putHome(Stethoscope); }
+void level_1::tool1_complete() {
+    putHome(Stethoscope);
+}
 
-void level_1::inj_blood_sch() { scheduleOnce<&level_1::inj_blood>(kInjBloodDelay); }
+void level_1::inj_blood_sch() {
+    scheduleOnce<&level_1::inj_blood>(kInjBloodDelay);
+}
 
 void level_1::inj_blood() {
     setTouchEnabled(false);
@@ -94,11 +103,17 @@ void level_1::inj_blood() {
     schedule<&level_1::touch>(kInjLength);
 }
 
-void level_1::inj_sound() { audio().playEffect("injection 2.mp3"); }
+void level_1::inj_sound() {
+    audio().playEffect("injection 2.mp3");
+}
 
-void level_1::zoom_germs() { KivNavigation::presentView(zoom_view1::scene()); }
+void level_1::zoom_germs() {
+    KivNavigation::presentView(zoom_view1::scene());
+}
 
-void level_1::cream_spread_sch() { scheduleOnce<&level_1::cream_spread>(kCreamSpreadDelay); }
+void level_1::cream_spread_sch() {
+    scheduleOnce<&level_1::cream_spread>(kCreamSpreadDelay);
+}
 
 void level_1::cream_spread() {
     gelStill->setPosition(ds.point(373, 410));
@@ -107,9 +122,13 @@ void level_1::cream_spread() {
     tube.icon->runAction(sequence(delayTime(2.5), show()));
 }
 
-void level_1::zoom() { KivNavigation::presentView(zoom_view2::scene()); }
+void level_1::zoom() {
+    KivNavigation::presentView(zoom_view2::scene());
+}
 
-void level_1::cardio_gram_sch() { scheduleOnce<&level_1::cardio_gram>(kCardioDelay); }
+void level_1::cardio_gram_sch() {
+    scheduleOnce<&level_1::cardio_gram>(kCardioDelay);
+}
 
 void level_1::cardio_gram() {
     setTouchEnabled(false);
@@ -137,4 +156,4 @@ void level_1::update(float) {
     trace->setTextureRect({float(traceLeft), 0, kTraceWidth, kTraceHeight});
 }
 
-}  // namespace game
+} // namespace game

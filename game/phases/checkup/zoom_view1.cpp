@@ -7,8 +7,8 @@
 #include "game/app/platform_bridge.h"
 #include "game/phases/checkup/checkup_tasks.h"
 #include "game/phases/checkup/level_1.h"
-#include "game/phases/frame/back_key.h"
 #include "game/phases/checkup/zoom_view1_items.h"
+#include "game/phases/frame/back_key.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
 
@@ -31,11 +31,15 @@ engine::Sprite* addSprite(engine::Layer& layer, const char* file, engine::Vec2 a
     return layer.addChild(std::move(sprite), z);
 }
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<engine::Scene> zoom_view1::scene() { return sceneWith<zoom_view1>(); }
+std::unique_ptr<engine::Scene> zoom_view1::scene() {
+    return sceneWith<zoom_view1>();
+}
 
-std::unique_ptr<zoom_view1> zoom_view1::create() { return createScreen<zoom_view1>(); }
+std::unique_ptr<zoom_view1> zoom_view1::create() {
+    return createScreen<zoom_view1>();
+}
 
 bool zoom_view1::init() {
     engine::Director& director = engine::Director::instance();
@@ -77,16 +81,16 @@ void zoom_view1::main_background() {
         const BloodItem& item = kGermItems[g];
         germs[g].sprite =
             addSprite(*this, item.picture, ds.point(item.position.x, item.position.y), ds.sx, ds.sy, kHiddenZ);
-        germs[g].sprite->runAction(engine::repeatForever(
-            engine::animate({{item.picture, kGermSecondFrames[g]}, kGermFrameDelay, false})));
+        germs[g].sprite->runAction(
+            engine::repeatForever(engine::animate({{item.picture, kGermSecondFrames[g]}, kGermFrameDelay, false})));
     }
 }
 
 void zoom_view1::killGerm(int g) {
     engine::AudioEngine& audio = engine::Director::instance().audio();
     audio.playEffect("7 germs.mp3");
-    germs[g].sprite->runAction(engine::spawn(
-        engine::sequence(engine::rotateBy(0.1, 20), engine::rotateBy(0.1, -20)), engine::scaleTo(0.2, 0)));
+    germs[g].sprite->runAction(engine::spawn(engine::sequence(engine::rotateBy(0.1, 20), engine::rotateBy(0.1, -20)),
+                                             engine::scaleTo(0.2, 0)));
     germs[g].killed = true;
     auto stars = engine::ParticleSystem::create("ColoredStars.plist");
     stars->setPosition(location);
@@ -133,4 +137,4 @@ void zoom_view1::keyBackClicked() {
     leaveByBackKey(*this, level_1::scene);
 }
 
-}  // namespace game
+} // namespace game

@@ -24,11 +24,15 @@ engine::Sprite* addSprite(engine::Layer& layer, const char* file, engine::Vec2 a
     return layer.addChild(std::move(sprite), z);
 }
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<engine::Scene> zoom_view2::scene() { return sceneWith<zoom_view2>(); }
+std::unique_ptr<engine::Scene> zoom_view2::scene() {
+    return sceneWith<zoom_view2>();
+}
 
-std::unique_ptr<zoom_view2> zoom_view2::create() { return createScreen<zoom_view2>(); }
+std::unique_ptr<zoom_view2> zoom_view2::create() {
+    return createScreen<zoom_view2>();
+}
 
 bool zoom_view2::init() {
     soundArmed = true;
@@ -109,4 +113,4 @@ void zoom_view2::keyBackClicked() {
     leaveByBackKey(*this, level_1::scene);
 }
 
-}  // namespace game
+} // namespace game

@@ -7,7 +7,7 @@ namespace {
 using game::level_1;
 
 class CheckupCompletion : public CheckupFixture {
-protected:
+  protected:
     // Four tasks done and ready to be counted, as the zoom views leave them.
     void fourTasksDone() {
         game::first = game::second = game::third = game::forth = true;
@@ -58,4 +58,4 @@ TEST_F(CheckupCompletion, StoredProgressIsNeverLowered) {
     EXPECT_EQ(director().settings().getInt(game::keys::Completlevel), 2);
 }
 
-}  // namespace
+} // namespace

@@ -22,7 +22,7 @@
 #include "sim/json_lines_trace.h"
 
 class CheckupFixture : public ::testing::Test {
-protected:
+  protected:
     CheckupFixture() : settingsFile_(testing::TempDir() + uniqueName() + "_settings.json") {
         std::remove(settingsFile_.c_str());
     }
@@ -49,15 +49,13 @@ protected:
     static engine::Director& director() { return engine::Director::instance(); }
 
     // Runs the scene and returns its layer.
-    template <class Layer>
-    Layer* start(std::unique_ptr<engine::Scene> scene) {
+    template <class Layer> Layer* start(std::unique_ptr<engine::Scene> scene) {
         director().runWithScene(std::move(scene));
         frames(1);
         return running<Layer>();
     }
     // The running scene's layer, or null when another class runs.
-    template <class Layer>
-    Layer* running() const {
+    template <class Layer> Layer* running() const {
         engine::Scene* s = director().runningScene();
         if (!s || s->children().empty()) return nullptr;
         return dynamic_cast<Layer*>(s->children().front().get());
@@ -112,11 +110,12 @@ protected:
     }
     int timesPlayed(const std::string& file) const {
         int n = 0;
-        for (const Played& p : effectsPlayed()) n += p.file == file;
+        for (const Played& p : effectsPlayed())
+            n += p.file == file;
         return n;
     }
 
-private:
+  private:
     static std::string uniqueName() {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();

@@ -19,7 +19,8 @@ struct IdleCase {
 class CheckupIdlePrompts : public testing::TestWithParam<IdleCase> {};
 
 TEST_P(CheckupIdlePrompts, PlayAtSeventySeventyFiveAndEightySecondsOnlyWithoutATouchEnd) {
-    const simtest::SimRun run = simtest::run(toCheckup() + GetParam().script, {"--settings", simtest::freshSettingsFile()});
+    const simtest::SimRun run =
+        simtest::run(toCheckup() + GetParam().script, {"--settings", simtest::freshSettingsFile()});
     ASSERT_EQ(run.status, 0) << run.err;
     const double builtAt = run.times("scene", {{"name", "level_1"}}).at(0);
     const std::pair<const char*, double> prompts[] = {
@@ -27,17 +28,17 @@ TEST_P(CheckupIdlePrompts, PlayAtSeventySeventyFiveAndEightySecondsOnlyWithoutAT
     for (const auto& [file, at] : prompts) {
         const auto times = run.times("effect", {{"op", "play"}, {"file", file}});
         ASSERT_EQ(times.size(), GetParam().prompts) << file;
-        for (double t : times) EXPECT_NEAR(t - builtAt, at, 1.0 / 60) << file;
+        for (double t : times)
+            EXPECT_NEAR(t - builtAt, at, 1.0 / 60) << file;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Touches, CheckupIdlePrompts,
-    testing::Values(IdleCase{"Untouched", "wait 81\n", 1},
-                    IdleCase{"FingerStillDown", "down 50 600\nwait 81\n", 1},
-                    IdleCase{"OneTapEarly", "tap 50 600\nwait 81\n", 0},
-                    IdleCase{"OneTapLate", "wait 60\ntap 50 600\nwait 21\n", 0}),
-    [](const testing::TestParamInfo<IdleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Touches, CheckupIdlePrompts,
+                         testing::Values(IdleCase{"Untouched", "wait 81\n", 1},
+                                         IdleCase{"FingerStillDown", "down 50 600\nwait 81\n", 1},
+                                         IdleCase{"OneTapEarly", "tap 50 600\nwait 81\n", 0},
+                                         IdleCase{"OneTapLate", "wait 60\ntap 50 600\nwait 21\n", 0}),
+                         [](const testing::TestParamInfo<IdleCase>& info) { return std::string(info.param.name); });
 
 TEST(CheckupOpeningPrompt, PlaysOnEveryEntryFromThePhaseSelection) {
     // In, back to the phase selection with the back key, and in again.
@@ -48,7 +49,8 @@ TEST(CheckupOpeningPrompt, PlaysOnEveryEntryFromThePhaseSelection) {
     const auto prompts = run.times("effect", {{"op", "play"}, {"file", "i have come for check up.mp3"}});
     ASSERT_EQ(builds.size(), 2u);
     ASSERT_EQ(prompts.size(), 2u);
-    for (int i = 0; i < 2; ++i) EXPECT_NEAR(prompts[i] - builds[i], 0.8, 1.0 / 60);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(prompts[i] - builds[i], 0.8, 1.0 / 60);
 }
 
-}  // namespace
+} // namespace

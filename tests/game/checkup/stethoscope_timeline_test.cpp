@@ -4,7 +4,7 @@
 namespace {
 
 // Frames after the release frame, at 60 frames a second.
-constexpr long kIconBack = 240;   // 4.0 s
+constexpr long kIconBack = 240;    // 4.0 s
 constexpr long kTouchesBack = 264; // 4.4 s
 
 class StethoscopeTimeline : public CheckupFixture {};
@@ -37,4 +37,4 @@ TEST_F(StethoscopeTimeline, IconBackAtFourSecondsTouchesAndSparkleAtFourPointFou
     EXPECT_EQ(scene->progress.percentage(), 20);
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,7 @@ using game::zoom_view2;
 constexpr engine::Vec2 kGerm1{257, 700};
 
 class BloodZoom : public CheckupFixture {
-protected:
+  protected:
     void SetUp() override {
         CheckupFixture::SetUp();
         zoom = start<zoom_view1>(zoom_view1::scene());
@@ -57,7 +57,7 @@ TEST_F(BloodZoom, SearchingSoundLoopsWhileTheFingerMovesAndStopsWhenItLifts) {
 
 struct CellCase {
     engine::Vec2 finger;
-    int shownCell;  // 0-based, -1 for none
+    int shownCell; // 0-based, -1 for none
 };
 
 TEST_F(BloodZoom, CellsShowOnlyUnderTheGlassTheHighestNumberedWinning) {
@@ -78,7 +78,8 @@ TEST_F(BloodZoom, CellsShowOnlyUnderTheGlassTheHighestNumberedWinning) {
 }
 
 TEST_F(BloodZoom, FourthKillRecordsTheInjectionAndHandsBackOnceASecondLater) {
-    for (int g = 1; g < zoom_view1::kGerms; ++g) zoom->germs[g].killed = true;
+    for (int g = 1; g < zoom_view1::kGerms; ++g)
+        zoom->germs[g].killed = true;
     searchOverGerm1(0.6);
     tap(kGerm1.x, kGerm1.y);
     const double killedAt = director().time();
@@ -122,7 +123,7 @@ TEST_F(BabyZoom, BackButtonCountsTheScan) {
 }
 
 class ZoomBackKey : public CheckupFixture {
-protected:
+  protected:
     void pressBack() {
         frames(1);
         director().beginFrame();
@@ -154,4 +155,4 @@ TEST_F(ZoomBackKey, FromTheBloodZoomTheInjectionIsNotCountedAndCanBeGivenAgain) 
     EXPECT_EQ(checkup->injection.icon->opacity(), game::tool_code::checkup::available);
 }
 
-}  // namespace
+} // namespace
