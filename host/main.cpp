@@ -5,13 +5,15 @@
 #include "engine/director.h"
 #include "engine/render/offscreen_surface.h"
 #include "game/app/native_entry.h"
+#include "demo/demo.h"
 #include "sim/simulator.h"
 #include "window/play.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: maternity sim [options] [SCRIPT]\n"
+    std::cerr << "usage: maternity demo [--out DIR] [--assets DIR] [--seed N]\n"
+                 "       maternity sim [options] [SCRIPT]\n"
                  "       maternity play [--settings FILE] [--assets DIR] [--lang CODE] [--trace FILE]\n"
                  "                      [--window WIDTHxHEIGHT] [--shot-dir DIR]\n";
     return 2;
@@ -32,5 +34,6 @@ int main(int argc, char** argv) {
     entry.shot = shot;
     if (mode == "sim") return host::simMain(args, entry, std::cerr);
     if (mode == "play") return host::playMain(args, entry, std::cout, std::cerr);
+    if (mode == "demo") return host::demoMain(args, entry, std::cout, std::cerr);
     return usage();
 }

@@ -7,6 +7,9 @@ const std::vector<DemoSegment>& demoSegments() {
         {"front screens",
 #include "front.inc"
          , 0},
+        {"check-up",
+#include "checkup.inc"
+         , 1},
     };
     return segments;
 }
