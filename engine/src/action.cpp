@@ -4,14 +4,10 @@
 
 namespace engine {
 
-namespace {
-constexpr double kEpsilon = 1e-9;
-}
-
 double FiniteTimeAction::step(double dt) {
     if (done_) return dt;
     elapsed_ += dt;
-    if (elapsed_ + kEpsilon >= duration_) {
+    if (elapsed_ + kTimeEpsilon >= duration_) {
         update(1.0);
         done_ = true;
         return std::max(0.0, elapsed_ - duration_);

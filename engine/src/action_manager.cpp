@@ -28,6 +28,12 @@ void ActionManager::removeAll(const Node* target) {
     compact();
 }
 
+void ActionManager::forget(const Node* target) {
+    for (Entry& e : entries_)
+        if (e.target == target) e.action->cancel();
+    compact();
+}
+
 void ActionManager::remove(const Action* action) {
     for (Entry& e : entries_)
         if (e.action.get() == action) finish(e.action.get());

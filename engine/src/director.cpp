@@ -13,6 +13,9 @@ Director& Director::instance() {
 Director::Director() = default;
 
 void Director::reset() {
+    // Stopped while their nodes are whole, as at a scene swap.
+    for (Scene* s : {next_.get(), running_.get()})
+        if (s) s->cleanup();
     next_.reset();
     running_.reset();
     graveyard_.clear();

@@ -17,7 +17,7 @@ Node::Node() = default;
 
 Node::~Node() {
     Director& d = Director::instance();
-    d.actionManager().removeAll(this);
+    d.actionManager().forget(this);
     d.scheduler().unscheduleAll(this);
 }
 

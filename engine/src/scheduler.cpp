@@ -61,7 +61,8 @@ void Scheduler::update(double dt) {
             t.dead = true;
         else if (t.repeatsLeft != kForever)
             --t.repeatsLeft;
-        t.remaining += t.interval;
+        // An interval shorter than a frame fires once a frame and builds no backlog.
+        t.remaining = std::max(0.0, t.remaining + t.interval);
         const float elapsed = float(t.elapsed);
         t.elapsed = 0;
         Node* target = t.target;

@@ -11,9 +11,7 @@ class Ticker : public engine::Node {
 public:
     void tick() { ticks.push_back(engine::Director::instance().frameCount()); }
     void other() { others.push_back(engine::Director::instance().frameCount()); }
-    void perFrame(float dt) {
-        frameDts.push_back(dt);
-    }
+    void update(float dt) override { frameDts.push_back(dt); }
     void rescheduleSelf() {
         ticks.push_back(engine::Director::instance().frameCount());
         if (ticks.size() < 3) scheduleOnce<&Ticker::rescheduleSelf>(0.5);
@@ -45,7 +43,8 @@ TEST_F(SchedulerTest, OneShotRepeatingAndPerFrameFireOnTheirFrames) {
     EXPECT_EQ(t->ticks, (std::vector<long long>{120}));
     // First after the delay, then two more at the interval.
     EXPECT_EQ(t->others, (std::vector<long long>{15, 45, 75}));
-    EXPECT_EQ(t->frameDts.size(), 200u);
+    ASSERT_EQ(t->frameDts.size(), 200u);
+    EXPECT_FLOAT_EQ(t->frameDts.front(), 1.0f / 60);
 }
 
 TEST_F(SchedulerTest, ReschedulingAPendingMemberKeepsItsFirstDueTime) {

@@ -14,7 +14,11 @@ public:
 
     virtual ~Action() = default;
 
-    virtual void startWithTarget(Node* target) { target_ = target; }
+    // Also clears the cancelled flag, so a composite can restart a step it has stopped.
+    virtual void startWithTarget(Node* target) {
+        target_ = target;
+        cancelled_ = false;
+    }
     // Advances by dt seconds; returns the part of dt left over once the action has
     // finished (0 while it runs), so that a sequence can hand it to its next step.
     virtual double step(double dt) = 0;
@@ -39,6 +43,9 @@ private:
 // An action with a duration, driven through update(t) with t running from 0 to 1.
 class FiniteTimeAction : public Action {
 public:
+    // Frame times are sums of 1/60; an end reached within this margin counts as reached.
+    static constexpr double kTimeEpsilon = 1e-9;
+
     explicit FiniteTimeAction(double duration) : duration_(duration) {}
 
     double duration() const { return duration_; }

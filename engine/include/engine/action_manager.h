@@ -17,6 +17,8 @@ class ActionManager {
 public:
     Action* add(Node* target, std::unique_ptr<Action> action);
     void removeAll(const Node* target);
+    // A dying node's actions are dropped without stop(): their target is half destroyed.
+    void forget(const Node* target);
     void remove(const Action* action);
     void removeByTag(const Node* target, int tag);
     std::size_t count(const Node* target) const;

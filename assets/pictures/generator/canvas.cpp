@@ -1,0 +1,126 @@
+#include "canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace pictures {
+
+Canvas::Canvas(int width, int height, cairo_font_face_t* font)
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr_(cairo_create(surface_)),
+      font_(font) {
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot create surface");
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+}
+
+Canvas::~Canvas() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+}
+
+void Canvas::ellipse(double cx, double cy, double rx, double ry) {
+    cairo_new_path(cr_);
+    cairo_save(cr_);
+    cairo_translate(cr_, cx, cy);
+    cairo_scale(cr_, std::max(rx, 1e-3), std::max(ry, 1e-3));
+    cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr_);
+    cairo_close_path(cr_);
+}
+
+void Canvas::rect(double x, double y, double w, double h) {
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, x, y, w, h);
+}
+
+void Canvas::round_rect(double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    cairo_new_path(cr_);
+    cairo_arc(cr_, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr_, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr_, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr_, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr_);
+}
+
+void Canvas::fill(Rgba c) {
+    cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+    cairo_fill_preserve(cr_);
+}
+
+void Canvas::stroke(Rgba c, double width) {
+    cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+    cairo_set_line_width(cr_, width);
+    cairo_stroke_preserve(cr_);
+}
+
+void Canvas::fill_stroke(Rgba fill_colour, Rgba line_colour, double width) {
+    fill(fill_colour);
+    stroke(line_colour, width);
+}
+
+void Canvas::fill_vertical_gradient(double top, double bottom, Rgba a, Rgba b) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, bottom);
+    cairo_pattern_add_color_stop_rgba(p, 0, a.r, a.g, a.b, a.a);
+    cairo_pattern_add_color_stop_rgba(p, 1, b.r, b.g, b.b, b.a);
+    cairo_set_source(cr_, p);
+    cairo_fill_preserve(cr_);
+    cairo_pattern_destroy(p);
+}
+
+void Canvas::fill_radial(double cx, double cy, double r, Rgba inner, Rgba outer) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, inner.a);
+    cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, outer.a);
+    cairo_set_source(cr_, p);
+    cairo_fill_preserve(cr_);
+    cairo_pattern_destroy(p);
+}
+
+void Canvas::line(double x0, double y0, double x1, double y1, Rgba c, double width) {
+    cairo_new_path(cr_);
+    cairo_move_to(cr_, x0, y0);
+    cairo_line_to(cr_, x1, y1);
+    stroke(c, width);
+    cairo_new_path(cr_);
+}
+
+void Canvas::label(const std::string& text, double cx, double cy, double size, double max_width, Rgba colour,
+                   Rgba outline, double outline_width) {
+    if (text.empty()) return;
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    cairo_set_font_face(cr_, font_);
+    cairo_set_font_size(cr_, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr_, text.c_str(), &ext);
+    if (ext.width > max_width && ext.width > 0) {
+        size *= max_width / ext.width;
+        cairo_set_font_size(cr_, size);
+        cairo_text_extents(cr_, text.c_str(), &ext);
+    }
+    cairo_move_to(cr_, cx - ext.x_bearing - ext.width / 2, cy - ext.y_bearing - ext.height / 2);
+    cairo_text_path(cr_, text.c_str());
+    if (outline_width > 0) {
+        cairo_set_source_rgba(cr_, outline.r, outline.g, outline.b, outline.a);
+        cairo_set_line_width(cr_, outline_width * 2);
+        cairo_stroke_preserve(cr_);
+    }
+    cairo_set_source_rgba(cr_, colour.r, colour.g, colour.b, colour.a);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+}
+
+Rgba mix(Rgba a, Rgba b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Rgba darker(Rgba c, double amount) { return mix(c, {0, 0, 0, c.a}, amount); }
+Rgba lighter(Rgba c, double amount) { return mix(c, {1, 1, 1, c.a}, amount); }
+Rgba alpha(Rgba c, double a) { return {c.r, c.g, c.b, a}; }
+
+}  // namespace pictures

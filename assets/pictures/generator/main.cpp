@@ -1,0 +1,104 @@
+// Draws every picture of the manifests into the pack folder and lists the files written.
+//
+//   picture_generator --out DIR --list FILE --font TTF MANIFEST...
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "canvas.h"
+#include "label_font.h"
+#include "manifest.h"
+#include "painters.h"
+#include "picture_file.h"
+
+namespace {
+
+struct Options {
+    std::string out_dir;
+    std::string list_file;
+    std::string font;
+    std::vector<std::string> manifests;
+};
+
+Options parse_options(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto next = [&]() -> std::string {
+            if (i + 1 >= argc) throw std::runtime_error(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--out") o.out_dir = next();
+        else if (arg == "--list") o.list_file = next();
+        else if (arg == "--font") o.font = next();
+        else o.manifests.push_back(arg);
+    }
+    if (o.out_dir.empty() || o.list_file.empty() || o.font.empty() || o.manifests.empty())
+        throw std::runtime_error("usage: picture_generator --out DIR --list FILE --font TTF MANIFEST...");
+    return o;
+}
+
+void draw_all(const std::vector<pictures::PictureSpec>& specs, const Options& o, cairo_font_face_t* font) {
+    for (const auto& spec : specs)
+        if (!pictures::find_painter(spec.shape))
+            throw std::runtime_error(spec.origin + ": unknown shape '" + spec.shape + "'");
+
+    std::atomic<std::size_t> next{0};
+    std::mutex error_mutex;
+    std::string first_error;
+    auto work = [&] {
+        for (std::size_t i = next++; i < specs.size(); i = next++) {
+            try {
+                const auto& spec = specs[i];
+                pictures::Canvas canvas(spec.width, spec.height, font);
+                pictures::find_painter(spec.shape)(canvas, spec);
+                pictures::write_picture(canvas, o.out_dir + "/" + spec.file);
+            } catch (const std::exception& e) {
+                std::lock_guard lock(error_mutex);
+                if (first_error.empty()) first_error = e.what();
+            }
+        }
+    };
+    const unsigned workers = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < workers; ++t) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    if (!first_error.empty()) throw std::runtime_error(first_error);
+}
+
+void write_list(const std::vector<pictures::PictureSpec>& specs, const std::string& path) {
+    std::vector<std::string> names;
+    for (const auto& spec : specs) names.push_back(spec.file);
+    std::sort(names.begin(), names.end());
+    std::ofstream out(path);
+    for (const auto& n : names) out << n << '\n';
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options o = parse_options(argc, argv);
+        const auto specs = pictures::read_manifest_files(o.manifests);
+        std::filesystem::create_directories(o.out_dir);
+        {
+            pictures::LabelFont font(o.font);
+            draw_all(specs, o, font.face());
+        }
+        write_list(specs, o.list_file);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "picture_generator: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// Every shape a manifest can name, and the painter that draws it. Each painter draws the whole
+// picture into a fresh, transparent canvas of the entry's size.
+
+#include <span>
+#include <string>
+
+#include "canvas.h"
+#include "manifest.h"
+
+namespace pictures {
+
+using Painter = void (*)(Canvas&, const PictureSpec&);
+
+struct Shape {
+    const char* name;
+    Painter paint;
+};
+
+// Draws the entry's label (if any) centred at (cx, cy): dark letters with a light outline, shrunk
+// to max_width.
+void tool_label(Canvas& c, const PictureSpec& s, double cx, double cy, double size, double max_width);
+
+// Null when no painter draws that shape.
+Painter find_painter(const std::string& shape);
+
+// The groups, one per source file.
+std::span<const Shape> scenery_shapes();
+std::span<const Shape> interface_shapes();
+std::span<const Shape> checkup_shapes();
+std::span<const Shape> zoom_shapes();
+std::span<const Shape> examination_shapes();
+std::span<const Shape> delivery_shapes();
+std::span<const Shape> care_shapes();
+std::span<const Shape> face_shapes();
+std::span<const Shape> mother_shapes();
+std::span<const Shape> baby_shapes();
+std::span<const Shape> effect_shapes();
+
+}  // namespace pictures
