@@ -23,7 +23,7 @@ int shownGaugeMarks(const Event& root) {
 TEST(ExaminationMeter, EachOfTheFirstFourPumpsRaisesAGaugeMarkAndTheSixthMeasures) {
     std::string script = kCuffOn + "dump\n";
     for (int k = 0; k < 6; ++k) script += std::string("tap ") + kBulb + "\ndump\nwait 0.3\n";
-    const SimRun r = simtest::run(script);
+    const SimRun r = exam::run(script);
     ASSERT_EQ(r.status, 0) << r.err;
 
     const Event cuffOn = r.dump(0);
@@ -39,7 +39,7 @@ TEST(ExaminationMeter, EachOfTheFirstFourPumpsRaisesAGaugeMarkAndTheSixthMeasure
         SCOPED_TRACE("pump " + std::to_string(k + 1));
         const Event root = r.dump(k + 1);
         EXPECT_EQ(shownGaugeMarks(root), afterPump[k].marks);
-        EXPECT_EQ(exam::plays(r.betweenDumps(k, k + 1), "bood pressure.mp3"), afterPump[k].pumpSounds);
+        EXPECT_EQ(exam::played(r.betweenDumps(k, k + 1), "bood pressure.mp3"), afterPump[k].pumpSounds);
         EXPECT_EQ(exam::percent(root), afterPump[k].percent);
     }
     const Event measured = r.dump(6);
@@ -51,7 +51,7 @@ TEST(ExaminationMeter, EachOfTheFirstFourPumpsRaisesAGaugeMarkAndTheSixthMeasure
 }
 
 TEST(ExaminationMeter, HoldingTheBulbRepeatsThePumpSoundEveryFrameUntilTheFingerLifts) {
-    const SimRun r = simtest::run(kCuffOn + "dump\ndown " + kBulb + "\nwait 1\nup " + kBulb + "\ndump\nwait 1\n");
+    const SimRun r = exam::run(kCuffOn + "dump\ndown " + kBulb + "\nwait 1\nup " + kBulb + "\ndump\nwait 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const double lifted = r.events("dump")[1]["t"].get<double>();
     const std::vector<double> sounds =
@@ -65,12 +65,12 @@ TEST(ExaminationMeter, WhileTheCuffIsOnNoOtherToolCanBeSelected) {
     const std::string tryOthers = std::string("tap ") + exam::kEcgIcon + "\nwait 0.2\ntap " + exam::kThermometerIcon +
                                   "\nwait 0.2\ntap " + exam::kSalineIcon + "\nwait 0.2\ntap " + exam::kMaskIcon +
                                   "\nwait 0.2\n" + exam::kEcgOntoChest + "wait 5.5\n";
-    const SimRun r = simtest::run(kCuffOn + "dump\n" + tryOthers + "dump\n" + exam::sixPumps() + "dump\n" +
+    const SimRun r = exam::run(kCuffOn + "dump\n" + tryOthers + "dump\n" + exam::sixPumps() + "dump\n" +
                                   exam::kEcgOntoChest + "wait 5.5\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const SimRun blocked = r.betweenDumps(0, 1);
-    EXPECT_EQ(exam::plays(blocked, "2 select.mp3"), 0u);
-    EXPECT_EQ(exam::plays(blocked, "ribbon tap.mp3"), 0u);
+    EXPECT_EQ(exam::played(blocked, "2 select.mp3"), 0u);
+    EXPECT_EQ(exam::played(blocked, "ribbon tap.mp3"), 0u);
     const Event afterTries = r.dump(1);
     EXPECT_EQ(exam::iconCodes(afterTries), (std::vector<int>{250, 250, 250, 250, 250}));
     for (const char* inUse : {"HartBit_Type_Machin_Use_0.png", "Head-Controller_Use.png", "Pip_Machin__Use_1.png",
@@ -85,7 +85,7 @@ TEST(ExaminationMeter, WhileTheCuffIsOnNoOtherToolCanBeSelected) {
 
 // The bulb is an invisible area beside the mother; before the cuff is on, taps there do nothing.
 TEST(ExaminationMeter, TheBulbDoesNothingBeforeTheCuffIsOn) {
-    const SimRun r = simtest::run(exam::kSettled + exam::sixPumps() + "dump\n");
+    const SimRun r = exam::run(exam::kSettled + exam::sixPumps() + "dump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(exam::plays(r, "bood pressure.mp3"), 0u);
     EXPECT_EQ(shownGaugeMarks(r.dump()), 0);
@@ -94,7 +94,7 @@ TEST(ExaminationMeter, TheBulbDoesNothingBeforeTheCuffIsOn) {
 }
 
 TEST(ExaminationMeter, TheFourthMotherIsPumpedOnHerOwnBulb) {
-    const SimRun r = simtest::run(exam::settledWith(4) + exam::kMeterOntoArm + "wait 1\n" + exam::sixPumps("619 319") +
+    const SimRun r = exam::run(exam::settledWith(4) + exam::kMeterOntoArm + "wait 1\n" + exam::sixPumps("619 319") +
                                   "dump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(exam::percent(r.dump()), 20);

@@ -14,10 +14,14 @@ using exam::SimRun;
 constexpr int kSettled = 0, kFourDone = 1, kMeasured = 2, kEnd = 3;
 
 SimRun playThrough(int completedBefore) {
-    return simtest::run(exam::playthroughScript(), {"--set", "Completlevel=" + std::to_string(completedBefore)});
+    return exam::run(exam::playthroughScript(), completedBefore);
 }
 
-double timeOfDump(const SimRun& r, int n) { return r.events("dump")[std::size_t(n)]["t"].get<double>(); }
+// The sixth pump: the phase is recorded in its frame.
+double measuredAt(const SimRun& r) {
+    const simtest::Trace writes = r.events("setting", {{"key", "Completlevel"}});
+    return writes.empty() ? -1 : writes.front()["t"].get<double>();
+}
 
 TEST(ExaminationPlaythrough, AllFiveInstrumentsFillTheBarAndCompleteThePhase) {
     const SimRun r = playThrough(1);
@@ -36,23 +40,24 @@ TEST(ExaminationPlaythrough, AllFiveInstrumentsFillTheBarAndCompleteThePhase) {
     EXPECT_EQ(exam::plays(r, "ribbon tap.mp3"), 5u);
 
     // "Completlevel" goes from 1 to 2 at the sixth pump, and is flushed.
-    const double measured = timeOfDump(r, kMeasured);
     const simtest::Trace writes = r.events("setting", {{"key", "Completlevel"}});
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0]["value"], 2);
-    EXPECT_DOUBLE_EQ(writes[0]["t"].get<double>(), measured);
+    const double measured = measuredAt(r);
+    EXPECT_EQ(exam::played(r.at(measured), "bood pressure.mp3"), 2u) << "recorded at the sixth pump";
     EXPECT_EQ(r.at(measured).count("flush"), 1u);
 }
 
 TEST(ExaminationPlaythrough, SettingsBarUnfoldsThreeSecondsAfterTheLastPumpAndTheMenuButtonPulses) {
     const SimRun r = playThrough(1);
     ASSERT_EQ(r.status, 0) << r.err;
-    const double measured = timeOfDump(r, kMeasured);
+    const double measured = measuredAt(r);
     // The settings button's press sound marks the unfolding.
     const std::vector<double> presses =
         r.betweenDumps(kSettled).times("effect", {{"op", "play"}, {"file", "other button.mp3"}});
     ASSERT_EQ(presses.size(), 1u);
-    EXPECT_NEAR(presses[0], measured + 3.0, 1e-6);
+    // A callback scheduled by a touch counts the touch's own frame.
+    EXPECT_NEAR(presses[0], measured + 3.0, 1.0 / 60 + 1e-6);
 
     const Event end = r.dump(kEnd);
     EXPECT_EQ(exam::at(exam::menuHolding(end, "sound-on.png")), std::make_pair(680.0, 830.0));
@@ -71,7 +76,7 @@ TEST(ExaminationPlaythrough, TouchesAfterTheLastPumpKeepTheUnfoldingAndThePulse)
                          exam::kMeterOntoArm + "wait 1\n" + exam::sixPumps() + "dump\n";
     for (int k = 0; k < 8; ++k) script += "tap 100 600\nwait 0.5\n";
     script += "dump\n";
-    const SimRun r = simtest::run(script, {"--set", "Completlevel=1"});
+    const SimRun r = exam::run(script);
     ASSERT_EQ(r.status, 0) << r.err;
     const Event end = r.dump(1);
     EXPECT_EQ(exam::percent(end), 100);

@@ -48,6 +48,12 @@ inline std::string sixPumps(const char* bulb = "611 289") {
     return s;
 }
 
+// Runs a script of the examination's with the check-up completed before, so that the
+// examination's card is open.
+inline SimRun run(const std::string& script, int completedBefore = 1) {
+    return simtest::run(script, {"--set", "Completlevel=" + std::to_string(completedBefore)});
+}
+
 inline std::string playthroughScript() {
     std::ifstream in(EXAMINATION_PLAYTHROUGH);
     std::stringstream text;
@@ -88,8 +94,22 @@ inline std::vector<int> iconCodes(const Event& root) {
     return out;
 }
 
-inline std::size_t plays(const SimRun& r, const std::string& file) {
-    return r.count("effect", {{"op", "play"}, {"file", file}});
+// What happened from the first entry into the examination on (the front end plays sounds too).
+inline SimRun inExamination(const SimRun& r) {
+    SimRun out{r.status, r.err, {}};
+    bool entered = false;
+    for (const Event& e : r.trace) {
+        entered = entered || (e["ev"] == "scene" && e["name"] == "New_Phase2");
+        if (entered) out.trace.push_back(e);
+    }
+    return out;
 }
+
+// How often the effect was played in the part of a run.
+inline std::size_t played(const SimRun& part, const std::string& file) {
+    return part.count("effect", {{"op", "play"}, {"file", file}});
+}
+// How often the effect was played in the examination.
+inline std::size_t plays(const SimRun& r, const std::string& file) { return played(inExamination(r), file); }
 
 }  // namespace exam

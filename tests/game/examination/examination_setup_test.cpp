@@ -31,7 +31,7 @@ TEST(ExaminationSetUp, TheFourthMotherHasHerOwnPropPositions) {
     for (int mother = 1; mother <= 4; ++mother) {
         const MotherProps& expected = mother == 4 ? kFourth : kStandard;
         // The saline is dumped at work, its bandages on.
-        const SimRun r = simtest::run(exam::settledWith(mother) + "dump\n" + exam::kSalineIntoArm + "wait 0.5\ndump\n");
+        const SimRun r = exam::run(exam::settledWith(mother) + "dump\n" + exam::kSalineIntoArm + "wait 0.5\ndump\n");
         ASSERT_EQ(r.status, 0) << r.err;
         const Event built = r.dump(0), working = r.dump(1);
         SCOPED_TRACE("mother " + std::to_string(mother));
@@ -55,7 +55,7 @@ TEST(ExaminationSetUp, TheOpeningPromptPlaysOnEveryEntry) {
     // In, out by the back key, in again from the phase selection.
     const std::string script = exam::enterWith(1) + "wait 2\nback\nwait 0.1\n" + simtest::path::kPhaseSettled +
                                "tap 590 697\nwait 2\n";
-    const SimRun r = simtest::run(script, {"--set", "Completlevel=1"});
+    const SimRun r = exam::run(script);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<double> entries = r.times("scene", {{"name", "New_Phase2"}});
     ASSERT_EQ(entries.size(), 2u);
@@ -66,7 +66,7 @@ TEST(ExaminationSetUp, TheOpeningPromptPlaysOnEveryEntry) {
 }
 
 TEST(ExaminationSetUp, TheMotherLiesBesideTheMachineAndEveryToolIsAvailable) {
-    const SimRun r = simtest::run(exam::kSettled + "dump\n");
+    const SimRun r = exam::run(exam::kSettled + "dump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const Event root = r.dump();
     const simtest::Trace mothers = simtest::nodesOfClass(root, "mom_character");

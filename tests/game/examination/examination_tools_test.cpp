@@ -27,7 +27,7 @@ const ToolUse kUses[] = {
 
 TEST(ExaminationTools, EachToolTakesItsStepOnceHoweverOftenItIsUsed) {
     for (const ToolUse& tool : kUses) {
-        const SimRun r = simtest::run(exam::kSettled + tool.use + "dump\n" + tool.use + "dump\n");
+        const SimRun r = exam::run(exam::kSettled + tool.use + "dump\n" + tool.use + "dump\n");
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(exam::percent(r.dump(0)), 20) << tool.name;
         EXPECT_EQ(exam::percent(r.dump(1)), 20) << tool.name << " used again";
@@ -55,14 +55,16 @@ const EarlyRelease kReleases[] = {
 TEST(ExaminationTools, AToolReleasedBeforeItsTargetIsBackOnThePanelAtOnce) {
     for (const EarlyRelease& tool : kReleases) {
         const SimRun r =
-            simtest::run(exam::kSettled + "drag " + tool.icon + " 500 200 0.5\ndump\nwait 0.5\ndump\n");
+            exam::run(exam::kSettled + "drag " + tool.icon + " 500 200 0.5\ndump\nwait 0.5\ndump\n");
         ASSERT_EQ(r.status, 0) << r.err;
         SCOPED_TRACE(tool.name);
         const Event released = r.dump(0);
         const Event icon = exam::picture(released, tool.iconFile);
         EXPECT_TRUE(exam::shown(icon));
         EXPECT_EQ(exam::at(icon), tool.home);
-        if (tool.inUseFile) EXPECT_FALSE(exam::shown(exam::picture(released, tool.inUseFile)));
+        if (tool.inUseFile) {
+            EXPECT_FALSE(exam::shown(exam::picture(released, tool.inUseFile)));
+        }
         EXPECT_EQ(exam::iconCodes(released), (std::vector<int>{255, 255, 255, 255, 255}));
         EXPECT_EQ(exam::percent(r.dump(1)), 0);
         EXPECT_EQ(exam::plays(r, "ribbon tap.mp3"), 0u);
@@ -70,17 +72,17 @@ TEST(ExaminationTools, AToolReleasedBeforeItsTargetIsBackOnThePanelAtOnce) {
 }
 
 TEST(ExaminationTools, WhileAToolIsDraggedTheOtherIconsAreBlocked) {
-    const SimRun r = simtest::run(exam::kSettled + "down " + exam::kEcgIcon +
+    const SimRun r = exam::run(exam::kSettled + "down " + exam::kEcgIcon +
                                   "\nframes 1\nmove 300 250\nframes 1\ndump\nup 300 250\nframes 1\ndump\n"
                                   "tap " + exam::kThermometerIcon + "\nframes 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(exam::iconCodes(r.dump(0)), (std::vector<int>{250, 255, 250, 250, 250}));
     EXPECT_EQ(exam::iconCodes(r.dump(1)), (std::vector<int>{255, 255, 255, 255, 255}));
-    EXPECT_EQ(r.betweenDumps(1).count("effect", {{"op", "play"}, {"file", "2 select.mp3"}}), 1u);
+    EXPECT_EQ(exam::played(r.betweenDumps(1), "2 select.mp3"), 1u);
 }
 
 TEST(ExaminationTools, TheMaskFollowsOnlyAFingerRightOfX430) {
-    const SimRun r = simtest::run(exam::kSettled + "down " + exam::kMaskIcon +
+    const SimRun r = exam::run(exam::kSettled + "down " + exam::kMaskIcon +
                                   "\nframes 1\nmove 600 300\nframes 1\ndump\n"
                                   "move 400 320\nframes 1\ndump\nmove 430 340\nframes 1\ndump\n"
                                   "move 431 360\nframes 1\ndump\n");
@@ -96,7 +98,7 @@ TEST(ExaminationTools, TheMaskFollowsOnlyAFingerRightOfX430) {
 // The ECG's selection stays after an early release: a later drag from anywhere moves the
 // hidden, collapsed probe and can still reach the chest.
 TEST(ExaminationTools, TheEcgSelectionOutlivesTheRelease) {
-    const SimRun r = simtest::run(exam::kSettled + "drag " + exam::kEcgIcon + " 300 250 0.5\ndump\n" +
+    const SimRun r = exam::run(exam::kSettled + "drag " + exam::kEcgIcon + " 300 250 0.5\ndump\n" +
                                   "drag 100 600 187.5 404.5 1\nwait 0.1\ndump\nwait 5.5\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const Event released = exam::picture(r.dump(0), "HartBit_Type_Machin_Use_0.png");
@@ -112,7 +114,7 @@ TEST(ExaminationTools, TheEcgSelectionOutlivesTheRelease) {
 }
 
 TEST(ExaminationTools, TheEcgMonitorSlidesInForTheTreatmentAndOutAfterIt) {
-    const SimRun r = simtest::run(exam::kSettled + exam::kEcgOntoChest + "wait 1.5\ndump\nwait 5\ndump\n");
+    const SimRun r = exam::run(exam::kSettled + exam::kEcgOntoChest + "wait 1.5\ndump\nwait 5\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto monitor = [&](int n) { return exam::picture(r.dump(n), "HartBit_Type_Machin_Use_1.png"); };
     EXPECT_TRUE(exam::shown(monitor(0)));
