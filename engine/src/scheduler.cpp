@@ -7,8 +7,9 @@
 namespace engine {
 
 namespace {
-// Frame times are sums of 1/60; a due time reached within this margin counts as reached.
-constexpr double kEpsilon = 1e-9;
+// Frame times are sums of 1/60 and delays often float literals; a due time reached
+// within this margin (far below a frame) counts as reached.
+constexpr double kEpsilon = 1e-5;
 }  // namespace
 
 Scheduler::Timer* Scheduler::find(const Node* target, Callback fn) {

@@ -43,8 +43,9 @@ private:
 // An action with a duration, driven through update(t) with t running from 0 to 1.
 class FiniteTimeAction : public Action {
 public:
-    // Frame times are sums of 1/60; an end reached within this margin counts as reached.
-    static constexpr double kTimeEpsilon = 1e-9;
+    // Frame times are sums of 1/60 and durations often float literals; an end reached
+    // within this margin (far below a frame) counts as reached.
+    static constexpr double kTimeEpsilon = 1e-5;
 
     explicit FiniteTimeAction(double duration) : duration_(duration) {}
 

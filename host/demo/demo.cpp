@@ -1,0 +1,140 @@
+#include "demo/demo.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "demo/contact_sheet.h"
+#include "demo/demo_segments.h"
+
+#ifndef MATERNITY_PACK_DIR
+#define MATERNITY_PACK_DIR "pack"
+#endif
+
+namespace host {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DemoOptions {
+    fs::path out = "demo-out";
+    std::string assets = MATERNITY_PACK_DIR;
+    unsigned long long seed = 1;
+};
+
+bool parseDemoOptions(const std::vector<std::string>& args, DemoOptions& o, std::ostream& err) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == "--out" && hasValue) {
+            o.out = args[++i];
+        } else if (args[i] == "--assets" && hasValue) {
+            o.assets = args[++i];
+        } else if (args[i] == "--seed" && hasValue) {
+            o.seed = std::stoull(args[++i]);
+        } else {
+            err << "usage: maternity demo [--out DIR] [--assets DIR] [--seed N]\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the trace says about the run.
+struct Outcome {
+    long long frames = 0;
+    int completlevel = 0;
+    std::vector<int> levelsWritten;
+};
+
+Outcome readTrace(const fs::path& trace) {
+    Outcome o;
+    std::ifstream in(trace);
+    double lastT = 0;
+    for (std::string line; std::getline(in, line);) {
+        const auto e = nlohmann::json::parse(line, nullptr, false);
+        if (e.is_discarded()) continue;
+        lastT = e.value("t", lastT);
+        if (e.value("ev", "") == "setting" && e.value("key", "") == "Completlevel") {
+            o.completlevel = e.value("value", 0);
+            o.levelsWritten.push_back(o.completlevel);
+        }
+    }
+    o.frames = std::llround(lastT * 60);
+    return o;
+}
+
+}  // namespace
+
+int demoMain(const std::vector<std::string>& args, const GameEntry& entry, std::ostream& out, std::ostream& err) {
+    DemoOptions options;
+    if (!parseDemoOptions(args, options, err)) return 2;
+    std::error_code ec;
+    fs::create_directories(options.out, ec);
+    if (ec) {
+        err << "maternity demo: cannot create " << options.out << "\n";
+        return 1;
+    }
+
+    // All segments play as one run; shots land in the output folder.
+    std::vector<Command> commands;
+    std::vector<std::string> shots;
+    for (const DemoSegment& segment : demoSegments()) {
+        std::istringstream text{std::string(segment.script)};
+        ParsedScript parsed = parseScript(text);
+        if (parsed.error) {
+            err << "maternity demo: " << segment.name << " script, line " << parsed.error->line << ": "
+                << parsed.error->message << "\n";
+            return 2;
+        }
+        for (Command& c : parsed.commands) {
+            if (c.kind == Command::Kind::Shot) {
+                c.name = (options.out / c.name).string();
+                shots.push_back(c.name);
+            }
+            commands.push_back(std::move(c));
+        }
+    }
+
+    SimOptions sim;
+    sim.seed = options.seed;
+    sim.assets = options.assets;
+    const fs::path tracePath = options.out / "trace.jsonl";
+    std::ofstream trace(tracePath, std::ios::binary | std::ios::trunc);
+    const auto started = std::chrono::steady_clock::now();
+    const int status = runSimulation(sim, commands, entry, trace, err);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    trace.close();
+    if (status != 0) return status;
+
+    const fs::path sheet = options.out / "contact-sheet.png";
+    if (!writeContactSheet(shots, sheet.string())) {
+        err << "maternity demo: cannot write " << sheet << "\n";
+        return 1;
+    }
+
+    const Outcome outcome = readTrace(tracePath);
+    int failed = 0;
+    std::ostringstream summary;
+    summary << "maternity demo\n";
+    for (const DemoSegment& segment : demoSegments()) {
+        if (segment.completes == 0) continue;
+        const bool done = outcome.completlevel >= segment.completes;
+        summary << "  phase " << segment.completes << " (" << segment.name << "): "
+                << (done ? "completed" : "NOT completed") << "\n";
+        failed += done ? 0 : 1;
+    }
+    summary << "  Completlevel at the end: " << outcome.completlevel << "\n"
+            << "  frames simulated: " << outcome.frames << " (" << double(outcome.frames) / 60.0 << " s of game time)\n"
+            << "  wall time: " << wall << " s\n"
+            << "  screenshots: " << shots.size() << " in " << options.out.string() << ", contact sheet "
+            << sheet.string() << "\n";
+    out << summary.str();
+    std::ofstream(options.out / "summary.txt") << summary.str();
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace host
