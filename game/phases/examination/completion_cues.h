@@ -9,15 +9,15 @@ namespace game::examination {
 // pulse), scheduled on a node of their own: the scene cancels every callback of its layer at
 // each touch end, and the release that follows the last pump would otherwise cancel them.
 class CompletionCues : public engine::Node {
-public:
+  public:
     explicit CompletionCues(SettingsBar& bar) : bar_(bar) {}
     const char* className() const override { return "CompletionCues"; }
 
     void SettingAction() { bar_.SettingAction(); }
     void jelly() { bar_.jelly(); }
 
-private:
+  private:
     SettingsBar& bar_;
 };
 
-}  // namespace game::examination
+} // namespace game::examination

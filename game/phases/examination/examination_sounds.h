@@ -11,6 +11,8 @@ inline constexpr const char* kPumpSound = "bood pressure.mp3";
 inline constexpr const char* kThermometerSound = "thermometor.mp3";
 inline constexpr const char* kOxygenSound = "oxygen mask.mp3";
 
-inline void playEffect(const char* file) { engine::Director::instance().audio().playEffect(file); }
+inline void playEffect(const char* file) {
+    engine::Director::instance().audio().playEffect(file);
+}
 
-}  // namespace game::examination
+} // namespace game::examination

@@ -29,7 +29,7 @@ class mom_character;
 // ends in new_phase2_treatments.cpp, sparkle and completion in new_phase2_completion.cpp,
 // prompts and sounds in new_phase2_sounds.cpp.
 class New_Phase2 : public engine::Layer {
-public:
+  public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<New_Phase2> create();
 
@@ -64,15 +64,15 @@ public:
     void for_sound_pa();
     void all_con();
 
-private:
+  private:
     using Instrument = examination::Instrument;
 
     struct Tool {
-        ToolPair pair;  // the meter drags its icon: its in-use sprite is the icon
+        ToolPair pair; // the meter drags its icon: its in-use sprite is the icon
         HintHand hand;
         PromptLatch latch;
-        int token = 0;      // 1 while the task's progress step may still be taken
-        bool task = false;  // the task flag
+        int token = 0;     // 1 while the task's progress step may still be taken
+        bool task = false; // the task flag
         bool done = false;
     };
 
@@ -134,7 +134,7 @@ private:
     engine::Vec2 touch_point;
     mom_character* mother = nullptr;
     std::array<Tool, examination::kInstrumentCount> tools;
-    int selectedTool = 0;  // 0 none, 1..5, 10 after the saline was put back
+    int selectedTool = 0; // 0 none, 1..5, 10 after the saline was put back
 
     // the blood-pressure meter
     engine::Sprite* cuff = nullptr;
@@ -159,4 +159,4 @@ private:
     engine::ParticleSystem* sparkle = nullptr;
 };
 
-}  // namespace game
+} // namespace game

@@ -30,4 +30,4 @@ void New_Phase2::all_con() {
     completePhase<&CompletionCues::SettingAction, &CompletionCues::jelly>(*cues, settings, progress);
 }
 
-}  // namespace game
+} // namespace game

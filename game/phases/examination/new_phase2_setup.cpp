@@ -12,9 +12,13 @@ namespace game {
 
 using namespace examination;
 
-std::unique_ptr<engine::Scene> New_Phase2::scene() { return sceneWith<New_Phase2>(); }
+std::unique_ptr<engine::Scene> New_Phase2::scene() {
+    return sceneWith<New_Phase2>();
+}
 
-std::unique_ptr<New_Phase2> New_Phase2::create() { return createScreen<New_Phase2>(); }
+std::unique_ptr<New_Phase2> New_Phase2::create() {
+    return createScreen<New_Phase2>();
+}
 
 bool New_Phase2::init() {
     ds = DesignSpace::read();
@@ -58,7 +62,8 @@ engine::Sprite* New_Phase2::addPicture(const char* file, engine::Vec2 at, int z,
 }
 
 void New_Phase2::addRoom() {
-    for (const RoomPicture& picture : kRoom) addPicture(picture.file, picture.at, 0, ds.sx, ds.sy);
+    for (const RoomPicture& picture : kRoom)
+        addPicture(picture.file, picture.at, 0, ds.sx, ds.sy);
 }
 
 void New_Phase2::addMother(std::unique_ptr<mom_character> mom) {
@@ -131,6 +136,8 @@ void New_Phase2::addInUseSprites() {
     }
 }
 
-void New_Phase2::keyBackClicked() { leaveByBackKey(*this, level_screen::scene); }
+void New_Phase2::keyBackClicked() {
+    leaveByBackKey(*this, level_screen::scene);
+}
 
-}  // namespace game
+} // namespace game

@@ -12,8 +12,8 @@ namespace {
 constexpr int kAvailable = tool_code::examination::available;
 constexpr int kBlocked = tool_code::examination::blocked;
 constexpr double kPromptDelay = 0.1;
-constexpr float kGazeBelow = 300;  // a finger this low leaves the mother's eyes at rest
-}  // namespace
+constexpr float kGazeBelow = 300; // a finger this low leaves the mother's eyes at rest
+} // namespace
 
 // --- touch begin ------------------------------------------------------------------------
 
@@ -174,7 +174,8 @@ void New_Phase2::followGaze() {
 }
 
 void New_Phase2::restIconOrder() {
-    for (Instrument i : kAllInstruments) reorderChild(icon(i), layoutOf(i).restingIconZ);
+    for (Instrument i : kAllInstruments)
+        reorderChild(icon(i), layoutOf(i).restingIconZ);
 }
 
 // The selection of the ECG, thermometer and mask outlives the release: a later drag anywhere
@@ -192,8 +193,8 @@ void New_Phase2::drag(Instrument i) {
         if (other != i) icon(other)->setOpacity(kBlocked);
     reorderChild(inUse(i), l.dragZ);
     if (touch_point.x > l.followsRightOf) inUse(i)->setPosition(touch_point + ds.point(l.dragOffset.x, l.dragOffset.y));
-    if (tool(i).pair.arrivedAt(targetRect(l.target.origin.x, l.target.origin.y, l.target.size.width,
-                                          l.target.size.height)))
+    if (tool(i).pair.arrivedAt(
+            targetRect(l.target.origin.x, l.target.origin.y, l.target.size.width, l.target.size.height)))
         arrive(i);
 }
 
@@ -202,7 +203,8 @@ void New_Phase2::drag(Instrument i) {
 void New_Phase2::touchesEnded(const engine::TouchSet& touches) {
     touch_point = touchPoint(*this, touches);
     unscheduleAllSelectors();
-    for (Tool& t : tools) t.hand.hide();
+    for (Tool& t : tools)
+        t.hand.hide();
     setAllIconCodes(cuffOn ? kBlocked : kAvailable);
     releaseMeter();
     releaseBulb();
@@ -233,8 +235,7 @@ void New_Phase2::releaseBulb() {
 }
 
 bool New_Phase2::isReleased(Instrument i) const {
-    return icon(i)->opacity() == kAvailable &&
-           (game::touches(*inUse(i), touch_point) || selectedTool == number(i));
+    return icon(i)->opacity() == kAvailable && (game::touches(*inUse(i), touch_point) || selectedTool == number(i));
 }
 
 // A tool released before its target goes back at once; the selection stays, except the saline's.
@@ -246,14 +247,16 @@ void New_Phase2::releaseInUse(Instrument i) {
     inUse(i)->setScale(0);
     icon(i)->setVisible(true);
     if (i == Instrument::Saline) {
-        for (engine::Sprite* bandage : bandages) bandage->setVisible(false);
+        for (engine::Sprite* bandage : bandages)
+            bandage->setVisible(false);
         selectedTool = kSalinePutBack;
     }
     tool(i).hand.hide();
 }
 
 void New_Phase2::setAllIconCodes(int code) {
-    for (Tool& t : tools) t.pair.icon->setOpacity(code);
+    for (Tool& t : tools)
+        t.pair.icon->setOpacity(code);
 }
 
-}  // namespace game
+} // namespace game

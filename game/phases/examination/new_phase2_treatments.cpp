@@ -12,11 +12,21 @@ using namespace examination;
 
 void New_Phase2::arrive(Instrument i) {
     switch (i) {
-    case Instrument::Meter: arriveMeter(); break;
-    case Instrument::Ecg: arriveEcg(); break;
-    case Instrument::Thermometer: arriveThermometer(); break;
-    case Instrument::Saline: arriveSaline(); break;
-    case Instrument::Mask: arriveMask(); break;
+    case Instrument::Meter:
+        arriveMeter();
+        break;
+    case Instrument::Ecg:
+        arriveEcg();
+        break;
+    case Instrument::Thermometer:
+        arriveThermometer();
+        break;
+    case Instrument::Saline:
+        arriveSaline();
+        break;
+    case Instrument::Mask:
+        arriveMask();
+        break;
     }
 }
 
@@ -58,7 +68,8 @@ void New_Phase2::arriveSaline() {
     mother->NormalExpression();
     mother->SadExpression();
     disableTouches();
-    for (engine::Sprite* bandage : bandages) bandage->setVisible(true);
+    for (engine::Sprite* bandage : bandages)
+        bandage->setVisible(true);
     salinePlaced = true;
     moveToWorkingPosition(Instrument::Saline);
     tool(Instrument::Saline).hand.hide();
@@ -77,7 +88,9 @@ void New_Phase2::arriveMask() {
     scheduleOnce<&New_Phase2::stopmask>(layoutOf(Instrument::Mask).treatmentSeconds);
 }
 
-void New_Phase2::disableTouches() { setTouchEnabled(false); }
+void New_Phase2::disableTouches() {
+    setTouchEnabled(false);
+}
 
 // --- the meter's sixth pump -------------------------------------------------------------------
 
@@ -88,7 +101,8 @@ void New_Phase2::completeMeasurement() {
     meter.icon->setVisible(true);
     meter.icon->setOpacity(tool_code::examination::available);
     cuff->setVisible(false);
-    for (engine::Sprite* mark : gaugeMarks) mark->setVisible(false);
+    for (engine::Sprite* mark : gaugeMarks)
+        mark->setVisible(false);
     bulb->setVisible(false);
     cuffOn = false;
     takeProgressStep(Instrument::Meter);
@@ -132,7 +146,8 @@ void New_Phase2::stoppipmachine() {
     endTreatment(Instrument::Saline);
     mother->HappyExpression();
     moveToAfterTreatment(Instrument::Saline);
-    for (engine::Sprite* bandage : bandages) bandage->setVisible(false);
+    for (engine::Sprite* bandage : bandages)
+        bandage->setVisible(false);
 }
 
 void New_Phase2::stopmask() {
@@ -151,4 +166,4 @@ void New_Phase2::scrollTraces() {
     oxygenFlow->setTextureRect({0, scrolled(flow.origin.y, kOxygenFlowWrapsAfter), 100, 100});
 }
 
-}  // namespace game
+} // namespace game

@@ -22,7 +22,8 @@ int shownGaugeMarks(const Event& root) {
 
 TEST(ExaminationMeter, EachOfTheFirstFourPumpsRaisesAGaugeMarkAndTheSixthMeasures) {
     std::string script = kCuffOn + "dump\n";
-    for (int k = 0; k < 6; ++k) script += std::string("tap ") + kBulb + "\ndump\nwait 0.3\n";
+    for (int k = 0; k < 6; ++k)
+        script += std::string("tap ") + kBulb + "\ndump\nwait 0.3\n";
     const SimRun r = exam::run(script);
     ASSERT_EQ(r.status, 0) << r.err;
 
@@ -32,7 +33,7 @@ TEST(ExaminationMeter, EachOfTheFirstFourPumpsRaisesAGaugeMarkAndTheSixthMeasure
 
     const struct {
         int marks;
-        std::size_t pumpSounds;  // on the pump's frame: the pump, the mark's, the first per-frame repeat
+        std::size_t pumpSounds; // on the pump's frame: the pump, the mark's, the first per-frame repeat
         double percent;
     } afterPump[] = {{1, 3, 0}, {2, 3, 0}, {3, 3, 0}, {4, 3, 0}, {4, 2, 0}, {0, 2, 20}};
     for (int k = 0; k < 6; ++k) {
@@ -58,7 +59,8 @@ TEST(ExaminationMeter, HoldingTheBulbRepeatsThePumpSoundEveryFrameUntilTheFinger
         r.betweenDumps(0).times("effect", {{"op", "play"}, {"file", "bood pressure.mp3"}});
     // The pump and its gauge mark's sound, then one a frame for the 60 frames the finger is down.
     EXPECT_EQ(sounds.size(), 62u);
-    for (double t : sounds) EXPECT_LT(t, lifted);
+    for (double t : sounds)
+        EXPECT_LT(t, lifted);
 }
 
 TEST(ExaminationMeter, WhileTheCuffIsOnNoOtherToolCanBeSelected) {
@@ -66,15 +68,15 @@ TEST(ExaminationMeter, WhileTheCuffIsOnNoOtherToolCanBeSelected) {
                                   "\nwait 0.2\ntap " + exam::kSalineIcon + "\nwait 0.2\ntap " + exam::kMaskIcon +
                                   "\nwait 0.2\n" + exam::kEcgOntoChest + "wait 5.5\n";
     const SimRun r = exam::run(kCuffOn + "dump\n" + tryOthers + "dump\n" + exam::sixPumps() + "dump\n" +
-                                  exam::kEcgOntoChest + "wait 5.5\ndump\n");
+                               exam::kEcgOntoChest + "wait 5.5\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const SimRun blocked = r.betweenDumps(0, 1);
     EXPECT_EQ(exam::played(blocked, "2 select.mp3"), 0u);
     EXPECT_EQ(exam::played(blocked, "ribbon tap.mp3"), 0u);
     const Event afterTries = r.dump(1);
     EXPECT_EQ(exam::iconCodes(afterTries), (std::vector<int>{250, 250, 250, 250, 250}));
-    for (const char* inUse : {"HartBit_Type_Machin_Use_0.png", "Head-Controller_Use.png", "Pip_Machin__Use_1.png",
-                              "Mask_Use.png"})
+    for (const char* inUse :
+         {"HartBit_Type_Machin_Use_0.png", "Head-Controller_Use.png", "Pip_Machin__Use_1.png", "Mask_Use.png"})
         EXPECT_FALSE(exam::shown(exam::picture(afterTries, inUse))) << inUse;
     EXPECT_EQ(exam::percent(afterTries), 0);
 
@@ -94,10 +96,10 @@ TEST(ExaminationMeter, TheBulbDoesNothingBeforeTheCuffIsOn) {
 }
 
 TEST(ExaminationMeter, TheFourthMotherIsPumpedOnHerOwnBulb) {
-    const SimRun r = exam::run(exam::settledWith(4) + exam::kMeterOntoArm + "wait 1\n" + exam::sixPumps("619 319") +
-                                  "dump\n");
+    const SimRun r =
+        exam::run(exam::settledWith(4) + exam::kMeterOntoArm + "wait 1\n" + exam::sixPumps("619 319") + "dump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(exam::percent(r.dump()), 20);
 }
 
-}  // namespace
+} // namespace

@@ -74,7 +74,8 @@ TEST(ExaminationPlaythrough, TouchesAfterTheLastPumpKeepTheUnfoldingAndThePulse)
     std::string script = exam::kSettled + exam::kEcgOntoChest + "wait 5.5\n" + exam::kThermometerOntoHead +
                          "wait 2.5\n" + exam::kSalineIntoArm + "wait 2.5\n" + exam::kMaskOntoFace + "wait 4.5\n" +
                          exam::kMeterOntoArm + "wait 1\n" + exam::sixPumps() + "dump\n";
-    for (int k = 0; k < 8; ++k) script += "tap 100 600\nwait 0.5\n";
+    for (int k = 0; k < 8; ++k)
+        script += "tap 100 600\nwait 0.5\n";
     script += "dump\n";
     const SimRun r = exam::run(script);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -96,4 +97,4 @@ TEST(ExaminationPlaythrough, CompletlevelChangesOnlyFromOne) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -25,7 +25,9 @@ inline std::string enterWith(int mother) {
            kMotherCards[mother - 1] + "\nwait 2.1\n" + simtest::path::kPhaseSettled + "tap 590 697\n";
 }
 // Enters and lets the opening prompt and the mother's first expressions pass.
-inline std::string settledWith(int mother) { return enterWith(mother) + "wait 5\n"; }
+inline std::string settledWith(int mother) {
+    return enterWith(mother) + "wait 5\n";
+}
 inline const std::string kSettled = settledWith(1);
 
 // Panel icons, where a touch picks the tool.
@@ -44,7 +46,8 @@ inline constexpr const char* kMaskOntoFace = "drag 705 120 440 622.5 1\n";
 // Six taps on the bulb of a mother 1 to 3.
 inline std::string sixPumps(const char* bulb = "611 289") {
     std::string s;
-    for (int k = 0; k < 6; ++k) s += std::string("tap ") + bulb + "\nwait 0.3\n";
+    for (int k = 0; k < 6; ++k)
+        s += std::string("tap ") + bulb + "\nwait 0.3\n";
     return s;
 }
 
@@ -68,9 +71,15 @@ inline Event picture(const Event& root, const std::string& file, std::size_t n =
     const simtest::Trace nodes = simtest::nodesShowing(root, file);
     return n < nodes.size() ? nodes[n] : Event();
 }
-inline bool shown(const Event& node) { return node.is_object() && node["visible"].get<bool>(); }
-inline int opacity(const Event& node) { return node["opacity"].get<int>(); }
-inline std::pair<double, double> at(const Event& node) { return {node["x"].get<double>(), node["y"].get<double>()}; }
+inline bool shown(const Event& node) {
+    return node.is_object() && node["visible"].get<bool>();
+}
+inline int opacity(const Event& node) {
+    return node["opacity"].get<int>();
+}
+inline std::pair<double, double> at(const Event& node) {
+    return {node["x"].get<double>(), node["y"].get<double>()};
+}
 
 inline double percent(const Event& root) {
     const simtest::Trace bars = simtest::nodesWhere(root, [](const Event& n) { return n.contains("percent"); });
@@ -79,9 +88,8 @@ inline double percent(const Event& root) {
 
 // The settings bar's menu that holds the button showing the picture.
 inline Event menuHolding(const Event& root, const std::string& file) {
-    const simtest::Trace menus = simtest::nodesWhere(root, [&](const Event& n) {
-        return n["type"] == "Menu" && !simtest::nodesShowing(n, file).empty();
-    });
+    const simtest::Trace menus = simtest::nodesWhere(
+        root, [&](const Event& n) { return n["type"] == "Menu" && !simtest::nodesShowing(n, file).empty(); });
     return menus.empty() ? Event() : menus.front();
 }
 
@@ -110,6 +118,8 @@ inline std::size_t played(const SimRun& part, const std::string& file) {
     return part.count("effect", {{"op", "play"}, {"file", file}});
 }
 // How often the effect was played in the examination.
-inline std::size_t plays(const SimRun& r, const std::string& file) { return played(inExamination(r), file); }
+inline std::size_t plays(const SimRun& r, const std::string& file) {
+    return played(inExamination(r), file);
+}
 
-}  // namespace exam
+} // namespace exam

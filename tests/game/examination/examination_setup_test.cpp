@@ -20,12 +20,10 @@ struct MotherProps {
     Point salineWorking;
 };
 
-const MotherProps kStandard{0,          {409, 389},
-                            {611, 289}, {{360, 339}, {360, 352}, {360, 365}, {360, 379}},
-                            {{560, 447}, {550, 465}}, {695, 319}};
-const MotherProps kFourth{4,          {413, 422},
-                          {619, 319}, {{366, 369}, {366, 382}, {366, 394}, {366, 406}},
-                          {{561, 479}, {550, 495}}, {685, 366}};
+const MotherProps kStandard{
+    0, {409, 389}, {611, 289}, {{360, 339}, {360, 352}, {360, 365}, {360, 379}}, {{560, 447}, {550, 465}}, {695, 319}};
+const MotherProps kFourth{
+    4, {413, 422}, {619, 319}, {{366, 369}, {366, 382}, {366, 394}, {366, 406}}, {{561, 479}, {550, 495}}, {685, 366}};
 
 TEST(ExaminationSetUp, TheFourthMotherHasHerOwnPropPositions) {
     for (int mother = 1; mother <= 4; ++mother) {
@@ -53,16 +51,16 @@ TEST(ExaminationSetUp, TheFourthMotherHasHerOwnPropPositions) {
 
 TEST(ExaminationSetUp, TheOpeningPromptPlaysOnEveryEntry) {
     // In, out by the back key, in again from the phase selection.
-    const std::string script = exam::enterWith(1) + "wait 2\nback\nwait 0.1\n" + simtest::path::kPhaseSettled +
-                               "tap 590 697\nwait 2\n";
+    const std::string script =
+        exam::enterWith(1) + "wait 2\nback\nwait 0.1\n" + simtest::path::kPhaseSettled + "tap 590 697\nwait 2\n";
     const SimRun r = exam::run(script);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<double> entries = r.times("scene", {{"name", "New_Phase2"}});
     ASSERT_EQ(entries.size(), 2u);
-    const std::vector<double> prompts =
-        r.times("effect", {{"op", "play"}, {"file", "i need further examination.mp3"}});
+    const std::vector<double> prompts = r.times("effect", {{"op", "play"}, {"file", "i need further examination.mp3"}});
     ASSERT_EQ(prompts.size(), 2u);
-    for (std::size_t k = 0; k < 2; ++k) EXPECT_NEAR(prompts[k] - entries[k], 0.8, 0.02) << "entry " << k + 1;
+    for (std::size_t k = 0; k < 2; ++k)
+        EXPECT_NEAR(prompts[k] - entries[k], 0.8, 0.02) << "entry " << k + 1;
 }
 
 TEST(ExaminationSetUp, TheMotherLiesBesideTheMachineAndEveryToolIsAvailable) {
@@ -76,4 +74,4 @@ TEST(ExaminationSetUp, TheMotherLiesBesideTheMachineAndEveryToolIsAvailable) {
     EXPECT_GT(r.count("music_volume", {{"value", 0.2}}), 0u);
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,7 @@ using Point = std::pair<double, double>;
 
 struct ToolUse {
     const char* name;
-    std::string use;  // from the panel to the end of the treatment and its sparkle
+    std::string use; // from the panel to the end of the treatment and its sparkle
 };
 
 const ToolUse kUses[] = {
@@ -38,10 +38,10 @@ TEST(ExaminationTools, EachToolTakesItsStepOnceHoweverOftenItIsUsed) {
 
 struct EarlyRelease {
     const char* name;
-    const char* icon;          // picked up here, dragged to (500, 200) and released
+    const char* icon; // picked up here, dragged to (500, 200) and released
     const char* iconFile;
     Point home;
-    const char* inUseFile;     // null for the meter, which drags its icon
+    const char* inUseFile; // null for the meter, which drags its icon
 };
 
 const EarlyRelease kReleases[] = {
@@ -54,8 +54,7 @@ const EarlyRelease kReleases[] = {
 
 TEST(ExaminationTools, AToolReleasedBeforeItsTargetIsBackOnThePanelAtOnce) {
     for (const EarlyRelease& tool : kReleases) {
-        const SimRun r =
-            exam::run(exam::kSettled + "drag " + tool.icon + " 500 200 0.5\ndump\nwait 0.5\ndump\n");
+        const SimRun r = exam::run(exam::kSettled + "drag " + tool.icon + " 500 200 0.5\ndump\nwait 0.5\ndump\n");
         ASSERT_EQ(r.status, 0) << r.err;
         SCOPED_TRACE(tool.name);
         const Event released = r.dump(0);
@@ -73,8 +72,9 @@ TEST(ExaminationTools, AToolReleasedBeforeItsTargetIsBackOnThePanelAtOnce) {
 
 TEST(ExaminationTools, WhileAToolIsDraggedTheOtherIconsAreBlocked) {
     const SimRun r = exam::run(exam::kSettled + "down " + exam::kEcgIcon +
-                                  "\nframes 1\nmove 300 250\nframes 1\ndump\nup 300 250\nframes 1\ndump\n"
-                                  "tap " + exam::kThermometerIcon + "\nframes 1\n");
+                               "\nframes 1\nmove 300 250\nframes 1\ndump\nup 300 250\nframes 1\ndump\n"
+                               "tap " +
+                               exam::kThermometerIcon + "\nframes 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(exam::iconCodes(r.dump(0)), (std::vector<int>{250, 255, 250, 250, 250}));
     EXPECT_EQ(exam::iconCodes(r.dump(1)), (std::vector<int>{255, 255, 255, 255, 255}));
@@ -83,9 +83,9 @@ TEST(ExaminationTools, WhileAToolIsDraggedTheOtherIconsAreBlocked) {
 
 TEST(ExaminationTools, TheMaskFollowsOnlyAFingerRightOfX430) {
     const SimRun r = exam::run(exam::kSettled + "down " + exam::kMaskIcon +
-                                  "\nframes 1\nmove 600 300\nframes 1\ndump\n"
-                                  "move 400 320\nframes 1\ndump\nmove 430 340\nframes 1\ndump\n"
-                                  "move 431 360\nframes 1\ndump\n");
+                               "\nframes 1\nmove 600 300\nframes 1\ndump\n"
+                               "move 400 320\nframes 1\ndump\nmove 430 340\nframes 1\ndump\n"
+                               "move 431 360\nframes 1\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const Point offset{100, -80};
     const auto mask = [&](int n) { return exam::at(exam::picture(r.dump(n), "Mask_Use.png")); };
@@ -99,7 +99,7 @@ TEST(ExaminationTools, TheMaskFollowsOnlyAFingerRightOfX430) {
 // hidden, collapsed probe and can still reach the chest.
 TEST(ExaminationTools, TheEcgSelectionOutlivesTheRelease) {
     const SimRun r = exam::run(exam::kSettled + "drag " + exam::kEcgIcon + " 300 250 0.5\ndump\n" +
-                                  "drag 100 600 187.5 404.5 1\nwait 0.1\ndump\nwait 5.5\ndump\n");
+                               "drag 100 600 187.5 404.5 1\nwait 0.1\ndump\nwait 5.5\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const Event released = exam::picture(r.dump(0), "HartBit_Type_Machin_Use_0.png");
     EXPECT_FALSE(exam::shown(released));
@@ -124,4 +124,4 @@ TEST(ExaminationTools, TheEcgMonitorSlidesInForTheTreatmentAndOutAfterIt) {
     EXPECT_EQ(exam::at(probe), Point(456, 103));
 }
 
-}  // namespace
+} // namespace
