@@ -32,7 +32,6 @@ void Director::reset() {
     frame_ = {768, 1024};
     design_ = {768, 1024};
     animating_ = true;
-    frameOpen_ = false;
     frameCount_ = 0;
 }
 
@@ -99,8 +98,7 @@ void Director::startAnimation() {
 }
 
 void Director::frame() {
-    if (!frameOpen_) ++frameCount_;
-    frameOpen_ = false;
+    ++frameCount_;
     if (animating_) {
         actions_.update(kFrameTime);
         scheduler_.update(kFrameTime);

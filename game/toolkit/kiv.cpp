@@ -24,7 +24,7 @@ void KivNavigation::presentView(std::unique_ptr<engine::Scene> scene) {
     engine::Director::instance().replaceScene(std::move(scene));
 }
 
-void KivActionEffects::KivEntryAction(engine::Node* node, float d, float t, int effect) {
+void KivActionEffects::KivEntryAction(engine::Node* node, double d, double t, int effect) {
     if (!node) return;
     const float s = DesignSpace::read().uniform();
     switch (effect) {

@@ -39,7 +39,8 @@ enum ActionEffects { EntryPulse = 8, EntryWobble = 10 };
 
 struct KivActionEffects {
     // Runs a feedback effect of scale steps of `duration` on the node; other effect numbers do nothing.
-    static void KivEntryAction(engine::Node* node, float duration, float delay, int effect);
+    // Times are doubles: a float 0.3 would end each step a frame late.
+    static void KivEntryAction(engine::Node* node, double duration, double delay, int effect);
 };
 
 }  // namespace game

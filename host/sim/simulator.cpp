@@ -55,24 +55,16 @@ public:
         for (const Command& c : commands) {
             if (!step(c)) return 2;
         }
-        if (open_) runFrames(1);
         return 0;
     }
 
 private:
     engine::Director& director() { return engine::Director::instance(); }
 
-    void open() {
-        if (open_) return;
-        director().beginFrame();
-        open_ = true;
-    }
-
+    // Input arrives between frames: it carries the time of the last frame and is seen by
+    // the next frame's update, so a delay it starts ends exactly that long after it.
     void runFrames(long n) {
-        for (long i = 0; i < n; ++i) {
-            director().frame();
-            open_ = false;
-        }
+        for (long i = 0; i < n; ++i) director().frame();
     }
 
     // Design-space point to view pixels of the surface (origin top left, y down).
@@ -84,15 +76,12 @@ private:
     engine::Node* scene() { return director().runningScene(); }
 
     void down(float x, float y) {
-        open();
         director().touchDispatcher().touchBegan(scene(), 0, toView(x, y));
     }
     void move(float x, float y) {
-        open();
         director().touchDispatcher().touchMoved(scene(), 0, toView(x, y));
     }
     void up(float x, float y) {
-        open();
         director().touchDispatcher().touchEnded(scene(), 0, toView(x, y));
     }
 
@@ -122,23 +111,18 @@ private:
             break;
         }
         case Kind::Back:
-            open();
             director().touchDispatcher().backKey(scene());
             break;
         case Kind::Background:
-            open();
             if (auto* app = engine::Application::instance()) app->applicationDidEnterBackground();
             break;
         case Kind::Foreground:
-            open();
             if (auto* app = engine::Application::instance()) app->applicationWillEnterForeground();
             break;
         case Kind::GlReset:
-            open();
             entry_.nativeInit(options_.surfaceWidth, options_.surfaceHeight);
             break;
         case Kind::Java:
-            open();
             if (!director().java().callNative(c.name, c.arg)) {
                 err_ << "line " << c.line << ": no native method '" << c.name << "'\n";
                 return false;
@@ -171,7 +155,6 @@ private:
     const SimOptions& options_;
     const GameEntry& entry_;
     std::ostream& err_;
-    bool open_ = false;
 };
 
 void applyOverrides(engine::SettingsStore& store, const std::vector<SettingOverride>& overrides) {

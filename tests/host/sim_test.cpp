@@ -118,7 +118,11 @@ SimResult runScript(const std::string& script, std::vector<std::string> args = {
 std::vector<std::string> probeLog(const SimResult& r) {
     std::vector<std::string> out;
     for (const auto& e : r.events())
-        if (e["ev"] == "log" && e["tag"] == "probe") out.push_back(e["t"].dump() + " " + e["text"].get<std::string>());
+        if (e["ev"] == "log" && e["tag"] == "probe") {
+            char t[16];
+            std::snprintf(t, sizeof t, "%.3f", e["t"].get<double>());
+            out.push_back(t + (" " + e["text"].get<std::string>()));
+        }
     return out;
 }
 
@@ -126,9 +130,9 @@ TEST(Simulator, TouchesArriveAsDesignPointsOnTheirFrames) {
     const SimResult r = runScript("tap 100 200\nwait 0.5\ndrag 10 20 70 80 0.05\nwait 0.1\n", {"--surface", "1536x2048"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(probeLog(r), (std::vector<std::string>{
-                               "0.017 began 100.0 200.0", "0.033 ended 100.0 200.0",
-                               "0.533 began 10.0 20.0", "0.550 moved 30.0 40.0", "0.567 moved 50.0 60.0",
-                               "0.583 moved 70.0 80.0", "0.600 ended 70.0 80.0"}));
+                               "0.000 began 100.0 200.0", "0.017 ended 100.0 200.0",
+                               "0.517 began 10.0 20.0", "0.533 moved 30.0 40.0", "0.550 moved 50.0 60.0",
+                               "0.567 moved 70.0 80.0", "0.583 ended 70.0 80.0"}));
 }
 
 TEST(Simulator, TraceHasTheDocumentedEventShapes) {
@@ -141,7 +145,8 @@ TEST(Simulator, TraceHasTheDocumentedEventShapes) {
             if (e["ev"] == ev) return e;
         return nlohmann::json();
     };
-    EXPECT_EQ(events.front().dump(), R"({"t":0.0,"ev":"music","op":"play","file":"tune.mp3","loop":true})");
+    EXPECT_EQ(r.trace.substr(0, r.trace.find('\n')),
+              R"({"t":0.000,"ev":"music","op":"play","file":"tune.mp3","loop":true})");
     EXPECT_EQ(find("scene")["name"], "ProbeLayer");
     EXPECT_EQ(find("java")["skipped"], true);
     EXPECT_EQ(find("setting")["key"], "count");
@@ -151,8 +156,8 @@ TEST(Simulator, TraceHasTheDocumentedEventShapes) {
     EXPECT_EQ(dump["scene"], "ProbeLayer");
     EXPECT_EQ(dump["root"]["type"], "Scene");
     EXPECT_EQ(dump["root"]["children"][0]["class"], "ProbeLayer");
-    // Every line carries its time with three decimals.
-    EXPECT_NE(r.trace.find(R"({"t":1.017,"ev":"java")"), std::string::npos) << r.trace;
+    // Every line carries its time with three decimals; input carries the last frame's time.
+    EXPECT_NE(r.trace.find(R"({"t":1.000,"ev":"java")"), std::string::npos) << r.trace;
 }
 
 TEST(Simulator, TheSameSeedGivesTheSameTraceByteForByte) {

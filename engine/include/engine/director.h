@@ -44,9 +44,9 @@ public:
 
 // Runs one scene at a time, frame by frame, at a fixed 1/60 s.
 //
-// A frame: the host delivers input, then frame() advances actions, then scheduled
-// callbacks, swaps in a scene asked for during the frame (or its input), releases the
-// replaced scene and every node removed during the frame, and draws.
+// A frame: frame() advances actions, then scheduled callbacks, swaps in a scene asked for
+// during the frame (or by input delivered since the last one), releases the replaced scene
+// and every node removed during the frame, and draws. Input arrives between frames.
 class Director {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;
@@ -86,9 +86,6 @@ public:
     long long frameCount() const { return frameCount_; }
     // Seconds of frames so far: frameCount / 60.
     double time() const { return double(frameCount_) / 60.0; }
-    // The host opens frame n + 1 before delivering its input; the input's effects carry
-    // that frame's time.
-    void beginFrame() { ++frameCount_; frameOpen_ = true; }
 
     // Re-creates the GL state after the context was lost; the scene keeps running.
     void restoreGLContext();
@@ -131,7 +128,6 @@ private:
     std::unique_ptr<Scene> next_;
     std::vector<std::unique_ptr<Node>> graveyard_;
     bool animating_ = true;
-    bool frameOpen_ = false;
     long long frameCount_ = 0;
 
     Scheduler scheduler_;

@@ -1,0 +1,20 @@
+#pragma once
+
+// Script pieces that walk the front end: each starts where the one before ends.
+namespace simtest::path {
+
+// The splash hands over to the title at 2.0 s.
+inline constexpr const char* kToTitle = "wait 2\n";
+// The play button has risen by 3.5 s after the title is built.
+inline constexpr const char* kTitleToMother = "wait 4\ntap 493 358\n";
+// The cards have flown in 2.2 s after the mother selection is built; the first card leads on 2.0 s after the tap.
+inline constexpr const char* kMotherToPhase = "wait 2.5\ntap 221 697\nwait 2.1\n";
+// The phase cards and buttons have flown in.
+inline constexpr const char* kPhaseSettled = "wait 2.5\n";
+
+// Points of buttons, once they rest.
+inline constexpr const char* kTitleLanguageButton = "630 450";
+inline constexpr const char* kSelectionLanguageButton = "230 895";
+inline constexpr const char* kSelectionBackButton = "100 895";
+
+} // namespace simtest::path
