@@ -60,7 +60,7 @@ TEST(ExaminationMeter, HoldingTheBulbRepeatsThePumpSoundEveryFrameUntilTheFinger
     // The pump and its gauge mark's sound, then one a frame for the 60 frames the finger is down.
     EXPECT_EQ(sounds.size(), 62u);
     for (double t : sounds)
-        EXPECT_LT(t, lifted);
+        EXPECT_LE(t, lifted);
 }
 
 TEST(ExaminationMeter, WhileTheCuffIsOnNoOtherToolCanBeSelected) {

@@ -44,7 +44,7 @@ TEST(ExaminationPlaythrough, AllFiveInstrumentsFillTheBarAndCompleteThePhase) {
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0]["value"], 2);
     const double measured = measuredAt(r);
-    EXPECT_EQ(exam::played(r.at(measured), "bood pressure.mp3"), 2u) << "recorded at the sixth pump";
+    EXPECT_EQ(exam::played(r.at(measured), "ribbon tap.mp3"), 1u) << "recorded with the sixth pump's sparkle";
     EXPECT_EQ(r.at(measured).count("flush"), 1u);
 }
 
@@ -56,8 +56,7 @@ TEST(ExaminationPlaythrough, SettingsBarUnfoldsThreeSecondsAfterTheLastPumpAndTh
     const std::vector<double> presses =
         r.betweenDumps(kSettled).times("effect", {{"op", "play"}, {"file", "other button.mp3"}});
     ASSERT_EQ(presses.size(), 1u);
-    // A callback scheduled by a touch counts the touch's own frame.
-    EXPECT_NEAR(presses[0], measured + 3.0, 1.0 / 60 + 1e-6);
+    EXPECT_NEAR(presses[0], measured + 3.0, 1e-6);
 
     const Event end = r.dump(kEnd);
     EXPECT_EQ(exam::at(exam::menuHolding(end, "sound-on.png")), std::make_pair(680.0, 830.0));

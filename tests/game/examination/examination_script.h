@@ -18,11 +18,15 @@ using simtest::SimRun;
 // The mother cards of the mother selection, by mother 1..4.
 inline const char* const kMotherCards[] = {"221 697", "590 697", "221 400", "590 400"};
 
-// From the launch into the examination with the given mother; the scene is built in the
-// frame of the last tap, 0.8 s before its opening prompt.
-inline std::string enterWith(int mother) {
+// From the launch to the settled phase selection, having chosen the given mother.
+inline std::string toPhaseSelection(int mother) {
     return std::string(simtest::path::kToTitle) + simtest::path::kTitleToMother + "wait 2.5\ntap " +
-           kMotherCards[mother - 1] + "\nwait 2.1\n" + simtest::path::kPhaseSettled + "tap 590 697\n";
+           kMotherCards[mother - 1] + "\nwait 2.1\n" + simtest::path::kPhaseSettled;
+}
+// On into the examination; the scene is built in the frame after the tap, 0.8 s before its
+// opening prompt.
+inline std::string enterWith(int mother) {
+    return toPhaseSelection(mother) + "tap 590 697\n";
 }
 // Enters and lets the opening prompt and the mother's first expressions pass.
 inline std::string settledWith(int mother) {
@@ -57,11 +61,12 @@ inline SimRun run(const std::string& script, int completedBefore = 1) {
     return simtest::run(script, {"--set", "Completlevel=" + std::to_string(completedBefore)});
 }
 
+// The play-through file, which starts on the phase selection, from the launch.
 inline std::string playthroughScript() {
     std::ifstream in(EXAMINATION_PLAYTHROUGH);
     std::stringstream text;
     text << in.rdbuf();
-    return text.str();
+    return toPhaseSelection(1) + text.str();
 }
 
 // --- reading dumps ------------------------------------------------------------------------
