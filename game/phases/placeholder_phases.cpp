@@ -1,7 +1,7 @@
 #include "game/phases/placeholder_phases.h"
 
 #include "game/app/platform_bridge.h"
-#include "game/screens/phase_selection.h"
+#include "game/screens/level_screen.h"
 #include "game/toolkit/design_space.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"

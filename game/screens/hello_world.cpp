@@ -9,7 +9,7 @@
 #include "game/app/platform_bridge.h"
 #include "game/app/settings_keys.h"
 #include "game/screens/language_selection.h"
-#include "game/screens/mother_selection.h"
+#include "game/screens/phase.h"
 #include "game/screens/music_switch.h"
 #include "game/screens/plain_button.h"
 #include "game/toolkit/kiv.h"

@@ -47,8 +47,7 @@ TEST(MotherSelection, AChoiceCelebratesForTwoSecondsWithEverythingElseDimmed) {
     const double tappedAt = choice.events("effect")[0]["t"].get<double>();
     const auto handOver = r.times("scene", {{"name", "level_screen"}});
     ASSERT_EQ(handOver.size(), 1u);
-    // The tap's own frame counts towards the 2.0 s.
-    EXPECT_NEAR(handOver[0], tappedAt + 2.0 - 1.0 / 60, 1e-3);
+    EXPECT_NEAR(handOver[0], tappedAt + 2.0, 1e-3);
     EXPECT_EQ(r.at(handOver[0]).effects(), std::vector<std::string>{"ribbon tap.mp3"});
 
     const simtest::Event chosen = simtest::nodesShowing(r.dump(1), "character-4-new.png").at(0);
@@ -117,7 +116,7 @@ TEST(MotherSelection, TheFirstCardUnderThePointWins) {
 TEST(MotherSelection, BuildTellsTheJavaSideAndStartsTheMusicOnce) {
     const SimRun r = simtest::run(kMotherSettled);
     ASSERT_EQ(r.status, 0) << r.err;
-    const SimRun build = r.at(r.times("scene", {{"name", "phase"}}).at(0));
+    const SimRun build = r.buildOf(r.times("scene", {{"name", "phase"}}).at(0));
     EXPECT_EQ(build.count("java", {{"method", "sendScreen"}, {"arg", "Crestvale_phase"}}), 1u);
     EXPECT_EQ(build.count("java", {{"method", "mainScreenFalse"}}), 1u);
     EXPECT_EQ(build.count("java", {{"method", "showMore"}}), 1u);

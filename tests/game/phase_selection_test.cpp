@@ -137,7 +137,9 @@ TEST(PhaseSelection, EveryBuildRequestsOneFullScreenAd) {
                                   "back\nwait 0.5\n" + path::kMotherToPhase + "wait 0.5\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.count("scene", {{"name", "level_screen"}}), 3u);
-    EXPECT_EQ(r.times("java", {{"method", "showInterstitialAd"}}), r.times("scene", {{"name", "level_screen"}}));
+    EXPECT_EQ(r.count("java", {{"method", "showInterstitialAd"}}), 3u);
+    for (double built : r.times("scene", {{"name", "level_screen"}}))
+        EXPECT_EQ(r.buildOf(built).count("java", {{"method", "showInterstitialAd"}}), 1u) << built;
 }
 
 TEST(PhaseSelection, BackButtonAndBackKeyLeadToTheMotherSelection) {

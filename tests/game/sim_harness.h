@@ -74,7 +74,19 @@ struct SimRun {
         }
         return r;
     }
-    // What happened in the frame at time t: a scene's build shares its frame with its scene event.
+    // What happened from time t0 to t1, both included (trace times carry three decimals).
+    SimRun during(double t0, double t1) const {
+        SimRun r{status, err, {}};
+        for (const Event& e : trace) {
+            const double t = e["t"].get<double>();
+            if (t > t0 - 1e-3 && t < t1 + 1e-3) r.trace.push_back(e);
+        }
+        return r;
+    }
+    // A scene's build: built by input it comes a frame before its scene event, built by a
+    // scheduled step in the same frame.
+    SimRun buildOf(double sceneTime) const { return during(sceneTime - 1.0 / 60, sceneTime); }
+    // What happened in the frame at time t.
     SimRun at(double t) const {
         SimRun r{status, err, {}};
         for (const Event& e : trace)

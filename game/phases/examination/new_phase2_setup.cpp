@@ -5,7 +5,7 @@
 #include "game/phases/examination/examination_sounds.h"
 #include "game/phases/examination/new_phase2.h"
 #include "game/phases/frame/back_key.h"
-#include "game/screens/phase_selection.h"
+#include "game/screens/level_screen.h"
 #include "game/toolkit/screen_factory.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/screens/phase_selection.h"
+#include "game/screens/level_screen.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "game/phases/placeholder_phases.h"
 #include "game/screens/fly_in.h"
 #include "game/screens/language_selection.h"
-#include "game/screens/mother_selection.h"
+#include "game/screens/phase.h"
 #include "game/screens/music_switch.h"
 #include "game/screens/plain_button.h"
 #include "game/toolkit/kiv.h"

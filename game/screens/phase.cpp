@@ -1,4 +1,4 @@
-#include "game/screens/mother_selection.h"
+#include "game/screens/phase.h"
 
 #include "engine/actions.h"
 #include "engine/director.h"
@@ -8,7 +8,7 @@
 #include "game/screens/hello_world.h"
 #include "game/screens/language_selection.h"
 #include "game/screens/music_switch.h"
-#include "game/screens/phase_selection.h"
+#include "game/screens/level_screen.h"
 #include "game/screens/plain_button.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
