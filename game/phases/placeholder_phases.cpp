@@ -29,10 +29,6 @@ void PlaceholderPhase::keyBackClicked() {
     setKeypadEnabled(false);
 }
 
-std::unique_ptr<engine::Scene> level_1::scene() { return sceneWith<level_1>(); }
-std::unique_ptr<level_1> level_1::create() { return createScreen<level_1>(); }
-bool level_1::init() { return build(kRoom, kRoomPoint); }
-
 std::unique_ptr<engine::Scene> level_3::scene() { return sceneWith<level_3>(); }
 std::unique_ptr<level_3> level_3::create() { return createScreen<level_3>(); }
 bool level_3::init() { return build(kRoom, kRoomPoint); }

@@ -1,0 +1,116 @@
+#include "game/phases/checkup/zoom_view2.h"
+
+#include "engine/director.h"
+#include "game/app/game_state.h"
+#include "game/app/platform_bridge.h"
+#include "game/phases/checkup/checkup_tasks.h"
+#include "game/phases/checkup/level_1.h"
+#include "game/phases/frame/back_key.h"
+#include "game/toolkit/kiv.h"
+#include "game/toolkit/screen_factory.h"
+#include "game/toolkit/touch_point.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kBabyWindowLeft = 90;
+constexpr int kHiddenZ = -1;
+
+engine::Sprite* addSprite(engine::Layer& layer, const char* file, engine::Vec2 at, float sx, float sy, int z) {
+    auto sprite = engine::Sprite::create(file);
+    sprite->setPosition(at);
+    sprite->setScale(sx, sy);
+    return layer.addChild(std::move(sprite), z);
+}
+
+} // namespace
+
+std::unique_ptr<engine::Scene> zoom_view2::scene() {
+    return sceneWith<zoom_view2>();
+}
+
+std::unique_ptr<zoom_view2> zoom_view2::create() {
+    return createScreen<zoom_view2>();
+}
+
+bool zoom_view2::init() {
+    soundArmed = true;
+    ds = DesignSpace::read();
+    setTouchEnabled(true);
+    demoClass::KivPromotion_ShowHomeScreenPopup(false);
+    setKeypadEnabled(true);
+    sendScreenView(className());
+
+    const float u = ds.uniform();
+    ground = addSprite(*this, "Background_Black_I_Pad_Size.png", ds.point(384, 512), ds.sx, ds.sy, 1);
+    ground->setColor({0, 0, 0});
+    lens.windowLeft = kBabyWindowLeft;
+    lens.window = addSprite(*this, "baby_New_zoom2.png", ds.point(384, 512), ds.sx, ds.sy, kHiddenZ);
+    lens.magnifier = addSprite(*this, "Magnifying-Glass.png", ds.point(187, 200), u, u, 2);
+    lens.ring = addSprite(*this, "black-bg(1).png", ds.point(195, 200), u, u, 3);
+    lens.ring->setColor({0, 0, 0});
+    backButton = addSprite(*this, "next-privios.png", ds.point(106, 918), u, u, 6);
+
+    reorderChild(lens.window, 1);
+    lens.frameAtRest();
+    return true;
+}
+
+void zoom_view2::touchesBegan(const engine::TouchSet& touches) {
+    location = touchPoint(*this, touches);
+    if (backButton->boundingBox().contains(location)) leaveByBackButton();
+    updateLens(false);
+}
+
+void zoom_view2::touchesMoved(const engine::TouchSet& touches) {
+    location = touchPoint(*this, touches);
+    updateLens(true);
+}
+
+void zoom_view2::touchesEnded(const engine::TouchSet& touches) {
+    location = touchPoint(*this, touches);
+    soundArmed = true;
+    updateLens(false);
+}
+
+void zoom_view2::updateLens(bool withSound) {
+    if (!ground->boundingBox().contains(location)) {
+        reorderChild(lens.window, kHiddenZ);
+        return;
+    }
+    lens.follow(*this, location);
+    if (withSound) sound();
+}
+
+void zoom_view2::sound() {
+    if (!soundArmed) return;
+    engine::Director::instance().audio().playEffect("thermometor.mp3");
+    soundArmed = false;
+}
+
+void zoom_view2::leaveByBackButton() {
+    for_sono = false;
+    engine::Director::instance().audio().playEffect("other button.mp3");
+    lens.magnifier->setScale(0);
+
+    forth = true;
+    for_l2 = 3;
+    rearmCountedTasks();
+    if (l1_t2 == 1) {
+        const int counted = for_l1++;
+        second = counted >= 2;
+        for_l1 = 1;
+    }
+
+    backButton->setScale(0);
+    pop = 0;
+    KivSound::stopAllEffects();
+    KivNavigation::presentView(level_1::scene());
+}
+
+void zoom_view2::keyBackClicked() {
+    leaveByBackKey(*this, level_1::scene);
+}
+
+} // namespace game

@@ -1,0 +1,56 @@
+#include "../front_end_paths.h"
+#include "../sim_harness.h"
+
+namespace {
+
+using namespace simtest::path;
+
+// From the launch to the first mother's check-up, 1 s after it was built.
+std::string toCheckup() {
+    return std::string(kToTitle) + kTitleToMother + kMotherToPhase + kPhaseSettled + "tap 221 697\nwait 1\n";
+}
+
+struct IdleCase {
+    const char* name;
+    const char* script;  // after the check-up has been entered
+    std::size_t prompts; // of each idle prompt
+};
+
+class CheckupIdlePrompts : public testing::TestWithParam<IdleCase> {};
+
+TEST_P(CheckupIdlePrompts, PlayAtSeventySeventyFiveAndEightySecondsOnlyWithoutATouchEnd) {
+    const simtest::SimRun run =
+        simtest::run(toCheckup() + GetParam().script, {"--settings", simtest::freshSettingsFile()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const double builtAt = run.times("scene", {{"name", "level_1"}}).at(0);
+    const std::pair<const char*, double> prompts[] = {
+        {"lets continue.mp3", 70}, {"waiting for your help.mp3", 75}, {"where are you.mp3", 80}};
+    for (const auto& [file, at] : prompts) {
+        const auto times = run.times("effect", {{"op", "play"}, {"file", file}});
+        ASSERT_EQ(times.size(), GetParam().prompts) << file;
+        for (double t : times)
+            EXPECT_NEAR(t - builtAt, at, 1.0 / 60) << file;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, CheckupIdlePrompts,
+                         testing::Values(IdleCase{"Untouched", "wait 81\n", 1},
+                                         IdleCase{"FingerStillDown", "down 50 600\nwait 81\n", 1},
+                                         IdleCase{"OneTapEarly", "tap 50 600\nwait 81\n", 0},
+                                         IdleCase{"OneTapLate", "wait 60\ntap 50 600\nwait 21\n", 0}),
+                         [](const testing::TestParamInfo<IdleCase>& info) { return std::string(info.param.name); });
+
+TEST(CheckupOpeningPrompt, PlaysOnEveryEntryFromThePhaseSelection) {
+    // In, back to the phase selection with the back key, and in again.
+    const std::string script = toCheckup() + "back\n" + kPhaseSettled + "tap 221 697\nwait 1\n";
+    const simtest::SimRun run = simtest::run(script, {"--settings", simtest::freshSettingsFile()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto builds = run.times("scene", {{"name", "level_1"}});
+    const auto prompts = run.times("effect", {{"op", "play"}, {"file", "i have come for check up.mp3"}});
+    ASSERT_EQ(builds.size(), 2u);
+    ASSERT_EQ(prompts.size(), 2u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(prompts[i] - builds[i], 0.8, 1.0 / 60);
+}
+
+} // namespace
