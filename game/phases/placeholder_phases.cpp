@@ -29,10 +29,6 @@ void PlaceholderPhase::keyBackClicked() {
     setKeypadEnabled(false);
 }
 
-std::unique_ptr<engine::Scene> New_Phase2::scene() { return sceneWith<New_Phase2>(); }
-std::unique_ptr<New_Phase2> New_Phase2::create() { return createScreen<New_Phase2>(); }
-bool New_Phase2::init() { return build(kRoom, kRoomPoint); }
-
 std::unique_ptr<engine::Scene> level_3::scene() { return sceneWith<level_3>(); }
 std::unique_ptr<level_3> level_3::create() { return createScreen<level_3>(); }
 bool level_3::init() { return build(kRoom, kRoomPoint); }

@@ -21,14 +21,6 @@ private:
     engine::Sprite* background = nullptr;
 };
 
-class New_Phase2 : public PlaceholderPhase {
-public:
-    static std::unique_ptr<engine::Scene> scene();
-    static std::unique_ptr<New_Phase2> create();
-    const char* className() const override { return "New_Phase2"; }
-    bool init();
-};
-
 class level_3 : public PlaceholderPhase {
 public:
     static std::unique_ptr<engine::Scene> scene();

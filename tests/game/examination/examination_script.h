@@ -1,0 +1,130 @@
+#pragma once
+
+// Script pieces and dump readers for the examination's scenario tests. Points are design-space
+// points; every drag below ends where the tool covers its target.
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "front_end_paths.h"
+#include "sim_harness.h"
+
+namespace exam {
+
+using simtest::Event;
+using simtest::SimRun;
+
+// The mother cards of the mother selection, by mother 1..4.
+inline const char* const kMotherCards[] = {"221 697", "590 697", "221 400", "590 400"};
+
+// From the launch to the settled phase selection, having chosen the given mother.
+inline std::string toPhaseSelection(int mother) {
+    return std::string(simtest::path::kToTitle) + simtest::path::kTitleToMother + "wait 2.5\ntap " +
+           kMotherCards[mother - 1] + "\nwait 2.1\n" + simtest::path::kPhaseSettled;
+}
+// On into the examination; the scene is built in the frame after the tap, 0.8 s before its
+// opening prompt.
+inline std::string enterWith(int mother) {
+    return toPhaseSelection(mother) + "tap 590 697\n";
+}
+// Enters and lets the opening prompt and the mother's first expressions pass.
+inline std::string settledWith(int mother) {
+    return enterWith(mother) + "wait 5\n";
+}
+inline const std::string kSettled = settledWith(1);
+
+// Panel icons, where a touch picks the tool.
+inline constexpr const char* kMeterIcon = "128 161";
+inline constexpr const char* kEcgIcon = "268 146";
+inline constexpr const char* kThermometerIcon = "410 146";
+inline constexpr const char* kSalineIcon = "590 90";
+inline constexpr const char* kMaskIcon = "705 120";
+
+// Drags that bring each tool onto its target (for the saline, the standard mothers' target).
+inline constexpr const char* kMeterOntoArm = "drag 128 161 231 439 1\n";
+inline constexpr const char* kEcgOntoChest = "drag 268 146 187.5 404.5 1\n";
+inline constexpr const char* kThermometerOntoHead = "drag 410 146 35.5 771.5 1\n";
+inline constexpr const char* kSalineIntoArm = "drag 590 90 521.5 459.5 1\n";
+inline constexpr const char* kMaskOntoFace = "drag 705 120 440 622.5 1\n";
+// Six taps on the bulb of a mother 1 to 3.
+inline std::string sixPumps(const char* bulb = "611 289") {
+    std::string s;
+    for (int k = 0; k < 6; ++k)
+        s += std::string("tap ") + bulb + "\nwait 0.3\n";
+    return s;
+}
+
+// Runs a script of the examination's with the check-up completed before, so that the
+// examination's card is open.
+inline SimRun run(const std::string& script, int completedBefore = 1) {
+    return simtest::run(script, {"--set", "Completlevel=" + std::to_string(completedBefore)});
+}
+
+// The play-through file, which starts on the phase selection, from the launch.
+inline std::string playthroughScript() {
+    std::ifstream in(EXAMINATION_PLAYTHROUGH);
+    std::stringstream text;
+    text << in.rdbuf();
+    return toPhaseSelection(1) + text.str();
+}
+
+// --- reading dumps ------------------------------------------------------------------------
+
+// The n-th node showing the picture (creation order), or null.
+inline Event picture(const Event& root, const std::string& file, std::size_t n = 0) {
+    const simtest::Trace nodes = simtest::nodesShowing(root, file);
+    return n < nodes.size() ? nodes[n] : Event();
+}
+inline bool shown(const Event& node) {
+    return node.is_object() && node["visible"].get<bool>();
+}
+inline int opacity(const Event& node) {
+    return node["opacity"].get<int>();
+}
+inline std::pair<double, double> at(const Event& node) {
+    return {node["x"].get<double>(), node["y"].get<double>()};
+}
+
+inline double percent(const Event& root) {
+    const simtest::Trace bars = simtest::nodesWhere(root, [](const Event& n) { return n.contains("percent"); });
+    return bars.empty() ? -1 : bars.front()["percent"].get<double>();
+}
+
+// The settings bar's menu that holds the button showing the picture.
+inline Event menuHolding(const Event& root, const std::string& file) {
+    const simtest::Trace menus = simtest::nodesWhere(
+        root, [&](const Event& n) { return n["type"] == "Menu" && !simtest::nodesShowing(n, file).empty(); });
+    return menus.empty() ? Event() : menus.front();
+}
+
+// The five icons' codes, in panel order.
+inline std::vector<int> iconCodes(const Event& root) {
+    std::vector<int> out;
+    for (const char* file : {"Chack_B.P_Machin_Panel.png", "HartBit_Type_Machin_On_Panel.png",
+                             "Head-Controller_Panel.png", "Pip_Machin__Panel.png", "Mask_Use copy 2.png"})
+        out.push_back(opacity(picture(root, file)));
+    return out;
+}
+
+// What happened from the first entry into the examination on (the front end plays sounds too).
+inline SimRun inExamination(const SimRun& r) {
+    SimRun out{r.status, r.err, {}};
+    bool entered = false;
+    for (const Event& e : r.trace) {
+        entered = entered || (e["ev"] == "scene" && e["name"] == "New_Phase2");
+        if (entered) out.trace.push_back(e);
+    }
+    return out;
+}
+
+// How often the effect was played in the part of a run.
+inline std::size_t played(const SimRun& part, const std::string& file) {
+    return part.count("effect", {{"op", "play"}, {"file", file}});
+}
+// How often the effect was played in the examination.
+inline std::size_t plays(const SimRun& r, const std::string& file) {
+    return played(inExamination(r), file);
+}
+
+} // namespace exam
