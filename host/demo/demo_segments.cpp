@@ -10,6 +10,9 @@ const std::vector<DemoSegment>& demoSegments() {
         {"check-up",
 #include "checkup.inc"
          , 1},
+        {"examination",
+#include "examination.inc"
+         , 2},
     };
     return segments;
 }
