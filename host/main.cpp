@@ -2,10 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/director.h"
-#include "engine/render/offscreen_surface.h"
-#include "game/app/native_entry.h"
 #include "demo/demo.h"
+#include "game_entry.h"
 #include "sim/simulator.h"
 #include "window/play.h"
 
@@ -19,19 +17,13 @@ int usage() {
     return 2;
 }
 
-bool shot(const std::string& file, int width, int height) {
-    return engine::render::writeScreenshot(engine::Director::instance().runningScene(), width, height, file);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string mode = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
-    host::GameEntry entry;
-    entry.nativeInit = game::nativeInit;
-    entry.shot = shot;
+    const host::GameEntry entry = host::gameEntry();
     if (mode == "sim") return host::simMain(args, entry, std::cerr);
     if (mode == "play") return host::playMain(args, entry, std::cout, std::cerr);
     if (mode == "demo") return host::demoMain(args, entry, std::cout, std::cerr);

@@ -2,6 +2,7 @@
 
 #include "engine/layer.h"
 #include "engine/scene.h"
+#include "engine/trace.h"
 
 namespace engine {
 
@@ -127,8 +128,8 @@ void Director::messageBox(const std::string& title, const std::string& text) {
 
 void Director::postNotification(const std::string& name) { notifications_.post(name); }
 
-void Director::trace(std::string_view ev, nlohmann::ordered_json fields) {
-    if (services_.trace) services_.trace->record(ev, std::move(fields));
+void trace(std::string_view ev, nlohmann::ordered_json fields) {
+    if (TraceSink* sink = Director::instance().traceSink()) sink->record(ev, std::move(fields));
 }
 
 void Director::directorOp(const char* op) { trace("director", {{"op", op}}); }

@@ -1,6 +1,6 @@
 #include "engine/notification_center.h"
 
-#include "engine/director.h"
+#include "engine/trace.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ void NotificationCenter::removeObserver(int handle) {
 }
 
 void NotificationCenter::post(const std::string& name) {
-    Director::instance().trace("notify", {{"name", name}});
+    trace("notify", {{"name", name}});
     const std::vector<Entry> snapshot = observers_;
     for (const Entry& e : snapshot)
         if (e.name == name) e.fn();

@@ -16,6 +16,7 @@
 #include "engine/recording_java_bridge.h"
 #include "engine/recording_settings.h"
 #include "engine/scene.h"
+#include "engine/trace.h"
 #include "json_lines_trace.h"
 
 #ifndef MATERNITY_PACK_DIR
@@ -135,7 +136,7 @@ private:
                                   ? nlohmann::ordered_json(s->children().front()->className())
                                   : nullptr;
             fields["root"] = s ? engine::dumpNode(*s) : nullptr;
-            director().trace("dump", std::move(fields));
+            engine::trace("dump", std::move(fields));
             break;
         }
         case Kind::Shot:

@@ -1,6 +1,7 @@
 // Reading manifests: frame series, per-frame values, repeats, colours, and the mistakes that must
 // stop the build rather than draw the wrong pictures.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,7 +82,7 @@ TEST(ManifestRepeat, ReadsBodyOncePerValue) {
 }
 
 TEST(ManifestColours, ReferencesResolveAcrossFiles) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "manifest_colours";
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("manifest_colours_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "a.manifest") << "picture \"x_%d.png\" 4x4 face frames=1-2 skin=@skin|#102030\n";
     std::ofstream(dir / "b.manifest") << "colour skin #f5cdae80\n";
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ManifestFiles, SameFileDrawnTwiceIsAnError) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "manifest_twice";
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("manifest_twice_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "a.manifest") << "picture \"menu.png\" 4x4 round_button\n";
     std::ofstream(dir / "b.manifest") << "picture \"m_%d.png\" 4x4 lid frames=1\npicture \"menu.png\" 4x4 round_button\n";

@@ -2,6 +2,7 @@
 
 // Runs the game in-process through the simulator and hands back its trace, for scenario tests.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,7 +158,7 @@ inline std::string freshSettingsFile(std::string_view suffix = "") {
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "_" + info->name() + std::string(suffix);
     std::replace(name.begin(), name.end(), '/', '_');
-    const std::string path = testing::TempDir() + name + "_settings.json";
+    const std::string path = testing::TempDir() + name + "_" + std::to_string(getpid()) + "_settings.json";
     std::remove(path.c_str());
     return path;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -92,9 +94,10 @@ struct SimResult {
     }
 };
 
-// Files of their own per test: ctest runs the tests of this binary side by side.
+// Files of their own per test and process: tests run side by side, also from two build trees.
 std::string tempFile(const std::string& suffix) {
-    return testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + suffix;
+    return testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+           std::to_string(getpid()) + suffix;
 }
 
 SimResult runScript(const std::string& script, std::vector<std::string> args = {}) {

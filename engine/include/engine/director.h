@@ -15,13 +15,13 @@
 #include "engine/scheduler.h"
 #include "engine/settings.h"
 #include "engine/texture.h"
-#include "engine/trace.h"
 #include "engine/touch_dispatcher.h"
 
 namespace engine {
 
 class Node;
 class Scene;
+class TraceSink;
 
 // The platform services a host plugs in. The director does not own them.
 struct Services {
@@ -106,8 +106,8 @@ public:
     void log(std::string_view tag, std::string_view text);
     void messageBox(const std::string& title, const std::string& text);
     void postNotification(const std::string& name);
-    // Records an event in the host's trace, if it keeps one.
-    void trace(std::string_view ev, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+    // The host's trace, if it keeps one (engine/trace.h records into it).
+    TraceSink* traceSink() const { return services_.trace; }
 
     // Keeps a detached node alive until the end of the frame.
     void releaseLater(std::unique_ptr<Node> node);

@@ -14,4 +14,7 @@ public:
     virtual void record(std::string_view ev, nlohmann::ordered_json fields) = 0;
 };
 
+// Records an event in the host's trace, if it keeps one.
+void trace(std::string_view ev, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+
 }  // namespace engine

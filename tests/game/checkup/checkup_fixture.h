@@ -3,6 +3,7 @@
 // Runs one check-up scene (or a zoom view) in-process on the simulated frame clock, with
 // the recording backends, so that a test can reach into the scene between frames.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,7 +24,7 @@
 
 class CheckupFixture : public ::testing::Test {
   protected:
-    CheckupFixture() : settingsFile_(testing::TempDir() + uniqueName() + "_settings.json") {
+    CheckupFixture() : settingsFile_(testing::TempDir() + uniqueName() + "_" + std::to_string(getpid()) + "_settings.json") {
         std::remove(settingsFile_.c_str());
     }
 
