@@ -2,6 +2,7 @@
 
 #include "game/characters/mom_character.h"
 #include "game/toolkit/design_space.h"
+#include "game/toolkit/sprites.h"
 
 namespace game {
 
@@ -38,11 +39,7 @@ void mom_character::mom3_set() { buildParts(momPictures(3)); }
 void mom_character::mom4_set() { buildParts(momPictures(4)); }
 
 engine::Sprite* mom_character::addPart(engine::Node* parent, const char* file, engine::Vec2 at, int z) {
-    const DesignSpace ds = DesignSpace::read();
-    auto sprite = engine::Sprite::create(file);
-    sprite->setScale(restScaleX, restScaleY);
-    sprite->setPosition(ds.point(at.x, at.y));
-    return parent->addChild(std::move(sprite), z);
+    return addSprite(parent, file, DesignSpace::read().point(at.x, at.y), restScaleX, restScaleY, z);
 }
 
 // Creation order decides the drawing order among parts of equal z-order.

@@ -11,6 +11,7 @@
 #include "game/phases/frame/back_key.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/sprites.h"
 
 namespace game {
 
@@ -23,13 +24,6 @@ constexpr double kGermFrameDelay = 1.0;
 constexpr double kLeaveDelay = 1.0;
 constexpr int kHiddenZ = -1;
 constexpr int kCelebrationZ = 25;
-
-engine::Sprite* addSprite(engine::Layer& layer, const char* file, engine::Vec2 at, float sx, float sy, int z) {
-    auto sprite = engine::Sprite::create(file);
-    sprite->setPosition(at);
-    sprite->setScale(sx, sy);
-    return layer.addChild(std::move(sprite), z);
-}
 
 } // namespace
 
@@ -54,13 +48,13 @@ bool zoom_view1::init() {
     director.audio().playEffect("get read of the jerms.mp3");
 
     const float u = ds.uniform();
-    ground = addSprite(*this, "Background_Black_I_Pad_Size.png", ds.point(384, 512), ds.sx, ds.sy, 1);
+    ground = addSprite(this, "Background_Black_I_Pad_Size.png", ds.point(384, 512), ds.sx, ds.sy, 1);
     ground->setColor({0, 0, 0});
     lens.windowLeft = kBloodWindowLeft;
-    lens.window = addSprite(*this, "BLOOD _ZoomView-_Background_I_Pad_Size_new.png", ds.point(200, 200),
+    lens.window = addSprite(this, "BLOOD _ZoomView-_Background_I_Pad_Size_new.png", ds.point(200, 200),
                             kBloodWindowScale * ds.sx, kBloodWindowScale * ds.sy, 1);
-    lens.magnifier = addSprite(*this, "Magnifying-Glass.png", ds.point(187, 200), u, u, 3);
-    lens.ring = addSprite(*this, "black-bg(1).png", ds.point(187, 200), u, u, 2);
+    lens.magnifier = addSprite(this, "Magnifying-Glass.png", ds.point(187, 200), u, u, 3);
+    lens.ring = addSprite(this, "black-bg(1).png", ds.point(187, 200), u, u, 2);
     lens.ring->setColor({0, 0, 0});
     main_background();
     lens.frameAtRest();
@@ -75,12 +69,12 @@ bool zoom_view1::init() {
 void zoom_view1::main_background() {
     for (int i = 0; i < kCells; ++i) {
         const BloodItem& cell = kBloodCells[i];
-        cells[i] = addSprite(*this, cell.picture, ds.point(cell.position.x, cell.position.y), ds.sx, ds.sy, kHiddenZ);
+        cells[i] = addSprite(this, cell.picture, ds.point(cell.position.x, cell.position.y), ds.sx, ds.sy, kHiddenZ);
     }
     for (int g = 0; g < kGerms; ++g) {
         const BloodItem& item = kGermItems[g];
         germs[g].sprite =
-            addSprite(*this, item.picture, ds.point(item.position.x, item.position.y), ds.sx, ds.sy, kHiddenZ);
+            addSprite(this, item.picture, ds.point(item.position.x, item.position.y), ds.sx, ds.sy, kHiddenZ);
         germs[g].sprite->runAction(
             engine::repeatForever(engine::animate({{item.picture, kGermSecondFrames[g]}, kGermFrameDelay, false})));
     }

@@ -8,6 +8,7 @@
 #include "game/phases/frame/back_key.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/sprites.h"
 #include "game/toolkit/touch_point.h"
 
 namespace game {
@@ -16,13 +17,6 @@ namespace {
 
 constexpr float kBabyWindowLeft = 90;
 constexpr int kHiddenZ = -1;
-
-engine::Sprite* addSprite(engine::Layer& layer, const char* file, engine::Vec2 at, float sx, float sy, int z) {
-    auto sprite = engine::Sprite::create(file);
-    sprite->setPosition(at);
-    sprite->setScale(sx, sy);
-    return layer.addChild(std::move(sprite), z);
-}
 
 } // namespace
 
@@ -43,14 +37,14 @@ bool zoom_view2::init() {
     sendScreenView(className());
 
     const float u = ds.uniform();
-    ground = addSprite(*this, "Background_Black_I_Pad_Size.png", ds.point(384, 512), ds.sx, ds.sy, 1);
+    ground = addSprite(this, "Background_Black_I_Pad_Size.png", ds.point(384, 512), ds.sx, ds.sy, 1);
     ground->setColor({0, 0, 0});
     lens.windowLeft = kBabyWindowLeft;
-    lens.window = addSprite(*this, "baby_New_zoom2.png", ds.point(384, 512), ds.sx, ds.sy, kHiddenZ);
-    lens.magnifier = addSprite(*this, "Magnifying-Glass.png", ds.point(187, 200), u, u, 2);
-    lens.ring = addSprite(*this, "black-bg(1).png", ds.point(195, 200), u, u, 3);
+    lens.window = addSprite(this, "baby_New_zoom2.png", ds.point(384, 512), ds.sx, ds.sy, kHiddenZ);
+    lens.magnifier = addSprite(this, "Magnifying-Glass.png", ds.point(187, 200), u, u, 2);
+    lens.ring = addSprite(this, "black-bg(1).png", ds.point(195, 200), u, u, 3);
     lens.ring->setColor({0, 0, 0});
-    backButton = addSprite(*this, "next-privios.png", ds.point(106, 918), u, u, 6);
+    backButton = addSprite(this, "next-privios.png", ds.point(106, 918), u, u, 6);
 
     reorderChild(lens.window, 1);
     lens.frameAtRest();

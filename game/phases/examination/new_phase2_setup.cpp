@@ -7,6 +7,7 @@
 #include "game/phases/frame/back_key.h"
 #include "game/screens/level_screen.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/sprites.h"
 
 namespace game {
 
@@ -55,10 +56,7 @@ bool New_Phase2::init() {
 }
 
 engine::Sprite* New_Phase2::addPicture(const char* file, engine::Vec2 at, int z, float scaleX, float scaleY) {
-    auto sprite = engine::Sprite::create(file);
-    sprite->setPosition(ds.point(at.x, at.y));
-    sprite->setScale(scaleX, scaleY);
-    return addChild(std::move(sprite), z);
+    return addSprite(this, file, ds.point(at.x, at.y), scaleX, scaleY, z);
 }
 
 void New_Phase2::addRoom() {
