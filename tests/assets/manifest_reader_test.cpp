@@ -13,15 +13,15 @@
 namespace pictures {
 namespace {
 
-std::vector<PictureSpec> read(const std::string& text) {
+std::vector<PictureEntry> read(const std::string& text) {
     std::istringstream in(text);
     std::map<std::string, std::string> palette;
     return read_manifest(in, "test.manifest", palette);
 }
 
-std::vector<std::string> files(const std::vector<PictureSpec>& specs) {
+std::vector<std::string> files(const std::vector<PictureEntry>& entries) {
     std::vector<std::string> names;
-    for (const auto& s : specs) names.push_back(s.file);
+    for (const auto& s : entries) names.push_back(s.file);
     return names;
 }
 
@@ -39,13 +39,13 @@ class ManifestSeries : public testing::TestWithParam<SeriesCase> {};
 
 TEST_P(ManifestSeries, ExpandsFramesWithTheirValues) {
     const SeriesCase& c = GetParam();
-    const auto specs = read(c.line);
-    EXPECT_EQ(files(specs), c.files);
-    ASSERT_EQ(specs.size(), c.values.size());
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        EXPECT_EQ(specs[i].text(c.key), c.values[i]) << specs[i].file;
-        EXPECT_EQ(specs[i].frame_index, static_cast<int>(i));
-        EXPECT_EQ(specs[i].frame_count, static_cast<int>(specs.size()));
+    const auto entries = read(c.line);
+    EXPECT_EQ(files(entries), c.files);
+    ASSERT_EQ(entries.size(), c.values.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].text(c.key), c.values[i]) << entries[i].file;
+        EXPECT_EQ(entries[i].frame_index, static_cast<int>(i));
+        EXPECT_EQ(entries[i].frame_count, static_cast<int>(entries.size()));
     }
 }
 
@@ -71,14 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ManifestRepeat, ReadsBodyOncePerValue) {
-    const auto specs = read(
+    const auto entries = read(
         "repeat N 2 4\n"
         "picture \"mom${N}_face.png\" 10x20 face variant=${N}\n"
         "end\n");
-    EXPECT_EQ(files(specs), (std::vector<std::string>{"mom2_face.png", "mom4_face.png"}));
-    EXPECT_EQ(specs[1].number("variant", 0), 4);
-    EXPECT_EQ(specs[1].width, 10);
-    EXPECT_EQ(specs[1].height, 20);
+    EXPECT_EQ(files(entries), (std::vector<std::string>{"mom2_face.png", "mom4_face.png"}));
+    EXPECT_EQ(entries[1].number("variant", 0), 4);
+    EXPECT_EQ(entries[1].width, 10);
+    EXPECT_EQ(entries[1].height, 20);
 }
 
 TEST(ManifestColours, ReferencesResolveAcrossFiles) {
@@ -86,10 +86,10 @@ TEST(ManifestColours, ReferencesResolveAcrossFiles) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "a.manifest") << "picture \"x_%d.png\" 4x4 face frames=1-2 skin=@skin|#102030\n";
     std::ofstream(dir / "b.manifest") << "colour skin #f5cdae80\n";
-    const auto specs = read_manifest_files({(dir / "a.manifest").string(), (dir / "b.manifest").string()});
-    ASSERT_EQ(specs.size(), 2u);
-    EXPECT_EQ(specs[0].colour("skin", {}), (Rgba{0xf5 / 255.0, 0xcd / 255.0, 0xae / 255.0, 0x80 / 255.0}));
-    EXPECT_EQ(specs[1].colour("skin", {}), (Rgba{0x10 / 255.0, 0x20 / 255.0, 0x30 / 255.0, 1}));
+    const auto entries = read_manifest_files({(dir / "a.manifest").string(), (dir / "b.manifest").string()});
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].colour("skin", {}), (Rgba{0xf5 / 255.0, 0xcd / 255.0, 0xae / 255.0, 0x80 / 255.0}));
+    EXPECT_EQ(entries[1].colour("skin", {}), (Rgba{0x10 / 255.0, 0x20 / 255.0, 0x30 / 255.0, 1}));
 }
 
 struct BadCase {

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<pictures::PictureSpec> manifest_pictures() {
+std::vector<pictures::PictureEntry> manifest_pictures() {
     std::vector<std::string> paths;
     for (const auto& entry : std::filesystem::directory_iterator(MATERNITY_PICTURE_MANIFEST_DIR))
         if (entry.path().extension() == ".manifest") paths.push_back(entry.path().string());
@@ -29,23 +29,23 @@ std::string head_of(const std::string& path, std::size_t n) {
 }
 
 TEST(PicturePack, HoldsEveryManifestPictureAtItsSize) {
-    const auto specs = manifest_pictures();
-    ASSERT_FALSE(specs.empty());
-    for (const auto& spec : specs) {
-        const std::string path = std::string(MATERNITY_PACK_DIR) + "/" + spec.file;
+    const auto entries = manifest_pictures();
+    ASSERT_FALSE(entries.empty());
+    for (const auto& entry : entries) {
+        const std::string path = std::string(MATERNITY_PACK_DIR) + "/" + entry.file;
         int w = 0, h = 0, channels = 0;
-        ASSERT_TRUE(stbi_info(path.c_str(), &w, &h, &channels)) << "missing or unreadable: \"" << spec.file << "\"";
-        EXPECT_EQ(w, spec.width) << spec.file;
-        EXPECT_EQ(h, spec.height) << spec.file;
-        const bool jpeg = spec.file.ends_with(".jpeg") || spec.file.ends_with(".jpg");
+        ASSERT_TRUE(stbi_info(path.c_str(), &w, &h, &channels)) << "missing or unreadable: \"" << entry.file << "\"";
+        EXPECT_EQ(w, entry.width) << entry.file;
+        EXPECT_EQ(h, entry.height) << entry.file;
+        const bool jpeg = entry.file.ends_with(".jpeg") || entry.file.ends_with(".jpg");
         EXPECT_EQ(head_of(path, jpeg ? 3 : 8), jpeg ? std::string("\xff\xd8\xff") : std::string("\x89PNG\r\n\x1a\n"))
-            << spec.file;
+            << entry.file;
     }
 }
 
 TEST(PicturePack, ListNamesExactlyTheManifestPictures) {
     std::set<std::string> expected;
-    for (const auto& spec : manifest_pictures()) expected.insert(spec.file);
+    for (const auto& entry : manifest_pictures()) expected.insert(entry.file);
     std::ifstream list(MATERNITY_PICTURE_LIST);
     ASSERT_TRUE(list) << MATERNITY_PICTURE_LIST;
     std::set<std::string> listed;

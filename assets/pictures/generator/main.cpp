@@ -46,21 +46,21 @@ Options parse_options(int argc, char** argv) {
     return o;
 }
 
-void draw_all(const std::vector<pictures::PictureSpec>& specs, const Options& o, cairo_font_face_t* font) {
-    for (const auto& spec : specs)
-        if (!pictures::find_painter(spec.shape))
-            throw std::runtime_error(spec.origin + ": unknown shape '" + spec.shape + "'");
+void draw_all(const std::vector<pictures::PictureEntry>& entries, const Options& o, cairo_font_face_t* font) {
+    for (const auto& entry : entries)
+        if (!pictures::find_painter(entry.shape))
+            throw std::runtime_error(entry.origin + ": unknown shape '" + entry.shape + "'");
 
     std::atomic<std::size_t> next{0};
     std::mutex error_mutex;
     std::string first_error;
     auto work = [&] {
-        for (std::size_t i = next++; i < specs.size(); i = next++) {
+        for (std::size_t i = next++; i < entries.size(); i = next++) {
             try {
-                const auto& spec = specs[i];
-                pictures::Canvas canvas(spec.width, spec.height, font);
-                pictures::find_painter(spec.shape)(canvas, spec);
-                pictures::write_picture(canvas, o.out_dir + "/" + spec.file);
+                const auto& entry = entries[i];
+                pictures::Canvas canvas(entry.width, entry.height, font);
+                pictures::find_painter(entry.shape)(canvas, entry);
+                pictures::write_picture(canvas, o.out_dir + "/" + entry.file);
             } catch (const std::exception& e) {
                 std::lock_guard lock(error_mutex);
                 if (first_error.empty()) first_error = e.what();
@@ -75,9 +75,9 @@ void draw_all(const std::vector<pictures::PictureSpec>& specs, const Options& o,
     if (!first_error.empty()) throw std::runtime_error(first_error);
 }
 
-void write_list(const std::vector<pictures::PictureSpec>& specs, const std::string& path) {
+void write_list(const std::vector<pictures::PictureEntry>& entries, const std::string& path) {
     std::vector<std::string> names;
-    for (const auto& spec : specs) names.push_back(spec.file);
+    for (const auto& entry : entries) names.push_back(entry.file);
     std::sort(names.begin(), names.end());
     std::ofstream out(path);
     for (const auto& n : names) out << n << '\n';
@@ -89,13 +89,13 @@ void write_list(const std::vector<pictures::PictureSpec>& specs, const std::stri
 int main(int argc, char** argv) {
     try {
         const Options o = parse_options(argc, argv);
-        const auto specs = pictures::read_manifest_files(o.manifests);
+        const auto entries = pictures::read_manifest_files(o.manifests);
         std::filesystem::create_directories(o.out_dir);
         {
             pictures::LabelFont font(o.font);
-            draw_all(specs, o, font.face());
+            draw_all(entries, o, font.face());
         }
-        write_list(specs, o.list_file);
+        write_list(entries, o.list_file);
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "picture_generator: " << e.what() << '\n';

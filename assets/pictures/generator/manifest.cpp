@@ -123,9 +123,9 @@ std::string frame_file(const std::string& pattern, int frame) {
 }
 
 void read_picture(const std::vector<Token>& tokens, const std::string& where,
-                  const std::map<std::string, std::string>& palette, std::vector<PictureSpec>& out) {
+                  const std::map<std::string, std::string>& palette, std::vector<PictureEntry>& out) {
     if (tokens.size() < 4) fail(where, "expected: picture \"FILE\" WxH SHAPE [key=value ...]");
-    PictureSpec base;
+    PictureEntry base;
     base.file = tokens[1].text;
     base.origin = where;
     const std::vector<std::string> size = split(tokens[2].text, 'x');
@@ -161,15 +161,15 @@ void read_picture(const std::vector<Token>& tokens, const std::string& where,
     for (const auto& [key, token] : raw) values.emplace_back(key, parse_value(token, count, palette, where));
 
     for (int index = 0; index < count; ++index) {
-        PictureSpec spec = base;
+        PictureEntry entry = base;
         if (series) {
-            spec.frame = frames[static_cast<std::size_t>(index)];
-            spec.file = frame_file(base.file, spec.frame);
+            entry.frame = frames[static_cast<std::size_t>(index)];
+            entry.file = frame_file(base.file, entry.frame);
         }
-        spec.frame_index = index;
-        spec.frame_count = count;
-        for (const auto& [key, value] : values) spec.params[key] = value.at(index, count);
-        out.push_back(std::move(spec));
+        entry.frame_index = index;
+        entry.frame_count = count;
+        for (const auto& [key, value] : values) entry.params[key] = value.at(index, count);
+        out.push_back(std::move(entry));
     }
 }
 
@@ -210,12 +210,12 @@ std::vector<int> parse_frames(const std::string& text) {
     return frames;
 }
 
-std::string PictureSpec::text(const std::string& key, const std::string& fallback) const {
+std::string PictureEntry::text(const std::string& key, const std::string& fallback) const {
     const auto found = params.find(key);
     return found == params.end() ? fallback : found->second;
 }
 
-double PictureSpec::number(const std::string& key, double fallback) const {
+double PictureEntry::number(const std::string& key, double fallback) const {
     const auto found = params.find(key);
     if (found == params.end()) return fallback;
     double v = 0;
@@ -223,7 +223,7 @@ double PictureSpec::number(const std::string& key, double fallback) const {
     return v;
 }
 
-Rgba PictureSpec::colour(const std::string& key, Rgba fallback) const {
+Rgba PictureEntry::colour(const std::string& key, Rgba fallback) const {
     const auto found = params.find(key);
     if (found == params.end()) return fallback;
     try {
@@ -233,7 +233,7 @@ Rgba PictureSpec::colour(const std::string& key, Rgba fallback) const {
     }
 }
 
-std::pair<double, double> PictureSpec::point(const std::string& key, std::pair<double, double> fallback) const {
+std::pair<double, double> PictureEntry::point(const std::string& key, std::pair<double, double> fallback) const {
     const auto found = params.find(key);
     if (found == params.end()) return fallback;
     const std::vector<std::string> parts = split(found->second, ',');
@@ -243,9 +243,9 @@ std::pair<double, double> PictureSpec::point(const std::string& key, std::pair<d
     return p;
 }
 
-std::vector<PictureSpec> read_manifest(std::istream& in, const std::string& source,
+std::vector<PictureEntry> read_manifest(std::istream& in, const std::string& source,
                                        std::map<std::string, std::string>& palette) {
-    std::vector<PictureSpec> out;
+    std::vector<PictureEntry> out;
     std::string repeat_var;
     std::vector<std::string> repeat_values;
     std::vector<std::pair<int, std::string>> repeat_body;
@@ -301,7 +301,7 @@ std::vector<PictureSpec> read_manifest(std::istream& in, const std::string& sour
     return out;
 }
 
-std::vector<PictureSpec> read_manifest_files(const std::vector<std::string>& paths) {
+std::vector<PictureEntry> read_manifest_files(const std::vector<std::string>& paths) {
     std::vector<std::pair<std::string, std::string>> texts;  // name, contents
     for (const std::string& path : paths) {
         std::ifstream in(path);
@@ -323,14 +323,14 @@ std::vector<PictureSpec> read_manifest_files(const std::vector<std::string>& pat
             }
         }
     }
-    std::vector<PictureSpec> all;
+    std::vector<PictureEntry> all;
     std::map<std::string, std::string> seen;
     for (const auto& [name, text] : texts) {
         std::istringstream in(text);
-        for (PictureSpec& spec : read_manifest(in, name, palette)) {
-            const auto [it, fresh] = seen.emplace(spec.file, spec.origin);
-            if (!fresh) throw ManifestError(spec.origin + ": \"" + spec.file + "\" already drawn at " + it->second);
-            all.push_back(std::move(spec));
+        for (PictureEntry& entry : read_manifest(in, name, palette)) {
+            const auto [it, fresh] = seen.emplace(entry.file, entry.origin);
+            if (!fresh) throw ManifestError(entry.origin + ": \"" + entry.file + "\" already drawn at " + it->second);
+            all.push_back(std::move(entry));
         }
     }
     return all;

@@ -30,7 +30,7 @@ struct Rgba {
 };
 
 // One picture to draw, with every value already resolved for its frame.
-struct PictureSpec {
+struct PictureEntry {
     std::string file;
     int width = 0;
     int height = 0;
@@ -57,11 +57,11 @@ std::vector<int> parse_frames(const std::string& text);
 
 // Reads one manifest. Colours defined in it are added to `palette`, which the caller may share
 // between manifests read one after another.
-std::vector<PictureSpec> read_manifest(std::istream& in, const std::string& source,
+std::vector<PictureEntry> read_manifest(std::istream& in, const std::string& source,
                                        std::map<std::string, std::string>& palette);
 
 // Reads the files with one palette that holds the colours of all of them; a file name drawn twice
 // is an error.
-std::vector<PictureSpec> read_manifest_files(const std::vector<std::string>& paths);
+std::vector<PictureEntry> read_manifest_files(const std::vector<std::string>& paths);
 
 }  // namespace pictures

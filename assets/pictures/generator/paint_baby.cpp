@@ -14,7 +14,7 @@ constexpr Rgba kBabySkin{1.0, 0.85, 0.76, 1};
 void outline_fill(Canvas& c, Rgba fill) { c.fill_stroke(fill, darker(fill, 0.3), 2); }
 
 // Chest and belly; the navel sits 2 right of and 24 below the picture's centre.
-void paint_baby_body(Canvas& c, const PictureSpec& s) {
+void paint_baby_body(Canvas& c, const PictureEntry& s) {
     const Rgba skin = s.colour("skin", kBabySkin);
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
@@ -35,7 +35,7 @@ void paint_baby_body(Canvas& c, const PictureSpec& s) {
 }
 
 // side -1: the left arm, shoulder at the top right, fist at the bottom left; 1 mirrors it.
-void paint_baby_arm(Canvas& c, const PictureSpec& s) {
+void paint_baby_arm(Canvas& c, const PictureEntry& s) {
     const Rgba skin = s.colour("skin", kBabySkin);
     const double side = s.number("side", -1);
     cairo_t* cr = c.cr();
@@ -54,7 +54,7 @@ void paint_baby_arm(Canvas& c, const PictureSpec& s) {
     c.line(c.px(side * 0), c.py(-50), c.px(side * 12), c.py(-52), darker(skin, 0.3), 1.5);
 }
 
-void paint_baby_leg(Canvas& c, const PictureSpec& s) {
+void paint_baby_leg(Canvas& c, const PictureEntry& s) {
     const Rgba skin = s.colour("skin", kBabySkin);
     const double side = s.number("side", -1);
     cairo_t* cr = c.cr();
@@ -76,7 +76,7 @@ void paint_baby_leg(Canvas& c, const PictureSpec& s) {
     }
 }
 
-void paint_diaper(Canvas& c, const PictureSpec& s) {
+void paint_diaper(Canvas& c, const PictureEntry& s) {
     const Rgba cloth = s.colour("fill", {0.98, 0.98, 1, 1});
     const Rgba tab = s.colour("tab", {0.45, 0.7, 0.95, 1});
     cairo_t* cr = c.cr();
@@ -98,7 +98,7 @@ void paint_diaper(Canvas& c, const PictureSpec& s) {
 }
 
 // A new-born's first hair: a thin cap on the crown with a curl on top.
-void paint_baby_hair(Canvas& c, const PictureSpec& s) {
+void paint_baby_hair(Canvas& c, const PictureEntry& s) {
     const Rgba colour = s.colour("fill", {0.45, 0.28, 0.12, 1});
     const int wisps = static_cast<int>(s.number("wisps", 5));
     cairo_t* cr = c.cr();
@@ -121,7 +121,7 @@ void paint_baby_hair(Canvas& c, const PictureSpec& s) {
 }
 
 // Red, puffy rim round a sore eye; at=X,Y is the eye white's centre relative to this picture.
-void paint_sore_eye(Canvas& c, const PictureSpec& s) {
+void paint_sore_eye(Canvas& c, const PictureEntry& s) {
     const auto [ax, ay] = s.point("at", {0, 0});
     const auto [ew, eh] = s.point("eye", {c.w() - 14, c.h() - 14});
     const Rgba red = s.colour("fill", {0.9, 0.2, 0.2, 1});
@@ -132,7 +132,7 @@ void paint_sore_eye(Canvas& c, const PictureSpec& s) {
     c.fill(alpha(red, 0.45));
 }
 
-void paint_mucus(Canvas& c, const PictureSpec& s) {
+void paint_mucus(Canvas& c, const PictureEntry& s) {
     const Rgba green = s.colour("fill", {0.65, 0.85, 0.3, 0.85});
     cairo_t* cr = c.cr();
     const double r = c.w() / 2 - 2;
@@ -147,7 +147,7 @@ void paint_mucus(Canvas& c, const PictureSpec& s) {
 }
 
 // kind: rash (a red patch of bumps) or pimple (one raised spot).
-void paint_skin_spot(Canvas& c, const PictureSpec& s) {
+void paint_skin_spot(Canvas& c, const PictureEntry& s) {
     const Rgba red = s.colour("fill", {0.88, 0.25, 0.25, 1});
     const double r = std::min(c.w(), c.h()) / 2 - 1;
     if (s.text("kind", "rash") == "pimple") {
@@ -166,7 +166,7 @@ void paint_skin_spot(Canvas& c, const PictureSpec& s) {
     }
 }
 
-void paint_navel_wound(Canvas& c, const PictureSpec& s) {
+void paint_navel_wound(Canvas& c, const PictureEntry& s) {
     const Rgba red = s.colour("fill", {0.85, 0.3, 0.35, 1});
     c.ellipse(c.px(0), c.py(0), c.w() / 2 - 3, c.h() / 2 - 3);
     c.fill_radial(c.px(0), c.py(0), c.w() / 2, red, alpha(red, 0.3));

@@ -40,7 +40,7 @@ void dropper(Canvas& c, double cx, double top, double bottom, double width, doub
     }
 }
 
-void paint_dropper(Canvas& c, const PictureSpec& s) {
+void paint_dropper(Canvas& c, const PictureEntry& s) {
     dropper(c, c.w() / 2, 2, c.h() - 4, c.w() - 4, std::clamp(s.number("squeeze", 0), 0.0, 1.0));
     cairo_save(c.cr());
     cairo_translate(c.cr(), c.w() / 2, c.h() * 0.58);
@@ -50,7 +50,7 @@ void paint_dropper(Canvas& c, const PictureSpec& s) {
 }
 
 // The eye-drop bottle; with_dropper 0 shows the bottle with its dropper taken out.
-void paint_dropper_bottle(Canvas& c, const PictureSpec& s) {
+void paint_dropper_bottle(Canvas& c, const PictureEntry& s) {
     const Rgba glass = s.colour("fill", {0.55, 0.75, 0.95, 1});
     c.round_rect(c.w() * 0.15, c.h() * 0.38, c.w() * 0.7, c.h() * 0.5, 12);
     c.fill_stroke(glass, darker(glass, 0.4), 2.5);
@@ -62,7 +62,7 @@ void paint_dropper_bottle(Canvas& c, const PictureSpec& s) {
     tool_label(c, s, c.w() / 2, c.h() * 0.61, 16, c.w() * 0.46);
 }
 
-void paint_drop(Canvas& c, const PictureSpec& s) {
+void paint_drop(Canvas& c, const PictureEntry& s) {
     const Rgba water = s.colour("fill", {0.35, 0.65, 1, 0.95});
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
@@ -86,7 +86,7 @@ void tissue_sheet(Canvas& c, double cx, double cy, double w, double h) {
     c.fill_stroke({1, 1, 1, 1}, {0.6, 0.65, 0.75, 1}, 2);
 }
 
-void paint_tissue_box(Canvas& c, const PictureSpec& s) {
+void paint_tissue_box(Canvas& c, const PictureEntry& s) {
     const Rgba box = s.colour("fill", {0.95, 0.6, 0.75, 1});
     c.round_rect(6, c.h() * 0.3, c.w() - 12, c.h() * 0.6, 10);
     c.fill_stroke(box, darker(box, 0.4), 2.5);
@@ -94,13 +94,13 @@ void paint_tissue_box(Canvas& c, const PictureSpec& s) {
     tool_label(c, s, c.w() / 2, c.h() * 0.66, 20, c.w() - 20);
 }
 
-void paint_tissue(Canvas& c, const PictureSpec& s) {
+void paint_tissue(Canvas& c, const PictureEntry& s) {
     tissue_sheet(c, c.w() / 2, c.h() / 2, c.w() - 8, c.h() - 8);
     tool_label(c, s, c.w() / 2, c.h() / 2, 16, c.w() * 0.6);
 }
 
 // Cream on a skin spot: spread 0 a dab, 1 rubbed thin.
-void paint_cream(Canvas& c, const PictureSpec& s) {
+void paint_cream(Canvas& c, const PictureEntry& s) {
     const double spread = std::clamp(s.number("spread", 0), 0.0, 1.0);
     const double rx = (c.w() / 2 - 1) * (0.5 + 0.5 * spread), ry = (c.h() / 2 - 1) * (0.85 - 0.3 * spread);
     c.ellipse(c.w() / 2, c.h() / 2, rx, ry);
@@ -123,18 +123,18 @@ void ice_bag(Canvas& c, double cx, double cy, double w, double h, Rgba colour) {
     }
 }
 
-void paint_icebag_icon(Canvas& c, const PictureSpec& s) {
+void paint_icebag_icon(Canvas& c, const PictureEntry& s) {
     ice_bag(c, c.w() / 2, c.h() * 0.4, c.w() - 24, c.h() * 0.6, s.colour("fill", {0.4, 0.7, 1, 1}));
     tool_label(c, s, c.w() / 2, c.h() - 14, 22, c.w() - 8);
 }
 
-void paint_icebag(Canvas& c, const PictureSpec& s) {
+void paint_icebag(Canvas& c, const PictureEntry& s) {
     ice_bag(c, c.w() / 2, c.h() / 2, c.w() - 8, c.h() - 8, s.colour("fill", {0.4, 0.7, 1, 1}));
     tool_label(c, s, c.w() / 2, c.h() * 0.74, 20, c.w() * 0.5);
 }
 
 // A plain block of colour: the invisible hit areas are drawn as black.
-void paint_solid(Canvas& c, const PictureSpec& s) {
+void paint_solid(Canvas& c, const PictureEntry& s) {
     c.rect(0, 0, c.w(), c.h());
     c.fill(s.colour("fill", kBlack));
 }

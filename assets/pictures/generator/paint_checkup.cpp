@@ -34,7 +34,7 @@ void chest_piece(Canvas& c, double cx, double cy, double r) {
     c.stroke(kSteelLine, 2);
 }
 
-void paint_stethoscope_icon(Canvas& c, const PictureSpec& s) {
+void paint_stethoscope_icon(Canvas& c, const PictureEntry& s) {
     const Rgba tube = s.colour("fill", kTubing);
     const double w = c.w(), h = c.h();
     cairo_t* cr = c.cr();
@@ -53,7 +53,7 @@ void paint_stethoscope_icon(Canvas& c, const PictureSpec& s) {
 
 // The chest piece is at the left end (its centre 46 pixels from the edge); the tube runs right
 // to the ear pieces.
-void paint_stethoscope(Canvas& c, const PictureSpec& s) {
+void paint_stethoscope(Canvas& c, const PictureEntry& s) {
     const Rgba tube = s.colour("fill", kTubing);
     const double w = c.w(), h = c.h();
     const double chest_x = 46, chest_y = h * 0.55;
@@ -108,7 +108,7 @@ void syringe(Canvas& c, double tx, double ty, double ex, double ey, double width
 }
 
 // pose: icon (upright, needle up) or use (the needle tip in the top-left corner); fill 0..1.
-void paint_syringe(Canvas& c, const PictureSpec& s) {
+void paint_syringe(Canvas& c, const PictureEntry& s) {
     const double fill = s.number("fill", 0);
     const Rgba blood = s.colour("blood", {0.8, 0.1, 0.15, 1});
     if (s.text("pose", "use") == "icon") {
@@ -142,7 +142,7 @@ void tube(Canvas& c, double tx, double ty, double ex, double ey, double width, R
 }
 
 // pose: icon (upright, nozzle up) or use (nozzle in the top-left corner).
-void paint_gel_tube(Canvas& c, const PictureSpec& s) {
+void paint_gel_tube(Canvas& c, const PictureEntry& s) {
     const Rgba body = s.colour("fill", {0.5, 0.8, 0.98, 1});
     const Rgba cap = s.colour("cap", {0.95, 0.95, 0.98, 1});
     cairo_t* cr = c.cr();
@@ -165,7 +165,7 @@ void paint_gel_tube(Canvas& c, const PictureSpec& s) {
 }
 
 // Gel on the belly: spread 0 is a fresh dollop, 1 a thin layer rubbed wide.
-void paint_gel_blob(Canvas& c, const PictureSpec& s) {
+void paint_gel_blob(Canvas& c, const PictureEntry& s) {
     const double spread = std::clamp(s.number("spread", 0), 0.0, 1.0);
     const Rgba gel = s.colour("fill", {0.55, 0.85, 1, 1});
     const double rx = (c.w() / 2 - 2) * (0.45 + 0.55 * spread), ry = (c.h() / 2 - 2) * (0.9 - 0.35 * spread);
@@ -190,7 +190,7 @@ void probe(Canvas& c, double hx, double hy, double ex, double ey, double width, 
     cairo_restore(cr);
 }
 
-void paint_scanner_icon(Canvas& c, const PictureSpec& s) {
+void paint_scanner_icon(Canvas& c, const PictureEntry& s) {
     const Rgba body = s.colour("fill", {0.7, 0.85, 0.95, 1});
     c.round_rect(8, 10, c.w() - 16, c.h() * 0.5, 10);
     c.fill_stroke({0.2, 0.22, 0.26, 1}, kSteelLine, 3);
@@ -202,7 +202,7 @@ void paint_scanner_icon(Canvas& c, const PictureSpec& s) {
 
 // The scanner's probe head is in the top-left corner; its cable runs to the machine at the
 // bottom right.
-void paint_scanner(Canvas& c, const PictureSpec& s) {
+void paint_scanner(Canvas& c, const PictureEntry& s) {
     const Rgba body = s.colour("fill", {0.7, 0.85, 0.95, 1});
     const double w = c.w(), h = c.h();
     cable(c, 110, 110, 200, 320, 380, 220, w - 160, h - 170, kTubing, 7);
@@ -218,7 +218,7 @@ void paint_scanner(Canvas& c, const PictureSpec& s) {
     c.label(s.text("label"), w - 130, h - 48, 26, 190, kInk, kWhite, 2);
 }
 
-void paint_ecg_icon(Canvas& c, const PictureSpec& s) {
+void paint_ecg_icon(Canvas& c, const PictureEntry& s) {
     c.round_rect(8, 8, c.w() - 16, c.h() * 0.55, 10);
     c.fill_stroke({0.1, 0.2, 0.15, 1}, kSteelLine, 3);
     cairo_t* cr = c.cr();
@@ -239,7 +239,7 @@ void paint_ecg_icon(Canvas& c, const PictureSpec& s) {
 }
 
 // The electrode pad is at the left end, 30 pixels in; the cable runs to the plug at the right.
-void paint_ecg_probe(Canvas& c, const PictureSpec& s) {
+void paint_ecg_probe(Canvas& c, const PictureEntry& s) {
     const double w = c.w(), h = c.h();
     cable(c, 50, h / 2, w * 0.35, h * 0.95, w * 0.6, h * 0.05, w - 40, h / 2, kTubing, 6);
     c.round_rect(w - 46, h / 2 - 14, 40, 28, 6);
@@ -255,7 +255,7 @@ void paint_ecg_probe(Canvas& c, const PictureSpec& s) {
 
 // The heart monitor's housing: its display is the left part, 15 to 145 pixels from the left edge
 // and 40 to 170 pixels up from the bottom, where the scrolling trace is shown.
-void paint_monitor(Canvas& c, const PictureSpec& s) {
+void paint_monitor(Canvas& c, const PictureEntry& s) {
     const Rgba body = s.colour("fill", {0.9, 0.9, 0.94, 1});
     const double w = c.w(), h = c.h();
     c.round_rect(3, 3, w - 6, h - 6, 18);
@@ -278,7 +278,7 @@ void paint_monitor(Canvas& c, const PictureSpec& s) {
     }
 }
 
-void paint_monitor_glass(Canvas& c, const PictureSpec& s) {
+void paint_monitor_glass(Canvas& c, const PictureEntry& s) {
     c.round_rect(2, 2, c.w() - 4, c.h() - 4, 8);
     c.fill_stroke(s.colour("fill", {0.05, 0.25, 0.12, 0.85}), {0.3, 0.6, 0.4, 1}, 3);
     for (int i = 1; i < 6; ++i) c.line(4, c.h() * i / 6, c.w() - 4, c.h() * i / 6, {0.3, 0.8, 0.4, 0.3}, 1);
@@ -286,7 +286,7 @@ void paint_monitor_glass(Canvas& c, const PictureSpec& s) {
 }
 
 // A heartbeat trace; period is the distance between beats in pixels.
-void paint_trace(Canvas& c, const PictureSpec& s) {
+void paint_trace(Canvas& c, const PictureEntry& s) {
     const Rgba glow = s.colour("fill", {0.3, 1, 0.45, 1});
     const double period = s.number("period", c.w() / 3.0);
     const double mid = c.h() * 0.62;
@@ -305,7 +305,7 @@ void paint_trace(Canvas& c, const PictureSpec& s) {
 }
 
 // beat scales the heart inside its picture (1 fills it).
-void paint_heart(Canvas& c, const PictureSpec& s) {
+void paint_heart(Canvas& c, const PictureEntry& s) {
     const double beat = s.number("beat", 0.85);
     const Rgba red = s.colour("fill", {0.92, 0.15, 0.25, 1});
     const double size = std::min(c.w(), c.h()) * 0.48 * beat;
@@ -324,7 +324,7 @@ void paint_heart(Canvas& c, const PictureSpec& s) {
 
 // The sample tray on its stand; the dish is near the top, 5 right of and 75 above the centre,
 // where the syringe empties the sample and the drop shows.
-void paint_plate(Canvas& c, const PictureSpec&) {
+void paint_plate(Canvas& c, const PictureEntry&) {
     const double dish_x = c.px(5), dish_y = c.py(75);
     c.line(c.px(5), dish_y + 10, c.px(5), c.h() - 16, kSteelLine, 8);
     c.ellipse(c.px(5), c.h() - 12, 50, 9);
@@ -336,7 +336,7 @@ void paint_plate(Canvas& c, const PictureSpec&) {
     c.stroke(alpha(kSteelLine, 0.5), 2);
 }
 
-void paint_blood_drop(Canvas& c, const PictureSpec& s) {
+void paint_blood_drop(Canvas& c, const PictureEntry& s) {
     const Rgba red = s.colour("fill", {0.8, 0.08, 0.12, 1});
     c.ellipse(c.w() / 2, c.h() / 2, c.w() / 2 - 2, c.h() / 2 - 2);
     c.fill_radial(c.w() * 0.4, c.h() * 0.35, c.w() * 0.6, lighter(red, 0.3), darker(red, 0.2));

@@ -28,12 +28,12 @@ void clamp(Canvas& c, double x, double y, double length, double open, Rgba colou
     c.fill_stroke(darker(colour, 0.2), darker(colour, 0.45), 2);
 }
 
-void paint_clip_icon(Canvas& c, const PictureSpec& s) {
+void paint_clip_icon(Canvas& c, const PictureEntry& s) {
     clamp(c, 14, c.h() * 0.38, c.w() - 28, 0.7, s.colour("fill", {0.35, 0.6, 0.95, 1}));
     tool_label(c, s, c.w() / 2, c.h() - 14, 22, c.w() - 8);
 }
 
-void paint_clip(Canvas& c, const PictureSpec& s) {
+void paint_clip(Canvas& c, const PictureEntry& s) {
     clamp(c, 8, c.h() / 2, c.w() - 16, 0, s.colour("fill", {0.35, 0.6, 0.95, 1}));
     tool_label(c, s, c.w() * 0.6, c.h() * 0.2, 14, c.w() * 0.5);
 }
@@ -60,18 +60,18 @@ void scissors(Canvas& c, double cx, double cy, double size, double open, Rgba ha
     c.fill(kLine);
 }
 
-void paint_cutter_icon(Canvas& c, const PictureSpec& s) {
+void paint_cutter_icon(Canvas& c, const PictureEntry& s) {
     scissors(c, c.w() * 0.5, c.h() * 0.45, c.w() * 0.8, 0.6, s.colour("fill", {0.95, 0.45, 0.3, 1}));
     tool_label(c, s, c.w() / 2, c.h() - 12, 22, c.w() - 8);
 }
 
-void paint_cutter(Canvas& c, const PictureSpec& s) {
+void paint_cutter(Canvas& c, const PictureEntry& s) {
     scissors(c, c.w() * 0.45, c.h() * 0.55, c.w() * 0.85, s.number("open", 1), s.colour("fill", {0.95, 0.45, 0.3, 1}));
     tool_label(c, s, c.w() * 0.3, c.h() * 0.15, 18, c.w() * 0.5);
 }
 
 // An adhesive bandage with its pad.
-void paint_plaster(Canvas& c, const PictureSpec& s) {
+void paint_plaster(Canvas& c, const PictureEntry& s) {
     const Rgba tape = s.colour("fill", {0.98, 0.82, 0.65, 1});
     c.round_rect(3, c.h() * 0.18, c.w() - 6, c.h() * 0.64, c.h() * 0.3);
     c.fill_stroke(tape, darker(tape, 0.35), 2);
@@ -80,7 +80,7 @@ void paint_plaster(Canvas& c, const PictureSpec& s) {
     tool_label(c, s, c.w() / 2, c.h() / 2, 14, c.w() * 0.38);
 }
 
-void paint_blanket_icon(Canvas& c, const PictureSpec& s) {
+void paint_blanket_icon(Canvas& c, const PictureEntry& s) {
     const Rgba cloth = s.colour("fill", {0.6, 0.8, 1, 1});
     for (int i = 2; i >= 0; --i) {
         c.round_rect(10 + i * 4, 18 + i * 14, c.w() - 20 - i * 8, 30, 10);
@@ -115,7 +115,7 @@ void cloth_fill(Canvas& c, Rgba cloth) {
 // The baby blanket's pieces, by stage of the wrapping (kind): spread, left_fold, right_flap,
 // right_fold, bottom_flap, wrapped_front, wrapped_back. The corners the player strokes reach
 // the edges of the pictures.
-void paint_blanket_piece(Canvas& c, const PictureSpec& s) {
+void paint_blanket_piece(Canvas& c, const PictureEntry& s) {
     const Rgba cloth = s.colour("fill", {0.6, 0.8, 1, 1});
     const std::string kind = s.text("kind", "spread");
     const double w = c.w(), h = c.h();
@@ -143,7 +143,7 @@ void paint_blanket_piece(Canvas& c, const PictureSpec& s) {
 
 // The piece of cord between the navel and the mother: from the left edge (where it is cut) past
 // the second clip to the bottom right.
-void paint_cord(Canvas& c, const PictureSpec& s) {
+void paint_cord(Canvas& c, const PictureEntry& s) {
     const Rgba cord = s.colour("fill", {0.8, 0.6, 0.75, 1});
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
@@ -160,7 +160,7 @@ void paint_cord(Canvas& c, const PictureSpec& s) {
 }
 
 // A gloved hand, palm up and fingers to the right, holding the baby from below.
-void paint_doctor_hand(Canvas& c, const PictureSpec& s) {
+void paint_doctor_hand(Canvas& c, const PictureEntry& s) {
     const Rgba glove = s.colour("fill", {0.65, 0.8, 1, 1});
     const Rgba line = darker(glove, 0.4);
     c.round_rect(4, c.h() * 0.35, 50, c.h() * 0.5, 12);

@@ -7,7 +7,7 @@
 namespace pictures {
 namespace {
 
-void paint_spark(Canvas& c, const PictureSpec&) {
+void paint_spark(Canvas& c, const PictureEntry&) {
     const double cx = c.w() / 2, cy = c.h() / 2, r = c.w() / 2 - 1;
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
@@ -22,12 +22,12 @@ void paint_spark(Canvas& c, const PictureSpec&) {
     c.fill_radial(cx, cy, r * 0.45, kWhite, alpha(kWhite, 0));
 }
 
-void paint_soft_dot(Canvas& c, const PictureSpec&) {
+void paint_soft_dot(Canvas& c, const PictureEntry&) {
     c.circle(c.w() / 2, c.h() / 2, c.w() / 2);
     c.fill_radial(c.w() / 2, c.h() / 2, c.w() / 2, kWhite, alpha(kWhite, 0));
 }
 
-void paint_tear(Canvas& c, const PictureSpec&) {
+void paint_tear(Canvas& c, const PictureEntry&) {
     const double w = c.w(), h = c.h();
     cairo_t* cr = c.cr();
     cairo_new_path(cr);

@@ -39,7 +39,7 @@ void bulb(Canvas& c, double cx, double cy, double rx, double ry, Rgba colour) {
     c.stroke(darker(colour, 0.45), 2);
 }
 
-void paint_bp_icon(Canvas& c, const PictureSpec& s) {
+void paint_bp_icon(Canvas& c, const PictureEntry& s) {
     const Rgba cuff = s.colour("fill", {0.3, 0.5, 0.85, 1});
     c.round_rect(8, 14, c.w() * 0.45, c.h() * 0.45, 10);
     c.fill_stroke(cuff, darker(cuff, 0.4), 2.5);
@@ -53,7 +53,7 @@ void paint_bp_icon(Canvas& c, const PictureSpec& s) {
 // The cuff on the arm (top left), the gauge column (where the four red marks light up, 186
 // pixels from the left) and the bulb (bottom right, where the player pumps). pumping 1 shows the
 // cuff swollen and the bulb squeezed.
-void paint_bp_cuff(Canvas& c, const PictureSpec& s) {
+void paint_bp_cuff(Canvas& c, const PictureEntry& s) {
     const double pump = s.number("pumping", 0);
     const Rgba cuff = s.colour("fill", {0.3, 0.5, 0.85, 1});
     hose(c, 95, 40, 140, 40, 150, 90, 186, 100, kHose, 4);
@@ -69,12 +69,12 @@ void paint_bp_cuff(Canvas& c, const PictureSpec& s) {
     bulb(c, 437, 218, 22 - pump * 5, 18 - pump * 3, {0.25, 0.25, 0.3, 1});
 }
 
-void paint_gauge_mark(Canvas& c, const PictureSpec& s) {
+void paint_gauge_mark(Canvas& c, const PictureEntry& s) {
     c.round_rect(1, 1, c.w() - 2, c.h() - 2, 3);
     c.fill_stroke(s.colour("fill", {0.9, 0.15, 0.15, 1}), {0.5, 0.05, 0.05, 1}, 1);
 }
 
-void thermometer(Canvas& c, double x0, double y0, double x1, double y1, double width, const PictureSpec& s) {
+void thermometer(Canvas& c, double x0, double y0, double x1, double y1, double width, const PictureEntry& s) {
     const double length = std::hypot(x1 - x0, y1 - y0);
     cairo_t* cr = c.cr();
     cairo_save(cr);
@@ -90,14 +90,14 @@ void thermometer(Canvas& c, double x0, double y0, double x1, double y1, double w
     cairo_restore(cr);
 }
 
-void paint_thermo_icon(Canvas& c, const PictureSpec& s) {
+void paint_thermo_icon(Canvas& c, const PictureEntry& s) {
     thermometer(c, 14, c.h() - 40, c.w() - 12, 14, 22, s);
     tool_label(c, s, c.w() / 2, c.h() - 14, 22, c.w() - 8);
 }
 
 // A long thermometer whose tip (tip=X,Y pixels, near the top-left corner) touches the forehead at
 // its working point; the body runs down to body_end and the cable off to the right.
-void paint_long_thermometer(Canvas& c, const PictureSpec& s) {
+void paint_long_thermometer(Canvas& c, const PictureEntry& s) {
     const auto [tx, ty] = s.point("tip", {8, c.h() / 2});
     const auto [bx, by] = s.point("body_end", {c.w() * 0.45, c.h() / 2});
     const double h = c.h();
@@ -112,7 +112,7 @@ void paint_long_thermometer(Canvas& c, const PictureSpec& s) {
     tool_label(c, s, mx - 60, my + 40, 26, 140);
 }
 
-void iv_bag(Canvas& c, double cx, double top, double w, double h, const PictureSpec& s) {
+void iv_bag(Canvas& c, double cx, double top, double w, double h, const PictureEntry& s) {
     c.round_rect(cx - w / 2, top, w, h, w * 0.3);
     c.fill_stroke(s.colour("fill", {0.85, 0.95, 1, 0.95}), {0.4, 0.55, 0.7, 1}, 2.5);
     c.round_rect(cx - w / 2 + 4, top + h * 0.35, w - 8, h * 0.6, w * 0.2);
@@ -121,7 +121,7 @@ void iv_bag(Canvas& c, double cx, double top, double w, double h, const PictureS
     c.fill_stroke({0.9, 0.95, 1, 1}, {0.4, 0.55, 0.7, 1}, 1.5);
 }
 
-void paint_drip_icon(Canvas& c, const PictureSpec& s) {
+void paint_drip_icon(Canvas& c, const PictureEntry& s) {
     c.line(c.w() * 0.72, 8, c.w() * 0.72, c.h() - 30, kLine, 5);
     c.line(c.w() * 0.55, c.h() - 30, c.w() * 0.9, c.h() - 30, kLine, 5);
     iv_bag(c, c.w() * 0.45, 14, c.w() * 0.4, c.h() * 0.4, s);
@@ -132,7 +132,7 @@ void paint_drip_icon(Canvas& c, const PictureSpec& s) {
 
 // The drip stand: the bag hangs on the pole at the right; its line ends in the needle in the
 // top-left corner (26, 30), which goes into the arm.
-void paint_drip(Canvas& c, const PictureSpec& s) {
+void paint_drip(Canvas& c, const PictureEntry& s) {
     const double pole = c.w() - 70;
     c.line(pole, 14, pole, c.h() - 16, kLine, 7);
     c.line(pole - 50, c.h() - 14, pole + 50, c.h() - 14, kLine, 7);
@@ -145,7 +145,7 @@ void paint_drip(Canvas& c, const PictureSpec& s) {
     c.fill({0.95, 0.85, 0.7, 1});
 }
 
-void paint_bandage_strip(Canvas& c, const PictureSpec& s) {
+void paint_bandage_strip(Canvas& c, const PictureEntry& s) {
     const Rgba tape = s.colour("fill", {0.96, 0.88, 0.78, 1});
     c.round_rect(2, 2, c.w() - 4, c.h() - 4, c.h() / 3);
     c.fill_stroke(tape, darker(tape, 0.3), 1.5);
@@ -163,7 +163,7 @@ void mask_cup(Canvas& c, double cx, double cy, double w, double h) {
     c.fill({0.5, 0.85, 0.65, 0.9});
 }
 
-void paint_mask_icon(Canvas& c, const PictureSpec& s) {
+void paint_mask_icon(Canvas& c, const PictureEntry& s) {
     mask_cup(c, c.w() * 0.4, c.h() * 0.35, c.w() * 0.5, c.h() * 0.4);
     hose(c, c.w() * 0.45, c.h() * 0.5, c.w() * 0.5, c.h() * 0.75, c.w() * 0.8, c.h() * 0.5, c.w() * 0.85, c.h() * 0.7,
          {0.8, 0.95, 0.85, 1}, 4);
@@ -172,7 +172,7 @@ void paint_mask_icon(Canvas& c, const PictureSpec& s) {
 
 // The oxygen mask: the cup is in the top-left part (50, 60) so that it sits on the face at the
 // working point; its hose runs down to the cylinder at the bottom right.
-void paint_mask(Canvas& c, const PictureSpec& s) {
+void paint_mask(Canvas& c, const PictureEntry& s) {
     hose(c, 80, 90, 160, 300, 250, 120, c.w() - 70, c.h() - 170, {0.8, 0.95, 0.85, 1}, 7);
     c.round_rect(c.w() - 110, c.h() - 180, 80, 170, 30);
     c.fill_vertical_gradient(c.h() - 180, c.h() - 10, {0.4, 0.8, 0.55, 1}, {0.2, 0.55, 0.35, 1});

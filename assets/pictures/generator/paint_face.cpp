@@ -52,7 +52,7 @@ namespace {
 constexpr Rgba kSkin{0.96, 0.80, 0.68, 1};
 
 // variant: 1 oval, 2 round, 3 long with a narrow chin, 4 heart-shaped.
-void paint_face(Canvas& c, const PictureSpec& s) {
+void paint_face(Canvas& c, const PictureEntry& s) {
     const Rgba skin = s.colour("skin", kSkin);
     const int variant = static_cast<int>(s.number("variant", 1));
     const double rx = c.w() / 2 - 2, ry = c.h() / 2 - 2;
@@ -74,7 +74,7 @@ void paint_face(Canvas& c, const PictureSpec& s) {
 }
 
 // side: -1 left (the ear opens to the right), 1 right.
-void paint_ear(Canvas& c, const PictureSpec& s) {
+void paint_ear(Canvas& c, const PictureEntry& s) {
     const Rgba skin = s.colour("skin", kSkin);
     const double side = s.number("side", -1);
     const double rx = c.w() / 2 - 2, ry = c.h() / 2 - 2;
@@ -88,7 +88,7 @@ void paint_ear(Canvas& c, const PictureSpec& s) {
     cairo_new_path(cr);
 }
 
-void paint_eye_white(Canvas& c, const PictureSpec& s) {
+void paint_eye_white(Canvas& c, const PictureEntry& s) {
     const double a = c.w() / 2 - 2, b = c.h() / 2 - 2;
     almond_path(c, c.px(0), c.py(0), a, b);
     c.fill_stroke(s.colour("fill", {0.99, 0.99, 1, 1}), s.colour("line", {0.55, 0.4, 0.4, 1}), 1.5);
@@ -99,7 +99,7 @@ void paint_eye_white(Canvas& c, const PictureSpec& s) {
     }
 }
 
-void paint_eyeball(Canvas& c, const PictureSpec& s) {
+void paint_eyeball(Canvas& c, const PictureEntry& s) {
     const double r = std::min(c.w(), c.h()) / 2 - 1;
     const Rgba iris = s.colour("iris", {0.4, 0.25, 0.12, 1});
     c.circle(c.px(0), c.py(0), r);
@@ -113,7 +113,7 @@ void paint_eyeball(Canvas& c, const PictureSpec& s) {
 
 // The lid over an eye: close 0 shows the open eye (only its lash line), 1 the closed eye.
 // eye=W,H is the eye white's size and at=X,Y its centre relative to this picture's centre.
-void paint_lid(Canvas& c, const PictureSpec& s) {
+void paint_lid(Canvas& c, const PictureEntry& s) {
     const double close = std::clamp(s.number("close", 0), 0.0, 1.0);
     const Rgba skin = s.colour("skin", kSkin);
     const Rgba lash = s.colour("lash", {0.15, 0.1, 0.1, 1});
@@ -148,7 +148,7 @@ void paint_lid(Canvas& c, const PictureSpec& s) {
     }
 }
 
-void paint_nose(Canvas& c, const PictureSpec& s) {
+void paint_nose(Canvas& c, const PictureEntry& s) {
     const Rgba shade = darker(s.colour("skin", kSkin), 0.28);
     const int variant = static_cast<int>(s.number("variant", 1));
     const double w = c.w(), h = c.h();
@@ -165,7 +165,7 @@ void paint_nose(Canvas& c, const PictureSpec& s) {
 }
 
 // smile -1 (frown) .. 1 (broad smile); open 0 (closed) .. 1 (wide open).
-void paint_mouth(Canvas& c, const PictureSpec& s) {
+void paint_mouth(Canvas& c, const PictureEntry& s) {
     const double smile = std::clamp(s.number("smile", 0), -1.0, 1.0);
     const double open = std::clamp(s.number("open", 0), 0.0, 1.0);
     const Rgba lip = s.colour("fill", {0.85, 0.35, 0.4, 1});
@@ -216,7 +216,7 @@ void paint_mouth(Canvas& c, const PictureSpec& s) {
 }
 
 // lift moves the brow up in pixels; tilt raises its inner end (degrees); side -1 left, 1 right.
-void paint_brow(Canvas& c, const PictureSpec& s) {
+void paint_brow(Canvas& c, const PictureEntry& s) {
     const Rgba colour = s.colour("fill", {0.3, 0.2, 0.12, 1});
     const double side = s.number("side", -1);
     const double lift = s.number("lift", 0);
@@ -236,7 +236,7 @@ void paint_brow(Canvas& c, const PictureSpec& s) {
 }
 
 // Both eyes of the title's mother or baby on a patch of skin that hides the eyes drawn below.
-void paint_eyes_pair(Canvas& c, const PictureSpec& s) {
+void paint_eyes_pair(Canvas& c, const PictureEntry& s) {
     eye_pair(c, c.px(0), c.py(0), c.w(), c.h(), s.number("gap", c.w() * 0.5),
              std::clamp(s.number("close", 0), 0.0, 1.0), s.colour("skin", kSkin),
              s.colour("iris", {0.35, 0.22, 0.1, 1}));

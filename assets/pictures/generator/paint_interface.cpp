@@ -42,7 +42,7 @@ void gear(Canvas& c, double cx, double cy, double r, Rgba ink) {
 
 // A round button with a drawn icon; icon: play, sound_on, sound_off, globe, gear, menu, back,
 // close.
-void paint_round_button(Canvas& c, const PictureSpec& s) {
+void paint_round_button(Canvas& c, const PictureEntry& s) {
     const Rgba fill = s.colour("fill", {0.3, 0.7, 0.95, 1});
     const Rgba ink = s.colour("ink", kWhite);
     const std::string icon = s.text("icon", "play");
@@ -106,7 +106,7 @@ void paint_round_button(Canvas& c, const PictureSpec& s) {
 }
 
 // The game's title on a ribbon: label is the title, subtitle the language it is shown for.
-void paint_banner(Canvas& c, const PictureSpec& s) {
+void paint_banner(Canvas& c, const PictureEntry& s) {
     const Rgba fill = s.colour("fill", {0.95, 0.4, 0.55, 1});
     cairo_t* cr = c.cr();
     const double w = c.w(), h = c.h();
@@ -128,7 +128,7 @@ void paint_banner(Canvas& c, const PictureSpec& s) {
     c.label(s.text("subtitle"), w / 2, h * 0.87, h * 0.16, w - 200, darker(fill, 0.55), kWhite, 3);
 }
 
-void portrait(Canvas& c, const PictureSpec& s, double cx, double cy, double r) {
+void portrait(Canvas& c, const PictureEntry& s, double cx, double cy, double r) {
     const Rgba hair = s.colour("hair", {0.4, 0.22, 0.1, 1});
     const Rgba skin = s.colour("skin", {0.96, 0.8, 0.68, 1});
     const Rgba gown = s.colour("gown", {0.95, 0.6, 0.7, 1});
@@ -169,7 +169,7 @@ void portrait(Canvas& c, const PictureSpec& s, double cx, double cy, double r) {
     cairo_new_path(cr);
 }
 
-void card_icon(Canvas& c, const PictureSpec& s, double cx, double cy, double r) {
+void card_icon(Canvas& c, const PictureEntry& s, double cx, double cy, double r) {
     const std::string content = s.text("content", "portrait");
     const Rgba accent = s.colour("accent", {0.35, 0.6, 0.9, 1});
     cairo_t* cr = c.cr();
@@ -214,7 +214,7 @@ void card_icon(Canvas& c, const PictureSpec& s, double cx, double cy, double r) 
 }
 
 // A selection card: a picture of what it leads to, a number badge and a label.
-void paint_card(Canvas& c, const PictureSpec& s) {
+void paint_card(Canvas& c, const PictureEntry& s) {
     const Rgba frame = s.colour("fill", {0.95, 0.5, 0.65, 1});
     c.round_rect(6, 6, c.w() - 12, c.h() - 12, 28);
     c.fill_vertical_gradient(0, c.h(), lighter(frame, 0.55), lighter(frame, 0.2));
@@ -236,7 +236,7 @@ void paint_card(Canvas& c, const PictureSpec& s) {
 }
 
 // A language button: flag stripes behind the language's name.
-void paint_language_card(Canvas& c, const PictureSpec& s) {
+void paint_language_card(Canvas& c, const PictureEntry& s) {
     const Rgba stripes[3] = {s.colour("stripe1", {0.9, 0.2, 0.2, 1}), s.colour("stripe2", {1, 1, 1, 1}),
                              s.colour("stripe3", {0.2, 0.3, 0.8, 1})};
     const bool vertical = s.text("stripes", "horizontal") == "vertical";
@@ -259,7 +259,7 @@ void paint_language_card(Canvas& c, const PictureSpec& s) {
     c.label(s.text("label"), c.w() / 2, c.h() / 2, 44, c.w() - 70, kInk);
 }
 
-void paint_popup_box(Canvas& c, const PictureSpec& s) {
+void paint_popup_box(Canvas& c, const PictureEntry& s) {
     const Rgba fill = s.colour("fill", {1, 0.92, 0.95, 1});
     c.round_rect(8, 8, c.w() - 16, c.h() - 16, 44);
     c.fill_stroke(fill, {0.85, 0.45, 0.6, 1}, 10);
@@ -268,7 +268,7 @@ void paint_popup_box(Canvas& c, const PictureSpec& s) {
     c.label(s.text("label"), c.w() / 2, 85, 60, c.w() - 140, kWhite);
 }
 
-void paint_bar_frame(Canvas& c, const PictureSpec& s) {
+void paint_bar_frame(Canvas& c, const PictureEntry& s) {
     const Rgba fill = s.colour("fill", {0.98, 0.9, 0.95, 1});
     const double fill_right = s.number("fill_right", c.w() - 60);
     c.round_rect(3, 3, c.w() - 6, c.h() - 6, c.h() / 2);
@@ -284,14 +284,14 @@ void paint_bar_frame(Canvas& c, const PictureSpec& s) {
     c.fill({0.95, 0.3, 0.45, 1});
 }
 
-void paint_bar_fill(Canvas& c, const PictureSpec& s) {
+void paint_bar_fill(Canvas& c, const PictureEntry& s) {
     const Rgba fill = s.colour("fill", {0.4, 0.85, 0.4, 1});
     c.round_rect(1, 1, c.w() - 2, c.h() - 2, c.h() / 2 - 1);
     c.fill_vertical_gradient(0, c.h(), lighter(fill, 0.35), darker(fill, 0.1));
     for (int x = 10; x < c.w(); x += 24) c.line(x, c.h() - 3, x + 10, 3, alpha(kWhite, 0.35), 5);
 }
 
-void paint_tick(Canvas& c, const PictureSpec& s) {
+void paint_tick(Canvas& c, const PictureEntry& s) {
     const double r = std::min(c.w(), c.h()) / 2 - 3;
     c.circle(c.w() / 2, c.h() / 2, r);
     c.fill_stroke(s.colour("fill", {0.3, 0.8, 0.35, 1}), kWhite, 4);
@@ -304,7 +304,7 @@ void paint_tick(Canvas& c, const PictureSpec& s) {
 }
 
 // The hint hand: its index finger points up and to the left, the tip near the top-left corner.
-void paint_hand(Canvas& c, const PictureSpec& s) {
+void paint_hand(Canvas& c, const PictureEntry& s) {
     const Rgba skin = s.colour("fill", {1, 0.86, 0.72, 1});
     const Rgba line = {0.55, 0.35, 0.25, 1};
     const double tip_x = 14, tip_y = 16, palm_x = c.w() * 0.66, palm_y = c.h() * 0.66;
@@ -334,7 +334,7 @@ void paint_hand(Canvas& c, const PictureSpec& s) {
     cairo_restore(cr);
 }
 
-void paint_ring(Canvas& c, const PictureSpec& s) {
+void paint_ring(Canvas& c, const PictureEntry& s) {
     const Rgba colour = s.colour("fill", {1, 0.75, 0.1, 1});
     const double r = std::min(c.w(), c.h()) / 2;
     c.circle(c.w() / 2, c.h() / 2, r * 0.8);
@@ -344,7 +344,7 @@ void paint_ring(Canvas& c, const PictureSpec& s) {
 }
 
 // A stopwatch: hand is the hand's angle in degrees, clockwise from twelve; label the seconds left.
-void paint_clock(Canvas& c, const PictureSpec& s) {
+void paint_clock(Canvas& c, const PictureEntry& s) {
     const Rgba case_colour = s.colour("fill", {0.95, 0.55, 0.2, 1});
     const double cx = c.w() / 2, cy = c.h() / 2 + c.h() * 0.05, r = c.w() * 0.4;
     const double hand = s.number("hand", 0) * M_PI / 180;

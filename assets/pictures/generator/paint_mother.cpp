@@ -17,7 +17,7 @@ void fill_hair(Canvas& c, Rgba colour) { c.fill_stroke(colour, darker(colour, 0.
 // Hair lies over the face parts, so it frames the face and leaves it free below the fringe.
 // face=X,Y is the face centre relative to this picture's centre (y up); face_size=RX,RY its radii.
 // style: long, pixie, curly or bun.
-void paint_hair(Canvas& c, const PictureSpec& s) {
+void paint_hair(Canvas& c, const PictureEntry& s) {
     const Rgba colour = s.colour("fill", {0.35, 0.2, 0.1, 1});
     const auto [fx, fy] = s.point("face", {0, 0});
     const auto [rx, ry] = s.point("face_size", {73, 97});
@@ -109,7 +109,7 @@ void paint_hair(Canvas& c, const PictureSpec& s) {
 // Torso in a gown with the big belly of late pregnancy and both arms. The belly centre is 88
 // points below the picture's centre and its radius 132; the arms pass 158 points left and 178
 // points right of the centre, where the arm treatments go.
-void paint_mom_body(Canvas& c, const PictureSpec& s) {
+void paint_mom_body(Canvas& c, const PictureEntry& s) {
     const Rgba skin = s.colour("skin", kSkin);
     const Rgba gown = s.colour("fill", {0.95, 0.6, 0.7, 1});
     const Rgba line = darker(gown, 0.35);
@@ -168,7 +168,7 @@ void paint_mom_body(Canvas& c, const PictureSpec& s) {
 // The title's mother holding her baby. The mother's eyes are 30 points left of and 189 points
 // above the picture's centre, the baby's eyes 65 right and 35 up: the title lays its blinking
 // eye pictures exactly there.
-void paint_family(Canvas& c, const PictureSpec& s) {
+void paint_family(Canvas& c, const PictureEntry& s) {
     const Rgba skin = s.colour("skin", kSkin);
     const Rgba baby_skin = s.colour("baby_skin", {1, 0.86, 0.78, 1});
     const Rgba dress = s.colour("fill", {0.95, 0.55, 0.68, 1});

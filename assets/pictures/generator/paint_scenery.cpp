@@ -11,7 +11,7 @@ namespace {
 struct Placement {
     const Canvas& c;
     double at_x, at_y;
-    Placement(const Canvas& canvas, const PictureSpec& s) : c(canvas) {
+    Placement(const Canvas& canvas, const PictureEntry& s) : c(canvas) {
         const auto [x, y] = s.point("at", {canvas.w() / 2, canvas.h() / 2});
         at_x = x;
         at_y = y;
@@ -29,7 +29,7 @@ void heart_path(Canvas& c, double cx, double cy, double size) {
     cairo_close_path(cr);
 }
 
-void paint_splash(Canvas& c, const PictureSpec& s) {
+void paint_splash(Canvas& c, const PictureEntry& s) {
     c.rect(0, 0, c.w(), c.h());
     c.fill_vertical_gradient(0, c.h(), s.colour("top", {1, 0.8, 0.86, 1}), s.colour("bottom", {1, 0.93, 0.8, 1}));
     for (int i = 0; i < 4; ++i) {
@@ -56,7 +56,7 @@ void cloud_path(Canvas& c, double cx, double cy, double w, double h) {
     }
 }
 
-void paint_cloud(Canvas& c, const PictureSpec& s) {
+void paint_cloud(Canvas& c, const PictureEntry& s) {
     const Rgba fill = s.colour("fill", {1, 1, 1, 1});
     cloud_path(c, c.w() / 2, c.h() / 2 + 6, c.w() * 0.9, c.h() * 0.55);
     c.stroke(s.colour("line", {0.75, 0.85, 0.95, 1}), 6);
@@ -65,7 +65,7 @@ void paint_cloud(Canvas& c, const PictureSpec& s) {
     c.fill(lighter(fill, 0.5));
 }
 
-void paint_sky(Canvas& c, const PictureSpec& s) {
+void paint_sky(Canvas& c, const PictureEntry& s) {
     c.rect(0, 0, c.w(), c.h());
     c.fill_vertical_gradient(0, c.h(), s.colour("top", {0.45, 0.75, 0.98, 1}), s.colour("bottom", {0.85, 0.95, 1, 1}));
     c.circle(c.w() * 0.82, c.h() * 0.1, 60);
@@ -83,7 +83,7 @@ void paint_sky(Canvas& c, const PictureSpec& s) {
 }
 
 // The examination room with the bed the mother lies on (her head on the pillow at 390, 790).
-void paint_room(Canvas& c, const PictureSpec& s) {
+void paint_room(Canvas& c, const PictureEntry& s) {
     const Placement at(c, s);
     c.rect(0, 0, c.w(), at.y(330));
     c.fill_vertical_gradient(0, at.y(330), s.colour("wall", {0.82, 0.93, 0.9, 1}), {0.93, 0.98, 0.96, 1});
@@ -111,7 +111,7 @@ void paint_room(Canvas& c, const PictureSpec& s) {
 }
 
 // The nursery cot where the baby lies.
-void paint_nursery(Canvas& c, const PictureSpec& s) {
+void paint_nursery(Canvas& c, const PictureEntry& s) {
     const Placement at(c, s);
     c.rect(0, 0, c.w(), c.h());
     c.fill_vertical_gradient(0, c.h(), s.colour("wall", {1, 0.93, 0.75, 1}), {1, 0.97, 0.88, 1});
@@ -136,20 +136,20 @@ void paint_nursery(Canvas& c, const PictureSpec& s) {
     c.fill_stroke(kWhite, {0.7, 0.75, 0.85, 1}, 3);
 }
 
-void paint_floor(Canvas& c, const PictureSpec& s) {
+void paint_floor(Canvas& c, const PictureEntry& s) {
     c.rect(0, 0, c.w(), c.h());
     const Rgba wood = s.colour("fill", {0.6, 0.45, 0.32, 1});
     c.fill_vertical_gradient(0, c.h(), lighter(wood, 0.1), darker(wood, 0.15));
     for (int i = 0; i < 8; ++i) c.line(i * 110 + 20, 0, i * 110 + 20, c.h(), darker(wood, 0.3), 3);
 }
 
-void paint_dark(Canvas& c, const PictureSpec& s) {
+void paint_dark(Canvas& c, const PictureEntry& s) {
     c.rect(0, 0, c.w(), c.h());
     c.fill(s.colour("fill", {0, 0, 0, 1}));
 }
 
 // The tray the tools lie on.
-void paint_panel(Canvas& c, const PictureSpec& s) {
+void paint_panel(Canvas& c, const PictureEntry& s) {
     const Rgba tray = s.colour("fill", {0.55, 0.78, 0.92, 1});
     c.round_rect(4, 4, c.w() - 8, c.h() - 8, 36);
     c.fill_vertical_gradient(0, c.h(), lighter(tray, 0.25), darker(tray, 0.1));
@@ -160,7 +160,7 @@ void paint_panel(Canvas& c, const PictureSpec& s) {
 }
 
 // A medical cart; its screen window is 23 right of and 103 above the centre.
-void paint_machine(Canvas& c, const PictureSpec& s) {
+void paint_machine(Canvas& c, const PictureEntry& s) {
     const Rgba body = s.colour("fill", {0.86, 0.88, 0.92, 1});
     const Rgba line = {0.45, 0.5, 0.58, 1};
     c.round_rect(10, 20, c.w() - 20, c.h() - 70, 22);
@@ -179,7 +179,7 @@ void paint_machine(Canvas& c, const PictureSpec& s) {
     }
 }
 
-void paint_machine_screen(Canvas& c, const PictureSpec& s) {
+void paint_machine_screen(Canvas& c, const PictureEntry& s) {
     const Rgba glow = s.colour("fill", {0.3, 0.95, 0.5, 1});
     c.round_rect(2, 2, c.w() - 4, c.h() - 4, 8);
     c.fill_stroke({0.05, 0.15, 0.1, 1}, {0.5, 0.55, 0.6, 1}, 3);
@@ -194,7 +194,7 @@ void paint_machine_screen(Canvas& c, const PictureSpec& s) {
 }
 
 // Oxygen flowing in dashes; the pattern repeats every 30 pixels downwards, as the flow scrolls.
-void paint_dashes(Canvas& c, const PictureSpec& s) {
+void paint_dashes(Canvas& c, const PictureEntry& s) {
     const Rgba flow = s.colour("fill", {0.55, 0.85, 1, 0.9});
     for (int col = 0; col < 4; ++col)
         for (int y = -30; y < c.h() + 30; y += 30) {
@@ -203,7 +203,7 @@ void paint_dashes(Canvas& c, const PictureSpec& s) {
         }
 }
 
-void paint_cloth(Canvas& c, const PictureSpec& s) {
+void paint_cloth(Canvas& c, const PictureEntry& s) {
     const Rgba green = s.colour("fill", {0.45, 0.75, 0.55, 1});
     c.round_rect(4, 4, c.w() - 8, c.h() - 8, 40);
     c.fill_vertical_gradient(0, c.h(), lighter(green, 0.1), darker(green, 0.1));
@@ -218,7 +218,7 @@ void paint_cloth(Canvas& c, const PictureSpec& s) {
 }
 
 // The quilt over the mother while she waits for the birth.
-void paint_quilt(Canvas& c, const PictureSpec& s) {
+void paint_quilt(Canvas& c, const PictureEntry& s) {
     const Rgba quilt = s.colour("fill", {1, 0.75, 0.82, 1});
     c.round_rect(6, 30, c.w() - 12, c.h() - 36, 50);
     c.fill_stroke(quilt, darker(quilt, 0.35), 5);

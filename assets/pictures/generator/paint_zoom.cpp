@@ -32,7 +32,7 @@ void red_cell(Canvas& c, double cx, double cy, double r, double squash, Rgba red
 }
 
 // Plasma under the magnifier, scattered with pale cells.
-void paint_blood_field(Canvas& c, const PictureSpec& s) {
+void paint_blood_field(Canvas& c, const PictureEntry& s) {
     Random rng(static_cast<std::uint32_t>(s.number("seed", 7)));
     c.rect(0, 0, c.w(), c.h());
     c.fill_vertical_gradient(0, c.h(), s.colour("top", {0.98, 0.72, 0.55, 1}), s.colour("bottom", {0.95, 0.6, 0.5, 1}));
@@ -48,7 +48,7 @@ void paint_blood_field(Canvas& c, const PictureSpec& s) {
 
 // The ultrasound picture: a fan of grainy grey with the unborn baby curled up in it. centre=X,Y
 // (pixels) is where the baby lies.
-void paint_ultrasound(Canvas& c, const PictureSpec& s) {
+void paint_ultrasound(Canvas& c, const PictureEntry& s) {
     Random rng(static_cast<std::uint32_t>(s.number("seed", 11)));
     const auto [bx, by] = s.point("centre", {c.w() / 2, c.h() / 2});
     cairo_t* cr = c.cr();
@@ -83,7 +83,7 @@ void paint_ultrasound(Canvas& c, const PictureSpec& s) {
 
 // A magnifying glass whose lens centre is `lens` pixels right of the picture's centre, with the
 // handle towards the bottom-right corner.
-void paint_lens(Canvas& c, const PictureSpec& s) {
+void paint_lens(Canvas& c, const PictureEntry& s) {
     const double shift = s.number("lens", 0);
     const double r = s.number("radius", std::min(c.w(), c.h()) * 0.42);
     const double cx = c.px(shift), cy = c.py(0);
@@ -102,7 +102,7 @@ void paint_lens(Canvas& c, const PictureSpec& s) {
 }
 
 // Black all round a round hole at the centre: makes the magnified window look round.
-void paint_lens_mask(Canvas& c, const PictureSpec& s) {
+void paint_lens_mask(Canvas& c, const PictureEntry& s) {
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, c.w(), c.h());
@@ -113,7 +113,7 @@ void paint_lens_mask(Canvas& c, const PictureSpec& s) {
 }
 
 // A red blood cell seen at a tilt (0 face-on .. 1 edge-on).
-void paint_cell(Canvas& c, const PictureSpec& s) {
+void paint_cell(Canvas& c, const PictureEntry& s) {
     const double tilt = std::clamp(s.number("tilt", 0), 0.0, 0.8);
     cairo_t* cr = c.cr();
     cairo_save(cr);
@@ -124,7 +124,7 @@ void paint_cell(Canvas& c, const PictureSpec& s) {
 }
 
 // A germ; its two frames wobble: phase 0 squat with the spikes upright, 1 tall and turned.
-void paint_germ(Canvas& c, const PictureSpec& s) {
+void paint_germ(Canvas& c, const PictureEntry& s) {
     const double phase = s.number("phase", 0);
     const Rgba body = s.colour("fill", {0.45, 0.8, 0.3, 1});
     const int spikes = static_cast<int>(s.number("spikes", 8));

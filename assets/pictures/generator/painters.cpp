@@ -4,7 +4,7 @@
 
 namespace pictures {
 
-void tool_label(Canvas& c, const PictureSpec& s, double cx, double cy, double size, double max_width) {
+void tool_label(Canvas& c, const PictureEntry& s, double cx, double cy, double size, double max_width) {
     c.label(s.text("label"), cx, cy, size, max_width, s.colour("label_colour", kInk),
             s.colour("label_outline", kWhite), size * 0.12);
 }

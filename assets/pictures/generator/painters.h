@@ -11,7 +11,7 @@
 
 namespace pictures {
 
-using Painter = void (*)(Canvas&, const PictureSpec&);
+using Painter = void (*)(Canvas&, const PictureEntry&);
 
 struct Shape {
     const char* name;
@@ -20,7 +20,7 @@ struct Shape {
 
 // Draws the entry's label (if any) centred at (cx, cy): dark letters with a light outline, shrunk
 // to max_width.
-void tool_label(Canvas& c, const PictureSpec& s, double cx, double cy, double size, double max_width);
+void tool_label(Canvas& c, const PictureEntry& s, double cx, double cy, double size, double max_width);
 
 // Null when no painter draws that shape.
 Painter find_painter(const std::string& shape);

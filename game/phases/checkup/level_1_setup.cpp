@@ -100,9 +100,9 @@ void level_1::tools() {
     panel = addChild(std::move(panelSprite), 7);
 
     for (int t = 0; t < kToolCount; ++t) {
-        const CheckupTool& spec = kCheckupTools[t];
-        toolPairs[t] = addToolPair(*this, spec.layout, spec.inUseCode);
-        toolPairs[t].icon->setOpacity(spec.iconCode);
+        const CheckupTool& entry = kCheckupTools[t];
+        toolPairs[t] = addToolPair(*this, entry.layout, entry.inUseCode);
+        toolPairs[t].icon->setOpacity(entry.iconCode);
     }
     setTouchEnabled(true);
 }
