@@ -145,6 +145,7 @@ private:
     bool dropper_locked = false;
     bool dropper_ready = false;
     bool tissue_done = false;
+    bool tissue_in_hand = false;  // from the tissue's take to its release
     int rub_count = 1;
     int tissue_step = 2;  // 1: the tissue's progress step is taken at the next touch end
     bool tube_locked = false;

@@ -56,7 +56,8 @@ void maternityphase4::stopeyebroptool() {
 
 void maternityphase4::rub() {
     atScaleZero({baby->firstMucus.sprite, baby->secondMucus.sprite});
-    schedule<&maternityphase4::tool2_sound_sch1>(0.0001);
+    // The rubbing sound goes on only while the tissue is still in the finger.
+    if (tissue_in_hand) schedule<&maternityphase4::tool2_sound_sch1>(0.0001);
     playEffect(kTissueSound);
     tissue_step = 1;
     celebrate();

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/actions.h"
 #include "engine/log.h"
@@ -8,6 +7,7 @@
 #include "game/characters/frame_names.h"
 #include "game/phases/care/care_sounds.h"
 #include "game/phases/care/maternityphase4.h"
+#include "game/phases/care/touch_log.h"
 #include "game/phases/frame/hit_test.h"
 #include "game/toolkit/touch_point.h"
 
@@ -15,19 +15,9 @@ namespace game {
 
 using namespace care;
 
-namespace {
-
-void logPoint(engine::Vec2 p) {
-    char line[32];
-    std::snprintf(line, sizeof line, "%3.0f %3.0f", double(p.x), double(p.y));
-    engine::log(kLogTag, line);
-}
-
-}  // namespace
-
 void maternityphase4::touchesBegan(const engine::TouchSet& touches) {
     touch_point = touchPoint(*this, touches);
-    logPoint(touch_point);
+    logTouchPoint(touch_point);
     baby->openEyes();
     // Each section runs only while its icon is available: a take dims the icons after it.
     if (available(Tool::Dropper)) beginDropper();
@@ -136,6 +126,7 @@ void maternityphase4::beginTissue() {
     }
     if (touches(*tissue, touch_point)) {
         held_tool = int(Tool::Tissue);
+        tissue_in_hand = true;
         icon(Tool::Dropper)->setOpacity(kDimmed);
         icon(Tool::Tube)->setOpacity(kDimmed);
         icon(Tool::Thermometer)->setOpacity(kBlocked);

@@ -1,5 +1,6 @@
 #include "game/characters/baby_character.h"
 #include "game/phases/care/maternityphase4.h"
+#include "game/phases/care/touch_log.h"
 #include "game/phases/frame/hit_test.h"
 #include "game/toolkit/touch_point.h"
 
@@ -9,6 +10,7 @@ using namespace care;
 
 void maternityphase4::touchesEnded(const engine::TouchSet& touches) {
     touch_point = touchPoint(*this, touches);
+    logTouchPoint(touch_point);
     baby->fun_eyeRotateStop();
     baby->fun_faceRotateStop();
     hideAllPointers();
@@ -60,6 +62,7 @@ void maternityphase4::endDropper() {
 void maternityphase4::endTissue() {
     engine::Sprite* tissue = inUse(Tool::Tissue);
     if (!touches(*tissue, touch_point) && held_tool != int(Tool::Tissue)) return;
+    tissue_in_hand = false;
     unschedule<&maternityphase4::tool2_sound_sch1>();
     tissue->setScale(0);
     if (tissue_done) {

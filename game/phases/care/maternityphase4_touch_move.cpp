@@ -3,6 +3,7 @@
 #include "game/characters/baby_character.h"
 #include "game/phases/care/care_sounds.h"
 #include "game/phases/care/maternityphase4.h"
+#include "game/phases/care/touch_log.h"
 #include "game/phases/frame/hit_test.h"
 #include "game/toolkit/touch_point.h"
 
@@ -17,6 +18,7 @@ constexpr float kGazeFrom = 300;  // a finger lower than this leaves the baby's 
 void maternityphase4::touchesMoved(const engine::TouchSet& touches) {
     followGaze();
     touch_point = touchPoint(*this, touches);
+    logTouchPoint(touch_point);
     baby->openEyes();
     moveDropper();
     moveTissue();

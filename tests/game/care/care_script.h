@@ -39,7 +39,7 @@ inline std::string tissueRub(double hold) {
 inline constexpr const char* kTubeOntoSpot[4] = {"drag 394 188 253 482 1\n", "drag 394 188 458 446 1\n",
                                                  "drag 394 188 272 342 1\n", "drag 394 188 364 549 1\n"};
 inline constexpr const char* kCreamTap[4] = {"tap 329 503\n", "tap 524 470\n", "tap 348 369\n", "tap 420 566\n"};
-inline constexpr const char* kThermometerOntoHead = "drag 522 146 51 737 1\n";
+inline constexpr const char* kThermometerOntoHead = "drag 522 146 55 741 1\n";
 inline constexpr const char* kIceBagOntoHead = "drag 669 150 401 717 1\n";
 
 inline std::string bothEyes() {
