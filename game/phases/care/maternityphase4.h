@@ -72,7 +72,6 @@ public:
     SettingsBar settings{PhaseScene::maternityphase4};
     engine::Sprite* icon(care::Tool t) const { return tools[care::indexOf(t)].icon; }
     engine::Sprite* inUse(care::Tool t) const { return tools[care::indexOf(t)].inUse; }
-    int heldTool() const { return held_tool; }
     int tissueStepCounter() const { return tissue_step; }
     std::array<engine::Sprite*, 2> drops = {};
     std::array<engine::Sprite*, 2> eyeTargets = {};
