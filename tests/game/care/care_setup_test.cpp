@@ -52,5 +52,14 @@ TEST_F(CareFixture, WithTheSoundOnTheMusicRestartsHalfASecondIn) {
     EXPECT_EQ(std::count(audio.calls.begin(), audio.calls.end(), "music MAIN SCREEN.mp3 loop"), 2);
 }
 
+TEST_F(CareFixture, TheBackKeyLeadsToThePhaseSelection) {
+    build();
+    backKey();
+    frames(1);
+    const auto& layers = director().runningScene()->children();
+    ASSERT_FALSE(layers.empty());
+    EXPECT_STREQ(layers.front()->className(), "level_screen");
+}
+
 }  // namespace
 }  // namespace test
