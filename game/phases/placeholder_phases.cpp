@@ -33,8 +33,4 @@ std::unique_ptr<engine::Scene> level_3::scene() { return sceneWith<level_3>(); }
 std::unique_ptr<level_3> level_3::create() { return createScreen<level_3>(); }
 bool level_3::init() { return build(kRoom, kRoomPoint); }
 
-std::unique_ptr<engine::Scene> maternityphase4::scene() { return sceneWith<maternityphase4>(); }
-std::unique_ptr<maternityphase4> maternityphase4::create() { return createScreen<maternityphase4>(); }
-bool maternityphase4::init() { return build("Background_I_Pad_Size11.png", {384, 512}); }
-
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 
-// Stand-ins for the phase scenes that are not built yet: the scene's background and the
+// Stand-in for the phase scene that is not built yet: the scene's background and the
 // back key to the phase selection.
 namespace game {
 
@@ -26,14 +26,6 @@ public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<level_3> create();
     const char* className() const override { return "level_3"; }
-    bool init();
-};
-
-class maternityphase4 : public PlaceholderPhase {
-public:
-    static std::unique_ptr<engine::Scene> scene();
-    static std::unique_ptr<maternityphase4> create();
-    const char* className() const override { return "maternityphase4"; }
     bool init();
 };
 

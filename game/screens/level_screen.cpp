@@ -7,6 +7,7 @@
 #include "game/app/game_state.h"
 #include "game/app/platform_bridge.h"
 #include "game/app/settings_keys.h"
+#include "game/phases/care/maternityphase4.h"
 #include "game/phases/checkup/level_1.h"
 #include "game/phases/examination/new_phase2.h"
 #include "game/phases/placeholder_phases.h"
