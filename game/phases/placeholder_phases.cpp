@@ -8,11 +8,6 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kRoom = "Background_D_I_PAd_Size.png";
-constexpr engine::Vec2 kRoomPoint{384, 602};
-}  // namespace
-
 bool PlaceholderPhase::build(const char* backgroundFile, engine::Vec2 at) {
     setKeypadEnabled(true);
     sendScreenView(className());
@@ -28,10 +23,6 @@ void PlaceholderPhase::keyBackClicked() {
     KivNavigation::presentView(level_screen::scene());
     setKeypadEnabled(false);
 }
-
-std::unique_ptr<engine::Scene> level_3::scene() { return sceneWith<level_3>(); }
-std::unique_ptr<level_3> level_3::create() { return createScreen<level_3>(); }
-bool level_3::init() { return build(kRoom, kRoomPoint); }
 
 std::unique_ptr<engine::Scene> maternityphase4::scene() { return sceneWith<maternityphase4>(); }
 std::unique_ptr<maternityphase4> maternityphase4::create() { return createScreen<maternityphase4>(); }

@@ -21,14 +21,6 @@ private:
     engine::Sprite* background = nullptr;
 };
 
-class level_3 : public PlaceholderPhase {
-public:
-    static std::unique_ptr<engine::Scene> scene();
-    static std::unique_ptr<level_3> create();
-    const char* className() const override { return "level_3"; }
-    bool init();
-};
-
 class maternityphase4 : public PlaceholderPhase {
 public:
     static std::unique_ptr<engine::Scene> scene();

@@ -8,6 +8,7 @@
 #include "game/app/platform_bridge.h"
 #include "game/app/settings_keys.h"
 #include "game/phases/checkup/level_1.h"
+#include "game/phases/delivery/level_3.h"
 #include "game/phases/examination/new_phase2.h"
 #include "game/phases/placeholder_phases.h"
 #include "game/screens/fly_in.h"
