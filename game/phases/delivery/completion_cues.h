@@ -9,15 +9,15 @@ namespace game::delivery {
 // node of their own: the scene cancels every callback of its layer at each touch begin and end
 // of the blanket step, which would otherwise end the pulse at the next touch.
 class CompletionCues : public engine::Node {
-public:
+  public:
     explicit CompletionCues(SettingsBar& bar) : bar_(bar) {}
     const char* className() const override { return "CompletionCues"; }
 
     void SettingAction() { bar_.SettingAction(); }
     void jelly() { bar_.jelly(); }
 
-private:
+  private:
     SettingsBar& bar_;
 };
 
-}  // namespace game::delivery
+} // namespace game::delivery

@@ -34,8 +34,8 @@ constexpr const char* kRightEyeOpen = "new_mom%d_char1_eye_ani_R_1.png";
 // In the order the parts are added; "%d" is the mother's number.
 struct MomPart {
     const char* pattern;
-    engine::Vec2 at;  // where Place::Shared
-    int z;            // where Place::Shared
+    engine::Vec2 at; // where Place::Shared
+    int z;           // where Place::Shared
     Place place;
 };
 
@@ -67,11 +67,11 @@ constexpr double kBlinkFrameSeconds = 0.5;
 // Open, closed, open: a slow blink every 1.5 s.
 void blinkForever(engine::Sprite& eye, const char* const (&frames)[2], int mother) {
     const std::string open = framePicture(frames[0], mother);
-    eye.runAction(engine::repeatForever(engine::animate(
-        {{open, framePicture(frames[1], mother), open}, kBlinkFrameSeconds, false})));
+    eye.runAction(engine::repeatForever(
+        engine::animate({{open, framePicture(frames[1], mother), open}, kBlinkFrameSeconds, false})));
 }
 
-}  // namespace
+} // namespace
 
 void addDeliveryMom(engine::Layer& layer, int mother) {
     if (mother < 1 || mother > int(kVariants.size())) return;
@@ -96,4 +96,4 @@ void addDeliveryMom(engine::Layer& layer, int mother) {
         blinkForever(*eyes[side], kBlinkFrames[side], mother);
 }
 
-}  // namespace game
+} // namespace game

@@ -20,7 +20,9 @@ void level_3::buildBaby() {
     newborn->buildVariant(lady);
 }
 
-void level_3::openBabyEyes() { newborn->openEyes(); }
+void level_3::openBabyEyes() {
+    newborn->openEyes();
+}
 
 void level_3::babyGazeFollows(engine::Vec2 previous) {
     if (previous.y < kGazeFrom) {
@@ -37,11 +39,17 @@ void level_3::babyGazeRests() {
     newborn->fun_faceRotateStop();
 }
 
-void level_3::babyExpressionsEvery(double seconds) { newborn->schedule<&baby_character::RandomExpression>(seconds); }
+void level_3::babyExpressionsEvery(double seconds) {
+    newborn->schedule<&baby_character::RandomExpression>(seconds);
+}
 
-void level_3::cancelBabyTimed() { newborn->unscheduleAllSelectors(); }
+void level_3::cancelBabyTimed() {
+    newborn->unscheduleAllSelectors();
+}
 
-void level_3::babyHappy() { newborn->HappyExpression(); }
+void level_3::babyHappy() {
+    newborn->HappyExpression();
+}
 
 void level_3::hideTears() {
     for (engine::ParticleSystem* tear : newborn->tears)
@@ -49,8 +57,8 @@ void level_3::hideTears() {
 }
 
 void level_3::cordFallsAway() {
-    newborn->cordPiece->runAction(engine::sequence(engine::delayTime(kCordFallsAfter),
-                                                   engine::moveTo(kCordFallSeconds, ds.point(kCordGone.x, kCordGone.y))));
+    newborn->cordPiece->runAction(engine::sequence(
+        engine::delayTime(kCordFallsAfter), engine::moveTo(kCordFallSeconds, ds.point(kCordGone.x, kCordGone.y))));
 }
 
-}  // namespace game
+} // namespace game

@@ -10,8 +10,10 @@ namespace game {
 using namespace delivery;
 
 namespace {
-void playEffect(const char* file) { engine::Director::instance().audio().playEffect(file); }
-}  // namespace
+void playEffect(const char* file) {
+    engine::Director::instance().audio().playEffect(file);
+}
+} // namespace
 
 bool level_3::meetsCheck(Piece p, engine::Vec2 check) const {
     return meets(*piece(p), targetSquare(check.x, check.y));
@@ -21,7 +23,9 @@ bool level_3::strokes(Piece p, engine::Vec2 check) const {
     return meetsCheck(p, check) && game::touches(*piece(p), touch_point);
 }
 
-void level_3::keepBandageOnNavel() { putOnTarget(ToolId::Bandage); }
+void level_3::keepBandageOnNavel() {
+    putOnTarget(ToolId::Bandage);
+}
 
 // Once the third stroke is done the phase stays complete: a later touch in an earlier piece
 // must not hold back its end.
@@ -150,4 +154,4 @@ void level_3::endBlanket() {
     }
 }
 
-}  // namespace game
+} // namespace game

@@ -14,10 +14,10 @@ void level_3::cut_anmation() {
     for (ToolId id : kCordTools)
         putOnTarget(id);
     tool(ToolId::Cutter)
-        .pair.inUse->runAction(engine::animate(
-            {frameRange(kCutterFrames, 1, kCutterFrameCount), kCutterFrameSeconds, false}));
+        .pair.inUse->runAction(
+            engine::animate({frameRange(kCutterFrames, 1, kCutterFrameCount), kCutterFrameSeconds, false}));
     cordFallsAway();
-    KivSound::stopAllEffects();  // this also ends the baby's looping cry
+    KivSound::stopAllEffects(); // this also ends the baby's looping cry
     engine::Director::instance().audio().playEffect(kScissorSound);
     scheduleOnce<&level_3::previous_pos>(kAftermathAfter);
     scheduleOnce<&level_3::tool_completion_p>(kCutSparkleAfter);
@@ -36,7 +36,9 @@ void level_3::previous_pos() {
     hint4_sch1();
 }
 
-void level_3::touch() { setTouchEnabled(true); }
+void level_3::touch() {
+    setTouchEnabled(true);
+}
 
 // From the cut on, every touch keeps the clips and the cutter used up on the panel.
 void level_3::afterCutReset() {
@@ -71,4 +73,4 @@ void level_3::resetCordTools() {
     hideTears();
 }
 
-}  // namespace game
+} // namespace game

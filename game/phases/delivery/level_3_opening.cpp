@@ -12,8 +12,10 @@ namespace game {
 using namespace delivery;
 
 namespace {
-engine::AudioEngine& audio() { return engine::Director::instance().audio(); }
-}  // namespace
+engine::AudioEngine& audio() {
+    return engine::Director::instance().audio();
+}
+} // namespace
 
 // The clock runs down the last twelve seconds, ticking each second; then the birth.
 void level_3::runOpening() {
@@ -31,7 +33,9 @@ void level_3::runOpening() {
                                       engine::hide()));
 }
 
-void level_3::clo_s() { audio().playEffect(kClockTick); }
+void level_3::clo_s() {
+    audio().playEffect(kClockTick);
+}
 
 void level_3::blanket_sch() {
     audio().playEffect(kDeliveryTimeVoice);
@@ -62,4 +66,4 @@ void level_3::titleSound2() {
     if (music == 1) audio().playBackgroundMusic(kMusic, true);
 }
 
-}  // namespace game
+} // namespace game

@@ -12,9 +12,13 @@ namespace game {
 
 using namespace delivery;
 
-std::unique_ptr<engine::Scene> level_3::scene() { return sceneWith<level_3>(); }
+std::unique_ptr<engine::Scene> level_3::scene() {
+    return sceneWith<level_3>();
+}
 
-std::unique_ptr<level_3> level_3::create() { return createScreen<level_3>(); }
+std::unique_ptr<level_3> level_3::create() {
+    return createScreen<level_3>();
+}
 
 bool level_3::init() {
     ds = DesignSpace::read();
@@ -54,18 +58,35 @@ void level_3::main_background1() {
 
 void level_3::addDeliveryBedMother() {
     switch (lady) {
-    case 1: mom1_set(); break;
-    case 2: mom2_set(); break;
-    case 3: mom3_set(); break;
-    case 4: mom4_set(); break;
-    default: break;
+    case 1:
+        mom1_set();
+        break;
+    case 2:
+        mom2_set();
+        break;
+    case 3:
+        mom3_set();
+        break;
+    case 4:
+        mom4_set();
+        break;
+    default:
+        break;
     }
 }
 
-void level_3::mom1_set() { addDeliveryMom(*this, 1); }
-void level_3::mom2_set() { addDeliveryMom(*this, 2); }
-void level_3::mom3_set() { addDeliveryMom(*this, 3); }
-void level_3::mom4_set() { addDeliveryMom(*this, 4); }
+void level_3::mom1_set() {
+    addDeliveryMom(*this, 1);
+}
+void level_3::mom2_set() {
+    addDeliveryMom(*this, 2);
+}
+void level_3::mom3_set() {
+    addDeliveryMom(*this, 3);
+}
+void level_3::mom4_set() {
+    addDeliveryMom(*this, 4);
+}
 
 // The holding hands first, then the blanket and the veil over the mother, the clock over them.
 void level_3::addOpeningSprites() {
@@ -93,9 +114,9 @@ void level_3::addHintHands() {
     }
     for (Hand h : {Hand::Blanket2, Hand::Blanket3}) {
         const HandLayout& l = kHands[std::size_t(h)];
-        hand(h).sprite()->runAction(engine::repeatForever(engine::sequence(
-            engine::moveTo(kShuttleSeconds, ds.point(l.a.x, l.a.y)),
-            engine::moveTo(kShuttleSeconds, ds.point(l.b.x, l.b.y)))));
+        hand(h).sprite()->runAction(
+            engine::repeatForever(engine::sequence(engine::moveTo(kShuttleSeconds, ds.point(l.a.x, l.a.y)),
+                                                   engine::moveTo(kShuttleSeconds, ds.point(l.b.x, l.b.y)))));
     }
 }
 
@@ -128,6 +149,8 @@ void level_3::addBlanket() {
     }
 }
 
-void level_3::keyBackClicked() { leaveByBackKey(*this, level_screen::scene); }
+void level_3::keyBackClicked() {
+    leaveByBackKey(*this, level_screen::scene);
+}
 
-}  // namespace game
+} // namespace game

@@ -8,12 +8,14 @@ namespace game {
 using namespace delivery;
 
 namespace {
-void playEffect(const char* file) { engine::Director::instance().audio().playEffect(file); }
-}  // namespace
+void playEffect(const char* file) {
+    engine::Director::instance().audio().playEffect(file);
+}
+} // namespace
 
 void level_3::touchesBegan(const engine::TouchSet& touches) {
     touch_point = touchPoint(*this, touches);
-    if (!panel) return;  // nothing to pick before the birth
+    if (!panel) return; // nothing to pick before the birth
     afterCutReset();
     openBabyEyes();
     pickFirstClip();
@@ -97,4 +99,4 @@ void level_3::pickBandage() {
     bandageDrag = 1;
 }
 
-}  // namespace game
+} // namespace game

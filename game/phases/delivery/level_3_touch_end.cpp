@@ -8,8 +8,10 @@ namespace game {
 using namespace delivery;
 
 namespace {
-void playEffect(const char* file) { engine::Director::instance().audio().playEffect(file); }
-}  // namespace
+void playEffect(const char* file) {
+    engine::Director::instance().audio().playEffect(file);
+}
+} // namespace
 
 void level_3::touchesEnded(const engine::TouchSet& touches) {
     if (!panel) {
@@ -53,9 +55,15 @@ void level_3::releaseCordTool(ToolId id) {
     }
     if (meets(*t.pair.inUse, targetSquare(l.target.x, l.target.y))) {
         switch (id) {
-        case ToolId::FirstClip: completeFirstClip(); break;
-        case ToolId::SecondClip: completeSecondClip(); break;
-        default: completeCut(); break;
+        case ToolId::FirstClip:
+            completeFirstClip();
+            break;
+        case ToolId::SecondClip:
+            completeSecondClip();
+            break;
+        default:
+            completeCut();
+            break;
         }
     } else if (!t.locked) {
         t.pair.icon->setScale(ds.uniform());
@@ -128,9 +136,11 @@ void level_3::releaseBandage() {
     setProgress(80);
     blanketUnlocked = true;
     blanketIcon->setOpacity(code::available);
-    if (bandageSparkles == 1) scheduleOnce<&level_3::tool_completion_p>(kCompletionCueAfter);
-    else cancelAllTimed();
+    if (bandageSparkles == 1)
+        scheduleOnce<&level_3::tool_completion_p>(kCompletionCueAfter);
+    else
+        cancelAllTimed();
     ++bandageSparkles;
 }
 
-}  // namespace game
+} // namespace game

@@ -37,9 +37,15 @@ void level_3::dragCordTool(ToolId id) {
     if (!t.pair.arrivedAt(targetSquare(l.target.x, l.target.y))) return;
     cancelAllTimed();
     switch (id) {
-    case ToolId::FirstClip: hand(Hand::Clip1Target).hide(); break;
-    case ToolId::SecondClip: hand(Hand::Clip2Target).hide(); break;
-    default: hand(Hand::CutterTarget).hide(); break;
+    case ToolId::FirstClip:
+        hand(Hand::Clip1Target).hide();
+        break;
+    case ToolId::SecondClip:
+        hand(Hand::Clip2Target).hide();
+        break;
+    default:
+        hand(Hand::CutterTarget).hide();
+        break;
     }
     putOnTarget(id);
     t.locked = true;
@@ -70,4 +76,4 @@ void level_3::dragBandage() {
     t.arrived = true;
 }
 
-}  // namespace game
+} // namespace game

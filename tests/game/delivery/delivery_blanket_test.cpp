@@ -11,8 +11,8 @@ namespace dt = delivery_test;
 using dt::Event;
 using dt::SimRun;
 
-const char* const kPieces[] = {"Blancat_Use_011.png", "Blancat_Use_022.png", "Blancat_Use_033.png",
-                               "Blancat_Use_044.png", "Blancat_Use_055.png", "Blancat_Use_066.png",
+const char* const kPieces[] = {"Blancat_Use_011.png",       "Blancat_Use_022.png", "Blancat_Use_033.png",
+                               "Blancat_Use_044.png",       "Blancat_Use_055.png", "Blancat_Use_066.png",
                                "Blancat_Use_Back_Part1.png"};
 
 std::vector<bool> piecesShown(const Event& root) {
@@ -23,8 +23,8 @@ std::vector<bool> piecesShown(const Event& root) {
 }
 
 TEST(DeliveryBlanket, EachStrokeLaysTheNextStageAndTheLastWrapsTheBaby) {
-    const SimRun r = dt::run(dt::kBorn + dt::kBandaged + "dump\n" + dt::kStroke1 + "dump\n" + dt::kStroke2 +
-                             "dump\n" + dt::kStroke3 + "dump\n");
+    const SimRun r = dt::run(dt::kBorn + dt::kBandaged + "dump\n" + dt::kStroke1 + "dump\n" + dt::kStroke2 + "dump\n" +
+                             dt::kStroke3 + "dump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::vector<bool>> stages = {
         {false, false, false, false, false, false, false},
@@ -61,8 +61,8 @@ TEST(DeliveryBlanket, StrokesCountOnlyWhileTheFingerIsInsideThePiece) {
 // The third stroke may end inside the second piece (x 562..622 lies in it but not in the third):
 // the wrapping is done and the phase is complete all the same.
 TEST(DeliveryBlanket, TheLastStrokeEndingInAnEarlierPieceStillCompletesThePhase) {
-    const SimRun r = dt::run(dt::kBorn + dt::kBandaged + dt::kStroke1 + dt::kStroke2 +
-                             "drag 480 200 600 500 0.5\nwait 0.5\ndump\n");
+    const SimRun r =
+        dt::run(dt::kBorn + dt::kBandaged + dt::kStroke1 + dt::kStroke2 + "drag 480 200 600 500 0.5\nwait 0.5\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(dt::percent(r.dump()), 100);
     const simtest::Trace writes = r.events("setting", {{"key", "Completlevel"}});
@@ -71,4 +71,4 @@ TEST(DeliveryBlanket, TheLastStrokeEndingInAnEarlierPieceStillCompletesThePhase)
     EXPECT_EQ(dt::plays(r, "other button.mp3"), 1u) << "the bar unfolds";
 }
 
-}  // namespace
+} // namespace

@@ -34,7 +34,8 @@ TEST(DeliveryOpening, TheClockTicksTwelveSecondsAndTheBabyIsBornAtTwelveAndAHalf
     ASSERT_EQ(cry.size(), 1u);
     EXPECT_NEAR(cry[0]["t"].get<double>(), birth[0] + 1.0 - 1.0 / 60, 1e-3);
     EXPECT_EQ(cry[0]["loop"], true);
-    EXPECT_EQ(delivery.count("effect", {{"op", "play"}, {"file", "ribbon tap.mp3"}}), 0u) << "the birth sparkle is silent";
+    EXPECT_EQ(delivery.count("effect", {{"op", "play"}, {"file", "ribbon tap.mp3"}}), 0u)
+        << "the birth sparkle is silent";
 }
 
 TEST(DeliveryOpening, TheBirthUncoversTheMotherAndLaysOutTheTools) {
@@ -123,11 +124,12 @@ TEST(DeliveryMother, BlinksOnceEveryOneAndAHalfSeconds) {
                                                "new_mom2_char1_eye_ani_L_1.png"};
     for (int k = 0; k < 3; ++k) {
         const simtest::Trace eyes = simtest::nodesWhere(r.dump(k), [](const Event& e) {
-            return e["picture"].is_string() && e["picture"].get<std::string>().rfind("new_mom2_char1_eye_ani_L_", 0) == 0;
+            return e["picture"].is_string() &&
+                   e["picture"].get<std::string>().rfind("new_mom2_char1_eye_ani_L_", 0) == 0;
         });
         ASSERT_EQ(eyes.size(), 1u);
         EXPECT_EQ(eyes[0]["picture"], expected[std::size_t(k)]) << "dump " << k;
     }
 }
 
-}  // namespace
+} // namespace

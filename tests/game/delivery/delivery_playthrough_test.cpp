@@ -14,7 +14,9 @@ using dt::SimRun;
 // Dumps of the play-through: born, both clips on, cut, bandaged, wrapped, 1.5 s later.
 constexpr int kBorn = 0, kClipped = 1, kCutDone = 2, kBandaged = 3, kWrapped = 4, kEnd = 5;
 
-SimRun playThrough(int completedBefore) { return dt::run(dt::playthroughScript(), completedBefore); }
+SimRun playThrough(int completedBefore) {
+    return dt::run(dt::playthroughScript(), completedBefore);
+}
 
 TEST(DeliveryPlaythrough, EveryStepFillsAFifthAndTheWrappingCompletesThePhase) {
     const SimRun r = playThrough(2);
@@ -22,7 +24,7 @@ TEST(DeliveryPlaythrough, EveryStepFillsAFifthAndTheWrappingCompletesThePhase) {
     ASSERT_EQ(r.events("dump").size(), 6u);
     EXPECT_EQ(r.scenes().back(), "level_3");
 
-    const std::vector<std::pair<int, double>> bar = {{kBorn, 0}, {kClipped, 40}, {kCutDone, 60},
+    const std::vector<std::pair<int, double>> bar = {{kBorn, 0},      {kClipped, 40},  {kCutDone, 60},
                                                      {kBandaged, 80}, {kWrapped, 100}, {kEnd, 100}};
     for (const auto& [dump, expected] : bar)
         EXPECT_EQ(dt::percent(r.dump(dump)), expected) << "dump " << dump;
@@ -40,8 +42,13 @@ TEST(DeliveryPlaythrough, EveryStepFillsAFifthAndTheWrappingCompletesThePhase) {
     EXPECT_TRUE(dt::shown(dt::picture(r.dump(kWrapped), "Blancat_Use_Back_Part1.png")));
 
     // Sounds of the steps, in order; the cry loops from the birth until the cut stops it.
-    const std::vector<std::string> steps = {"clip.mp3", "clip.mp3", "scissor.mp3", "bandage popUP 2.mp3",
-                                            "bandage popUP 2.mp3", "bandage popUP 2.mp3", "bandage popUP 2.mp3"};
+    const std::vector<std::string> steps = {"clip.mp3",
+                                            "clip.mp3",
+                                            "scissor.mp3",
+                                            "bandage popUP 2.mp3",
+                                            "bandage popUP 2.mp3",
+                                            "bandage popUP 2.mp3",
+                                            "bandage popUP 2.mp3"};
     std::vector<std::string> heard;
     for (const std::string& file : dt::inDelivery(r).effects())
         if (file == "clip.mp3" || file == "scissor.mp3" || file == "bandage popUP 2.mp3") heard.push_back(file);
@@ -104,4 +111,4 @@ TEST(DeliveryPlaythrough, TheMenuButtonKeepsPulsingAndLeadsToThePhaseSelection) 
     EXPECT_EQ(r.scenes().back(), "level_screen");
 }
 
-}  // namespace
+} // namespace

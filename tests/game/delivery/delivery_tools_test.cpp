@@ -28,8 +28,8 @@ TEST(DeliveryClips, ReleasedBeforeItsTargetAClipGoesBackToItsSlotAtOnce) {
 TEST(DeliveryClips, ReleasedAfterArrivalAClipStaysOnTheCordWhereverTheFingerGoes) {
     std::string script = dt::kBorn + "down 129 203\n";
     for (int k = 1; k <= 30; ++k)
-        script += "move " + std::to_string(129 + (384 - 129) * k / 30) + " " + std::to_string(203 + (484 - 203) * k / 30) +
-                  "\nframes 1\n";
+        script += "move " + std::to_string(129 + (384 - 129) * k / 30) + " " +
+                  std::to_string(203 + (484 - 203) * k / 30) + "\nframes 1\n";
     script += "move 200 800\nframes 1\nmove 700 900\nframes 1\nup 700 900\nwait 0.5\ndump\n";
     const SimRun r = dt::run(script);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -144,13 +144,11 @@ const std::string kClipped = std::string(dt::kFirstClipOn) + dt::kSecondClipOn;
 
 INSTANTIATE_TEST_SUITE_P(
     Prompts, DeliveryPrompt,
-    testing::Values(PromptCase{"CutterTapped", kClipped, "tap 386 203\n", "cut the amblical cord.mp3", 0},
-                    PromptCase{"CutterHeld", kClipped, "down 386 203\nwait 0.3\nup 386 203\n",
-                               "cut the amblical cord.mp3", 1},
-                    PromptCase{"BandageHeldHalfASecond", dt::kCut, "down 510 203\nwait 0.5\nup 510 203\n",
-                               "put the banded.mp3", 0},
-                    PromptCase{"BandageHeld", dt::kCut, "down 510 203\nwait 1.1\nup 510 203\n", "put the banded.mp3",
-                               1}),
+    testing::Values(
+        PromptCase{"CutterTapped", kClipped, "tap 386 203\n", "cut the amblical cord.mp3", 0},
+        PromptCase{"CutterHeld", kClipped, "down 386 203\nwait 0.3\nup 386 203\n", "cut the amblical cord.mp3", 1},
+        PromptCase{"BandageHeldHalfASecond", dt::kCut, "down 510 203\nwait 0.5\nup 510 203\n", "put the banded.mp3", 0},
+        PromptCase{"BandageHeld", dt::kCut, "down 510 203\nwait 1.1\nup 510 203\n", "put the banded.mp3", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeliveryHints, TheFirstClipHandStopsAtTheFirstTouchEndAndStaysUntilTheClipIsPickedUp) {
@@ -177,4 +175,4 @@ TEST(DeliveryBaby, TheFaceLeansAwayFromAFingerHighOnTheScreen) {
     EXPECT_NEAR(face["y"].get<double>(), 721 - 0.005 * (700 - 721), 1e-3);
 }
 
-}  // namespace
+} // namespace
