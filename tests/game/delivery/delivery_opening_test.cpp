@@ -132,4 +132,17 @@ TEST(DeliveryMother, BlinksOnceEveryOneAndAHalfSeconds) {
     }
 }
 
+// The sound switch of one scene carries over into the next through `music`.
+TEST(DeliverySound, SwitchedOffInTheExaminationTheDeliveryStartsSilent) {
+    const SimRun r =
+        dt::run(dt::toPhaseSelection(1) + "tap 590 697\nwait 1\ntap 680 950\nwait 1.2\n" +
+                "tap 680 830\nwait 0.5\nback\n" + simtest::path::kPhaseSettled + "tap 221 400\nwait 1\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const SimRun build = r.buildOf(dt::builtAt(r));
+    const std::vector<Event> volumes = build.events("music_volume");
+    ASSERT_FALSE(volumes.empty());
+    EXPECT_EQ(volumes.back()["value"], 0.0);
+    EXPECT_FALSE(dt::menuHolding(r.dump(), "sound-on.png").is_object());
+}
+
 } // namespace
