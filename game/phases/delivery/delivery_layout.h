@@ -38,7 +38,6 @@ inline constexpr std::array<Picture, 5> kRoom = {{
 }};
 
 // --- the opening ----------------------------------------------------------------------------
-inline constexpr const char* kMusic = "MAIN SCREEN.mp3";
 inline constexpr engine::Vec2 kScreenCentre{384, 512};
 inline constexpr const char* kBirthBlanketFile = "new_h_Blancat_.png";
 inline constexpr engine::Vec2 kBirthBlanketWaiting{-2713, 376};
@@ -133,22 +132,6 @@ inline constexpr std::array<PieceLayout, kPieceCount> kPieces = {{
 inline constexpr engine::Vec2 kStage1Check{170, 560};
 inline constexpr engine::Vec2 kStage2Check{600, 618};
 inline constexpr engine::Vec2 kStage3Check{389, 190};
-
-// --- sounds ---------------------------------------------------------------------------------
-inline constexpr const char* kSelectSound = "2 select.mp3";
-inline constexpr const char* kCarefulPrompt = "be carefull.mp3";
-inline constexpr const char* kCutPrompt = "cut the amblical cord.mp3";
-inline constexpr const char* kBandagePrompt = "put the banded.mp3";
-inline constexpr const char* kTowelPrompt = "cover the body.mp3";
-inline constexpr const char* kClipSound = "clip.mp3";
-inline constexpr const char* kScissorSound = "scissor.mp3";
-inline constexpr const char* kPopSound = "bandage popUP 2.mp3";
-inline constexpr const char* kClockTick = "clock.mp3";
-inline constexpr const char* kDeliveryTimeVoice = "Oooo its delivery time.mp3";
-inline constexpr const char* kBirthVoice = "its so cute.mp3";
-inline constexpr double kCutPromptAfter = 0.2;
-inline constexpr double kBandagePromptAfter = 1.0;
-inline constexpr double kTowelPromptAfter = 0.1;
 
 // --- hint hands -----------------------------------------------------------------------------
 enum class Hand {

@@ -1,4 +1,5 @@
 #include "engine/director.h"
+#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/level_3.h"
 #include "game/phases/frame/hit_test.h"
 
@@ -8,12 +9,6 @@
 namespace game {
 
 using namespace delivery;
-
-namespace {
-void playEffect(const char* file) {
-    engine::Director::instance().audio().playEffect(file);
-}
-} // namespace
 
 bool level_3::meetsCheck(Piece p, engine::Vec2 check) const {
     return meets(*piece(p), targetSquare(check.x, check.y));

@@ -1,6 +1,7 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "game/characters/frame_names.h"
+#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/level_3.h"
 #include "game/toolkit/kiv.h"
 
@@ -18,7 +19,7 @@ void level_3::cut_anmation() {
             engine::animate({frameRange(kCutterFrames, 1, kCutterFrameCount), kCutterFrameSeconds, false}));
     cordFallsAway();
     KivSound::stopAllEffects(); // this also ends the baby's looping cry
-    engine::Director::instance().audio().playEffect(kScissorSound);
+    playEffect(kScissorSound);
     scheduleOnce<&level_3::previous_pos>(kAftermathAfter);
     scheduleOnce<&level_3::tool_completion_p>(kCutSparkleAfter);
     scheduleOnce<&level_3::touch>(kTouchesBackAfter);

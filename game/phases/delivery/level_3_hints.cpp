@@ -1,15 +1,10 @@
 #include "engine/director.h"
+#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/level_3.h"
 
 namespace game {
 
 using namespace delivery;
-
-namespace {
-void playEffect(const char* file) {
-    engine::Director::instance().audio().playEffect(file);
-}
-} // namespace
 
 // Every call points the hand anew: the overlapping moves make it shuttle between A and B.
 void level_3::hint_sch1() {

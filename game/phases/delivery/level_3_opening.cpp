@@ -5,17 +5,12 @@
 #include "engine/director.h"
 #include "game/app/game_state.h"
 #include "game/characters/frame_names.h"
+#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/level_3.h"
 
 namespace game {
 
 using namespace delivery;
-
-namespace {
-engine::AudioEngine& audio() {
-    return engine::Director::instance().audio();
-}
-} // namespace
 
 // The clock runs down the last twelve seconds, ticking each second; then the birth.
 void level_3::runOpening() {
@@ -34,11 +29,11 @@ void level_3::runOpening() {
 }
 
 void level_3::clo_s() {
-    audio().playEffect(kClockTick);
+    playEffect(kClockTick);
 }
 
 void level_3::blanket_sch() {
-    audio().playEffect(kDeliveryTimeVoice);
+    playEffect(kDeliveryTimeVoice);
     birthBlanket->setVisible(true);
     birthBlanket->setPosition(ds.point(kBirthBlanketOverMother.x, kBirthBlanketOverMother.y));
 }
@@ -52,7 +47,7 @@ void level_3::part_baby() {
 }
 
 void level_3::baby() {
-    audio().playEffect(kBirthVoice);
+    playEffect(kBirthVoice);
     setTouchEnabled(true);
     birthBlanket->setPosition(ds.point(kBirthBlanketGone.x, kBirthBlanketGone.y));
     reorderChild(settings.settingsMenu(), kSettingsMenuZAfterBirth);
@@ -63,7 +58,7 @@ void level_3::baby() {
 }
 
 void level_3::titleSound2() {
-    if (music == 1) audio().playBackgroundMusic(kMusic, true);
+    if (music == 1) engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/app/game_state.h"
 #include "game/app/platform_bridge.h"
 #include "game/phases/delivery/delivery_mom.h"
+#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/level_3.h"
 #include "game/phases/frame/back_key.h"
 #include "game/screens/level_screen.h"

@@ -1,4 +1,5 @@
 #include "engine/director.h"
+#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/level_3.h"
 #include "game/phases/frame/hit_test.h"
 #include "game/toolkit/touch_point.h"
@@ -6,12 +7,6 @@
 namespace game {
 
 using namespace delivery;
-
-namespace {
-void playEffect(const char* file) {
-    engine::Director::instance().audio().playEffect(file);
-}
-} // namespace
 
 void level_3::touchesEnded(const engine::TouchSet& touches) {
     if (!panel) {

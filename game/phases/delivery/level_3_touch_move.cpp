@@ -1,4 +1,5 @@
 #include "engine/director.h"
+#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/level_3.h"
 #include "game/phases/frame/hit_test.h"
 #include "game/toolkit/touch_point.h"
@@ -69,7 +70,7 @@ void level_3::dragBandage() {
     if (!t.pair.arrivedAt(targetSquare(l.target.x, l.target.y))) return;
     cancelAllTimed();
     hand(Hand::BandageTarget).hide();
-    engine::Director::instance().audio().playEffect(kPopSound);
+    playEffect(kPopSound);
     putOnTarget(ToolId::Bandage);
     bandageDrag = 2;
     t.atTarget = true;
