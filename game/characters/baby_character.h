@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/node.h"
@@ -35,6 +34,11 @@ struct BabyPart {
 //   baby->buildVariant(lady);     // eyeballs and hair; breathing, first blink, random cycle
 //   // touch move:  baby->openEyes(); baby->fun_eyeRotateInit(p); ...
 //
+// The delivery, at the birth: if its cry gate is 1, baby->scheduleOnce<&baby_character::cry>(1.0)
+// (a looping cry, stopped with all effects at the cut); then baby_set (which also starts the
+// 8-s blink) and buildVariant. A scene that cancels all its callbacks cancels the baby's with
+// baby->unscheduleAllSelectors().
+//
 // The scenes only call the public operations; the parts are public for their treatments.
 class baby_character : public engine::Node {
 public:
@@ -42,7 +46,6 @@ public:
     explicit baby_character(BabyScene scene) : scene_(scene) {}
 
     const char* className() const override { return "baby_character"; }
-    BabyScene scene() const { return scene_; }
 
     // --- build ------------------------------------------------------------------------
     // The common parts in table order, then (care) the mucus blobs and skin spots or

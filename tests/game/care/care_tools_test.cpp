@@ -1,0 +1,107 @@
+#include "care_fixture.h"
+
+namespace test {
+namespace {
+
+using game::care::Tool;
+
+TEST_F(CareFixture, TheTissueCleansTheNoseAndCountsAtTheReleaseAfterItsEnding) {
+    build();
+    tissueOnNose();
+    EXPECT_EQ(baby->firstMucus.sprite->opacity(), 150);
+    EXPECT_EQ(care->icon(Tool::Tissue)->opacity(), 150);
+    seconds(1.3);
+    EXPECT_EQ(baby->firstMucus.sprite->scaleX(), 0.0f);
+    EXPECT_EQ(care->tissueStepCounter(), 1);
+    EXPECT_EQ(percent(), 0.0f);
+    touchEnded({397, 626});
+    EXPECT_EQ(percent(), 20.0f);
+    EXPECT_EQ(baby->firstMucus.sprite->opacity(), 0);
+}
+
+// While the tissue is held on the nose after its ending the rubbing sound plays every frame;
+// the release stops it, as the used tissue cannot be picked up again to stop it otherwise.
+TEST_F(CareFixture, TheRubbingSoundStopsAtTheRelease) {
+    build();
+    tissueOnNose();
+    seconds(1.3);
+    const int rubbing = plays("tissue.mp3");
+    frames(10);
+    EXPECT_EQ(plays("tissue.mp3"), rubbing + 10);
+    touchEnded({397, 626});
+    frames(60);
+    EXPECT_EQ(plays("tissue.mp3"), rubbing + 10);
+}
+
+// Lifting before the ending and picking up another tool next would withdraw the pending step
+// and leave the phase unfinishable; the step is taken at that next touch end instead, and no
+// rubbing sound starts without the tissue in the finger.
+TEST_F(CareFixture, ATissueLiftedBeforeItsEndingStillCounts) {
+    build();
+    tissueOnNose();
+    frames(30);
+    touchEnded({397, 626});
+    seconds(1.0);
+    const int afterEnding = plays("tissue.mp3");
+    frames(30);
+    EXPECT_EQ(plays("tissue.mp3"), afterEnding);
+    thermometerOnHead();
+    EXPECT_EQ(percent(), 20.0f);
+}
+
+TEST_F(CareFixture, TheCreamGoesOnTheSpotsInOrderAndCountsAtTheFourthTap) {
+    build();
+    for (int n = 1; n <= 4; ++n) {
+        creamSpot(n);
+        EXPECT_EQ(percent(), n == 4 ? 20.0f : 0.0f) << "spot " << n;
+        seconds(2.2);
+    }
+    EXPECT_FALSE(baby->thirdSkinSpot.sprite->isVisible());
+    EXPECT_FALSE(baby->fourthSkinSpot.sprite->isVisible());
+    EXPECT_EQ(care->icon(Tool::Tube)->opacity(), 150);
+    EXPECT_EQ(plays("aplyn the antiseptic cream .mp3"), 1) << "the prompt only before the first spot";
+    EXPECT_EQ(plays("cream.mp3"), 4);
+}
+
+TEST_F(CareFixture, TheTubeDoesNotArriveAtALaterSpotFirst) {
+    build();
+    drag({394, 188}, {458, 446});  // spot 2
+    EXPECT_EQ(care->creamTargets[1]->scaleX(), 0.0f);
+    EXPECT_EQ(care->icon(Tool::Tube)->opacity(), 255);
+}
+
+TEST_F(CareFixture, DuringACreamTapTheLayerIgnoresTouches) {
+    build();
+    creamSpot(1);
+    seconds(0.5);
+    const int selects = plays("2 select.mp3");
+    tapAt({522, 146});
+    EXPECT_EQ(plays("2 select.mp3"), selects);
+    seconds(1.6);
+    tapAt({522, 146});
+    EXPECT_EQ(plays("2 select.mp3"), selects + 1);
+}
+
+TEST_F(CareFixture, OnlyTheFirstThermometerAndIceBagEndingsCount) {
+    build();
+    thermometerOnHead();
+    seconds(2.5);
+    EXPECT_EQ(percent(), 20.0f);
+    EXPECT_EQ(plays("thermometor.mp3"), 5) << "at the arrival and every 0.5 s until the ending";
+    thermometerOnHead();
+    seconds(2.5);
+    EXPECT_EQ(percent(), 20.0f);
+    EXPECT_EQ(plays("ribbon tap.mp3"), 2) << "the second ending celebrates all the same";
+
+    iceBagOnHead();
+    EXPECT_FALSE(care->icon(Tool::IceBag)->isVisible());
+    seconds(2.5);
+    EXPECT_EQ(percent(), 40.0f);
+    EXPECT_TRUE(care->icon(Tool::IceBag)->isVisible());
+    iceBagOnHead();
+    seconds(2.5);
+    EXPECT_EQ(percent(), 40.0f);
+}
+
+}  // namespace
+}  // namespace test
