@@ -79,10 +79,10 @@ void level_3::pickBandage() {
     Tool& t = tool(ToolId::Bandage);
     if (!t.unlocked) return;
     cordIconsHome();
-    const engine::Size slot = t.pair.icon->contentSize();
-    const engine::Rect slotBox{t.pair.home.x - ds.sx * slot.width / 2, t.pair.home.y - ds.sy * slot.height / 2,
-                               ds.sx * slot.width, ds.sy * slot.height};
-    if (!slotBox.contains(touch_point) || t.atTarget) return;
+    const engine::Vec2 home = layoutOf(ToolId::Bandage).home;
+    const engine::Size size = t.pair.icon->contentSize();
+    const engine::Rect slot = targetRect(home.x - size.width / 2, home.y - size.height / 2, size.width, size.height);
+    if (!slot.contains(touch_point) || t.atTarget) return;
     cancelAllTimed();
     hand(Hand::Bandage).hide();
     playEffect(kSelectSound);
