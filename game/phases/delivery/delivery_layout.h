@@ -179,7 +179,7 @@ inline constexpr double kShuttleSeconds = 0.5;
 // --- the baby -------------------------------------------------------------------------------
 inline constexpr double kExpressionsEvery = 3.0;
 inline constexpr double kExpressionsEveryBeforeCompletion = 5.0;
-inline constexpr double kCompletionCueAfter = 0.2;
+inline constexpr double kCompletionSparkleAfter = 0.2;
 inline constexpr float kGazeFrom = 300; // a finger lower than this leaves the baby's face at rest
 
 } // namespace game::delivery

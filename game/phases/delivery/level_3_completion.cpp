@@ -25,10 +25,8 @@ void level_3::checkCompletion() {
         settings.restoreMenuButtonScale();
         return;
     }
-    scheduleOnce<&level_3::tool_completion_p>(kCompletionCueAfter);
-    scheduleBarOpening<&CompletionCues::SettingAction>(*cues, settings, kCompletionCueAfter);
-    startMenuPulse<&CompletionCues::jelly>(*cues);
-    recordCompletedPhase(settings.style().phase);
+    scheduleOnce<&level_3::tool_completion_p>(kCompletionSparkleAfter);
+    completePhase<&CompletionCues::SettingAction, &CompletionCues::jelly>(*cues, settings, progress);
     ++completionCount;
 }
 

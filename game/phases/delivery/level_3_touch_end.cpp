@@ -132,7 +132,7 @@ void level_3::releaseBandage() {
     blanketUnlocked = true;
     blanketIcon->setOpacity(code::available);
     if (bandageSparkles == 1)
-        scheduleOnce<&level_3::tool_completion_p>(kCompletionCueAfter);
+        scheduleOnce<&level_3::tool_completion_p>(kCompletionSparkleAfter);
     else
         cancelAllTimed();
     ++bandageSparkles;
