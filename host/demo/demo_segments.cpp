@@ -13,6 +13,12 @@ const std::vector<DemoSegment>& demoSegments() {
         {"examination",
 #include "examination.inc"
          , 2},
+        {"delivery",
+#include "delivery.inc"
+         , 3},
+        {"new-born care",
+#include "care.inc"
+         , 4},
     };
     return segments;
 }
