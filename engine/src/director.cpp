@@ -100,6 +100,7 @@ void Director::startAnimation() {
 
 void Director::frame() {
     ++frameCount_;
+    scheduler_.beginFrame();
     if (animating_) {
         actions_.update(kFrameTime);
         scheduler_.update(kFrameTime);

@@ -23,7 +23,7 @@ void Scheduler::schedule(Node* target, Callback fn, double interval, unsigned re
         t->interval = interval;
         return;
     }
-    timers_.push_back(Timer{target, fn, interval, delay, 0, repeats, false});
+    timers_.push_back(Timer{target, fn, interval, delay, 0, repeats, false, nextSerial_++});
 }
 
 void Scheduler::unschedule(const Node* target, Callback fn) {
@@ -51,7 +51,7 @@ void Scheduler::update(double dt) {
     const std::size_t n = timers_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Timer& t = timers_[i];
-        if (t.dead || !t.target->isRunning()) continue;
+        if (t.dead || t.serial >= frameStart_ || !t.target->isRunning()) continue;
         t.remaining -= dt;
         t.elapsed += dt;
         if (t.remaining > kEpsilon) continue;
@@ -79,6 +79,9 @@ void Scheduler::compact() {
     std::erase_if(timers_, [](const Timer& t) { return t.dead; });
 }
 
-void Scheduler::clear() { timers_.clear(); }
+void Scheduler::clear() {
+    timers_.clear();
+    nextSerial_ = frameStart_ = 0;
+}
 
 }  // namespace engine

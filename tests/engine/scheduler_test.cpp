@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/actions.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -98,6 +99,17 @@ TEST_F(SchedulerTest, NothingAdvancesWhileAnimationIsStoppedOrBeforeTheSceneRuns
     director().startAnimation();
     frames(30);
     EXPECT_EQ(waiting->ticks, (std::vector<long long>{141}));
+}
+
+TEST_F(SchedulerTest, ADelayStartedByAnActionCallBackEndsExactlyThatLongAfterIt) {
+    Ticker* t = ticker();
+    t->runAction(engine::sequence(engine::delayTime(0.5), engine::callFunc([t] {
+        t->others.push_back(engine::Director::instance().frameCount());
+        t->scheduleOnce<&Ticker::tick>(1.0);
+    })));
+    frames(200);
+    ASSERT_EQ(t->others, (std::vector<long long>{30}));
+    EXPECT_EQ(t->ticks, (std::vector<long long>{90}));
 }
 
 TEST_F(SchedulerTest, RemovedNodesLoseTheirSchedules) {

@@ -28,11 +28,10 @@ TEST(DeliveryOpening, TheClockTicksTwelveSecondsAndTheBabyIsBornAtTwelveAndAHalf
     const std::vector<double> birth = delivery.times("effect", {{"op", "play"}, {"file", "its so cute.mp3"}});
     ASSERT_EQ(birth.size(), 1u);
     EXPECT_NEAR(birth[0], built + 12.5, 1e-6);
-    // The cry starts a second later and loops. The birth runs in the clock's action, which the
-    // engine updates before the frame's timers, so the cry's second already counts that frame.
+    // The cry starts a second later and loops.
     const simtest::Trace cry = delivery.events("effect", {{"op", "play"}, {"file", "BABY CRY NEW.mp3"}});
     ASSERT_EQ(cry.size(), 1u);
-    EXPECT_NEAR(cry[0]["t"].get<double>(), birth[0] + 1.0 - 1.0 / 60, 1e-3);
+    EXPECT_NEAR(cry[0]["t"].get<double>(), birth[0] + 1.0, 1e-3);
     EXPECT_EQ(cry[0]["loop"], true);
     EXPECT_EQ(delivery.count("effect", {{"op", "play"}, {"file", "ribbon tap.mp3"}}), 0u)
         << "the birth sparkle is silent";
