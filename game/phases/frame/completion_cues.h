@@ -3,11 +3,11 @@
 #include "engine/node.h"
 #include "game/phases/frame/settings_bar.h"
 
-namespace game::examination {
+namespace game {
 
-// The end-of-phase cues of the examination (the bar unfolding by itself, the menu button's
-// pulse), scheduled on a node of their own: the scene cancels every callback of its layer at
-// each touch end, and the release that follows the last pump would otherwise cancel them.
+// The end-of-phase cues (the bar unfolding by itself, the menu button's pulse), scheduled on
+// a node of their own for scenes that cancel every callback of their layer at touches: the
+// touch that follows the completion would otherwise cancel them.
 class CompletionCues : public engine::Node {
   public:
     explicit CompletionCues(SettingsBar& bar) : bar_(bar) {}
@@ -20,4 +20,4 @@ class CompletionCues : public engine::Node {
     SettingsBar& bar_;
 };
 
-} // namespace game::examination
+}  // namespace game
