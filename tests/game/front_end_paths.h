@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Script pieces that walk the front end: each starts where the one before ends.
 namespace simtest::path {
 
@@ -16,5 +18,14 @@ inline constexpr const char* kPhaseSettled = "wait 2.5\n";
 inline constexpr const char* kTitleLanguageButton = "630 450";
 inline constexpr const char* kSelectionLanguageButton = "230 895";
 inline constexpr const char* kSelectionBackButton = "100 895";
+
+// The mother cards of the mother selection, by mother 1..4.
+inline const char* const kMotherCards[] = {"221 697", "590 697", "221 400", "590 400"};
+
+// From the launch to the settled phase selection, having chosen the given mother.
+inline std::string toPhaseSelection(int mother = 1) {
+    return std::string(kToTitle) + kTitleToMother + "wait 2.5\ntap " + kMotherCards[mother - 1] + "\nwait 2.1\n" +
+           kPhaseSettled;
+}
 
 } // namespace simtest::path

@@ -15,14 +15,8 @@ namespace care_test {
 using simtest::Event;
 using simtest::SimRun;
 
-// The mother cards of the mother selection, by mother 1..4.
-inline const char* const kMotherCards[] = {"221 697", "590 697", "221 400", "590 400"};
+using simtest::path::toPhaseSelection;
 
-// From the launch to the settled phase selection, having chosen the given mother.
-inline std::string toPhaseSelection(int mother = 1) {
-    return std::string(simtest::path::kToTitle) + simtest::path::kTitleToMother + "wait 2.5\ntap " +
-           kMotherCards[mother - 1] + "\nwait 2.1\n" + simtest::path::kPhaseSettled;
-}
 // Into the care: the scene is built in the frame after the tap.
 inline std::string enter(int mother = 1) { return toPhaseSelection(mother) + "tap 590 400\nwait 1\n"; }
 
