@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 // Script pieces that walk the front end: each starts where the one before ends.
@@ -26,6 +28,14 @@ inline const char* const kMotherCards[] = {"221 697", "590 697", "221 400", "590
 inline std::string toPhaseSelection(int mother = 1) {
     return std::string(kToTitle) + kTitleToMother + "wait 2.5\ntap " + kMotherCards[mother - 1] + "\nwait 2.1\n" +
            kPhaseSettled;
+}
+
+// A play-through file that starts on the settled phase selection, played from the launch.
+inline std::string fromLaunch(const char* playthroughFile) {
+    std::ifstream in(playthroughFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    return toPhaseSelection() + text.str();
 }
 
 } // namespace simtest::path

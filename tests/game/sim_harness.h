@@ -188,4 +188,28 @@ inline Trace nodesOfClass(const Event& root, std::string_view className) {
     return nodesWhere(root, [&](const Event& n) { return n["class"] == className; });
 }
 
+// The n-th node showing the picture (creation order), or null.
+inline Event picture(const Event& root, const std::string& file, std::size_t n = 0) {
+    const Trace nodes = nodesShowing(root, file);
+    return n < nodes.size() ? nodes[n] : Event();
+}
+inline int opacity(const Event& node) { return node["opacity"].get<int>(); }
+inline std::pair<double, double> at(const Event& node) { return {node["x"].get<double>(), node["y"].get<double>()}; }
+// The progress bar's percentage, -1 without one.
+inline double percent(const Event& root) {
+    const Trace bars = nodesWhere(root, [](const Event& n) { return n.contains("percent"); });
+    return bars.empty() ? -1 : bars.front()["percent"].get<double>();
+}
+// The settings bar's menu that holds the button showing the picture.
+inline Event menuHolding(const Event& root, const std::string& file) {
+    const Trace menus =
+        nodesWhere(root, [&](const Event& n) { return n["type"] == "Menu" && !nodesShowing(n, file).empty(); });
+    return menus.empty() ? Event() : menus.front();
+}
+
+// Runs a script with the first phases completed before, so that the next phase's card is open.
+inline SimRun runWithCompleted(const std::string& script, int completedBefore) {
+    return run(script, {"--set", "Completlevel=" + std::to_string(completedBefore)});
+}
+
 } // namespace simtest

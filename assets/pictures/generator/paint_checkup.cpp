@@ -15,17 +15,6 @@ constexpr Rgba kSteel{0.78, 0.8, 0.84, 1};
 constexpr Rgba kSteelLine{0.35, 0.37, 0.42, 1};
 constexpr Rgba kTubing{0.25, 0.27, 0.33, 1};
 
-void cable(Canvas& c, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
-           Rgba colour, double width) {
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, y0);
-    cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
-    c.stroke(darker(colour, 0.4), width + 3);
-    c.stroke(colour, width);
-    cairo_new_path(cr);
-}
-
 void chest_piece(Canvas& c, double cx, double cy, double r) {
     c.circle(cx, cy, r);
     c.fill_radial(cx - r * 0.3, cy - r * 0.3, r * 1.3, lighter(kSteel, 0.5), darker(kSteel, 0.2));

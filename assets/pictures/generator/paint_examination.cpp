@@ -10,17 +10,6 @@ namespace {
 constexpr Rgba kLine{0.3, 0.32, 0.38, 1};
 constexpr Rgba kHose{0.25, 0.27, 0.33, 1};
 
-void hose(Canvas& c, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
-          Rgba colour, double width) {
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, y0);
-    cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
-    c.stroke(darker(colour, 0.4), width + 3);
-    c.stroke(colour, width);
-    cairo_new_path(cr);
-}
-
 void dial(Canvas& c, double cx, double cy, double r, double needle) {
     c.circle(cx, cy, r);
     c.fill_stroke(kWhite, kLine, 3);
@@ -44,7 +33,7 @@ void paint_bp_icon(Canvas& c, const PictureEntry& s) {
     c.round_rect(8, 14, c.w() * 0.45, c.h() * 0.45, 10);
     c.fill_stroke(cuff, darker(cuff, 0.4), 2.5);
     dial(c, c.w() * 0.68, c.h() * 0.36, c.h() * 0.24, 0.3);
-    hose(c, c.w() * 0.3, c.h() * 0.55, c.w() * 0.35, c.h() * 0.8, c.w() * 0.6, c.h() * 0.55, c.w() * 0.72, c.h() * 0.68,
+    cable(c, c.w() * 0.3, c.h() * 0.55, c.w() * 0.35, c.h() * 0.8, c.w() * 0.6, c.h() * 0.55, c.w() * 0.72, c.h() * 0.68,
          kHose, 3);
     bulb(c, c.w() * 0.8, c.h() * 0.7, 12, 10, {0.2, 0.2, 0.25, 1});
     tool_label(c, s, c.w() / 2, c.h() - 14, 22, c.w() - 8);
@@ -56,8 +45,8 @@ void paint_bp_icon(Canvas& c, const PictureEntry& s) {
 void paint_bp_cuff(Canvas& c, const PictureEntry& s) {
     const double pump = s.number("pumping", 0);
     const Rgba cuff = s.colour("fill", {0.3, 0.5, 0.85, 1});
-    hose(c, 95, 40, 140, 40, 150, 90, 186, 100, kHose, 4);
-    hose(c, 186, 200, 190, 230, 300, 215, 415, 218, kHose, 4);
+    cable(c, 95, 40, 140, 40, 150, 90, 186, 100, kHose, 4);
+    cable(c, 186, 200, 190, 230, 300, 215, 415, 218, kHose, 4);
     const double swell = pump * 6;
     c.round_rect(15 - swell / 2, 12 - swell / 2, 80 + swell, 56 + swell, 14);
     c.fill_stroke(cuff, darker(cuff, 0.4), 3);
@@ -101,7 +90,7 @@ void paint_long_thermometer(Canvas& c, const PictureEntry& s) {
     const auto [tx, ty] = s.point("tip", {8, c.h() / 2});
     const auto [bx, by] = s.point("body_end", {c.w() * 0.45, c.h() / 2});
     const double h = c.h();
-    hose(c, bx - 6, by, bx + 140, h * 0.15, bx + 280, h * 0.9, c.w() - 30, h / 2, kHose, 8);
+    cable(c, bx - 6, by, bx + 140, h * 0.15, bx + 280, h * 0.9, c.w() - 30, h / 2, kHose, 8);
     c.round_rect(c.w() - 40, h / 2 - 16, 34, 32, 6);
     c.fill_stroke({0.4, 0.4, 0.45, 1}, kLine, 2);
     thermometer(c, tx - 4, ty, bx, by, 40, s);
@@ -125,7 +114,7 @@ void paint_drip_icon(Canvas& c, const PictureEntry& s) {
     c.line(c.w() * 0.72, 8, c.w() * 0.72, c.h() - 30, kLine, 5);
     c.line(c.w() * 0.55, c.h() - 30, c.w() * 0.9, c.h() - 30, kLine, 5);
     iv_bag(c, c.w() * 0.45, 14, c.w() * 0.4, c.h() * 0.4, s);
-    hose(c, c.w() * 0.45, c.h() * 0.66, c.w() * 0.45, c.h() * 0.8, c.w() * 0.2, c.h() * 0.7, c.w() * 0.15, c.h() * 0.6,
+    cable(c, c.w() * 0.45, c.h() * 0.66, c.w() * 0.45, c.h() * 0.8, c.w() * 0.2, c.h() * 0.7, c.w() * 0.15, c.h() * 0.6,
          {0.85, 0.9, 0.95, 1}, 3);
     tool_label(c, s, c.w() / 2, c.h() - 14, 26, c.w() - 8);
 }
@@ -137,7 +126,7 @@ void paint_drip(Canvas& c, const PictureEntry& s) {
     c.line(pole, 14, pole, c.h() - 16, kLine, 7);
     c.line(pole - 50, c.h() - 14, pole + 50, c.h() - 14, kLine, 7);
     c.line(pole - 40, 20, pole + 10, 20, kLine, 5);
-    hose(c, pole - 40, 150, pole - 40, 240, 80, 200, 40, 40, {0.88, 0.92, 0.96, 1}, 4);
+    cable(c, pole - 40, 150, pole - 40, 240, 80, 200, 40, 40, {0.88, 0.92, 0.96, 1}, 4);
     iv_bag(c, pole - 40, 26, 70, 96, s);
     c.label(s.text("label"), pole - 40, 90, 16, 60, kInk);
     c.line(40, 40, 22, 26, kLine, 3);
@@ -165,7 +154,7 @@ void mask_cup(Canvas& c, double cx, double cy, double w, double h) {
 
 void paint_mask_icon(Canvas& c, const PictureEntry& s) {
     mask_cup(c, c.w() * 0.4, c.h() * 0.35, c.w() * 0.5, c.h() * 0.4);
-    hose(c, c.w() * 0.45, c.h() * 0.5, c.w() * 0.5, c.h() * 0.75, c.w() * 0.8, c.h() * 0.5, c.w() * 0.85, c.h() * 0.7,
+    cable(c, c.w() * 0.45, c.h() * 0.5, c.w() * 0.5, c.h() * 0.75, c.w() * 0.8, c.h() * 0.5, c.w() * 0.85, c.h() * 0.7,
          {0.8, 0.95, 0.85, 1}, 4);
     tool_label(c, s, c.w() / 2, c.h() - 14, 24, c.w() - 8);
 }
@@ -173,7 +162,7 @@ void paint_mask_icon(Canvas& c, const PictureEntry& s) {
 // The oxygen mask: the cup is in the top-left part (50, 60) so that it sits on the face at the
 // working point; its hose runs down to the cylinder at the bottom right.
 void paint_mask(Canvas& c, const PictureEntry& s) {
-    hose(c, 80, 90, 160, 300, 250, 120, c.w() - 70, c.h() - 170, {0.8, 0.95, 0.85, 1}, 7);
+    cable(c, 80, 90, 160, 300, 250, 120, c.w() - 70, c.h() - 170, {0.8, 0.95, 0.85, 1}, 7);
     c.round_rect(c.w() - 110, c.h() - 180, 80, 170, 30);
     c.fill_vertical_gradient(c.h() - 180, c.h() - 10, {0.4, 0.8, 0.55, 1}, {0.2, 0.55, 0.35, 1});
     c.stroke(kLine, 3);

@@ -9,6 +9,17 @@ void tool_label(Canvas& c, const PictureEntry& s, double cx, double cy, double s
             s.colour("label_outline", kWhite), size * 0.12);
 }
 
+void cable(Canvas& c, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3, Rgba colour,
+           double width) {
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
+    c.stroke(darker(colour, 0.4), width + 3);
+    c.stroke(colour, width);
+    cairo_new_path(cr);
+}
+
 Painter find_painter(const std::string& shape) {
     static const std::map<std::string, Painter> all = [] {
         std::map<std::string, Painter> m;

@@ -3,8 +3,6 @@
 // Script pieces and dump readers for the new-born care's scenario tests. Points are
 // design-space points.
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "front_end_paths.h"
@@ -48,31 +46,21 @@ inline std::string allCream() {
 
 // Runs a script with the delivery completed before, so that the care's card is open.
 inline SimRun run(const std::string& script, int completedBefore = 3) {
-    return simtest::run(script, {"--set", "Completlevel=" + std::to_string(completedBefore)});
+    return simtest::runWithCompleted(script, completedBefore);
 }
 
 // The play-through file, which starts on the phase selection, from the launch.
-inline std::string playthroughScript() {
-    std::ifstream in(CARE_PLAYTHROUGH);
-    std::stringstream text;
-    text << in.rdbuf();
-    return toPhaseSelection() + text.str();
-}
+inline std::string playthroughScript() { return simtest::path::fromLaunch(CARE_PLAYTHROUGH); }
 
 // --- reading dumps ------------------------------------------------------------------------
 
-// The n-th node showing the picture (creation order), or null.
-inline Event picture(const Event& root, const std::string& file, std::size_t n = 0) {
-    const simtest::Trace nodes = simtest::nodesShowing(root, file);
-    return n < nodes.size() ? nodes[n] : Event();
-}
-inline bool shown(const Event& node) { return node.is_object() && node["visible"].get<bool>(); }
-inline int opacity(const Event& node) { return node["opacity"].get<int>(); }
+using simtest::menuHolding;
+using simtest::opacity;
+using simtest::percent;
+using simtest::picture;
 
-inline double percent(const Event& root) {
-    const simtest::Trace bars = simtest::nodesWhere(root, [](const Event& n) { return n.contains("percent"); });
-    return bars.empty() ? -1 : bars.front()["percent"].get<double>();
-}
+inline bool shown(const Event& node) { return node.is_object() && node["visible"].get<bool>(); }
+
 
 // The five icons' opacities, in panel order.
 inline std::vector<int> iconCodes(const Event& root) {
@@ -83,11 +71,5 @@ inline std::vector<int> iconCodes(const Event& root) {
     return out;
 }
 
-// The settings bar's menu that holds the button showing the picture.
-inline Event menuHolding(const Event& root, const std::string& file) {
-    const simtest::Trace menus = simtest::nodesWhere(
-        root, [&](const Event& n) { return n["type"] == "Menu" && !simtest::nodesShowing(n, file).empty(); });
-    return menus.empty() ? Event() : menus.front();
-}
 
 }  // namespace care_test

@@ -3,8 +3,6 @@
 // Script pieces and dump readers for the delivery's scenario tests. Points are design-space
 // points; every drag below ends with the tool centred on its target.
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,42 +43,22 @@ inline const std::string kWrapped = kBandaged + kStroke1 + kStroke2 + kStroke3;
 
 // Runs a script with the examination completed before, so that the delivery's card is open.
 inline SimRun run(const std::string& script, int completedBefore = 2) {
-    return simtest::run(script, {"--set", "Completlevel=" + std::to_string(completedBefore)});
+    return simtest::runWithCompleted(script, completedBefore);
 }
 
 // The play-through file, which starts on the phase selection, from the launch.
-inline std::string playthroughScript() {
-    std::ifstream in(DELIVERY_PLAYTHROUGH);
-    std::stringstream text;
-    text << in.rdbuf();
-    return toPhaseSelection(1) + text.str();
-}
+inline std::string playthroughScript() { return simtest::path::fromLaunch(DELIVERY_PLAYTHROUGH); }
 
 // --- reading dumps ------------------------------------------------------------------------
 
-// The n-th node showing the picture (creation order), or null.
-inline Event picture(const Event& root, const std::string& file, std::size_t n = 0) {
-    const simtest::Trace nodes = simtest::nodesShowing(root, file);
-    return n < nodes.size() ? nodes[n] : Event();
-}
+using simtest::at;
+using simtest::menuHolding;
+using simtest::opacity;
+using simtest::percent;
+using simtest::picture;
+
 inline bool shown(const Event& node) {
     return node.is_object() && node["visible"].get<bool>() && node["sx"] != 0;
-}
-inline int opacity(const Event& node) {
-    return node["opacity"].get<int>();
-}
-inline std::pair<double, double> at(const Event& node) {
-    return {node["x"].get<double>(), node["y"].get<double>()};
-}
-inline double percent(const Event& root) {
-    const simtest::Trace bars = simtest::nodesWhere(root, [](const Event& n) { return n.contains("percent"); });
-    return bars.empty() ? -1 : bars.front()["percent"].get<double>();
-}
-// The settings bar's menu that holds the button showing the picture.
-inline Event menuHolding(const Event& root, const std::string& file) {
-    const simtest::Trace menus = simtest::nodesWhere(
-        root, [&](const Event& n) { return n["type"] == "Menu" && !simtest::nodesShowing(n, file).empty(); });
-    return menus.empty() ? Event() : menus.front();
 }
 
 // The in-use sprites of the tools on the cord.
