@@ -9,10 +9,8 @@
 
 #include "demo/contact_sheet.h"
 #include "demo/demo_segments.h"
+#include "pack_location.h"
 
-#ifndef MATERNITY_PACK_DIR
-#define MATERNITY_PACK_DIR "pack"
-#endif
 
 namespace host {
 
@@ -22,7 +20,7 @@ namespace fs = std::filesystem;
 
 struct DemoOptions {
     fs::path out = "demo-out";
-    std::string assets = MATERNITY_PACK_DIR;
+    std::string assets = defaultPack().string();
     unsigned long long seed = 1;
 };
 

@@ -18,10 +18,8 @@
 #include "engine/scene.h"
 #include "engine/trace.h"
 #include "json_lines_trace.h"
+#include "pack_location.h"
 
-#ifndef MATERNITY_PACK_DIR
-#define MATERNITY_PACK_DIR "pack"
-#endif
 
 namespace host {
 
@@ -214,7 +212,7 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
 }
 
 int simMain(const std::vector<std::string>& args, const GameEntry& entry, std::ostream& err) {
-    OptionsResult parsed = parseSimOptions(args, MATERNITY_PACK_DIR);
+    OptionsResult parsed = parseSimOptions(args, defaultPack().string());
     if (parsed.error) {
         err << "maternity sim: " << *parsed.error << "\n";
         return 2;
