@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "sdl_window.h"
+
 namespace host {
 
 struct PlayOptions {
@@ -13,7 +15,10 @@ struct PlayOptions {
     std::optional<std::string> traceFile;
     int windowWidth = 0;  // 0: fitted to the display
     int windowHeight = 0;
-    std::string shotDir = ".";
+    std::optional<std::string> shotDir;  // the user's pictures folder when absent
+    RendererChoice renderer = RendererChoice::Auto;
+    bool stretch = false;  // the design stretched over the whole window instead of letterboxed
+    bool verbose = false;  // the Java side's calls and the routine log lines on standard error
 };
 
 struct PlayOptionsResult {

@@ -264,6 +264,24 @@ void paint_language_card(Canvas& c, const PictureEntry& s) {
     c.label(s.text("label"), c.w() / 2, c.h() / 2, 44, c.w() - 70, kInk, kWhite, 0, s.text("lang"));
 }
 
+// The application icon: a swaddled baby before a heart on a rounded square, legible from 16
+// pixels up.
+void paint_app_icon(Canvas& c, const PictureEntry& s) {
+    const Rgba fill = s.colour("fill", {0.95, 0.47, 0.61, 1});
+    const double size = std::min(c.w(), c.h()), edge = std::max(1.0, size / 32);
+    c.round_rect(edge, edge, size - 2 * edge, size - 2 * edge, size * 0.22);
+    c.fill_vertical_gradient(0, size, lighter(fill, 0.45), fill);
+    c.stroke(darker(fill, 0.35), edge);
+    cairo_t* cr = c.cr();
+    const double hx = size / 2, hy = size * 0.5, hs = size * 0.36;
+    cairo_new_path(cr);
+    cairo_move_to(cr, hx, hy + hs);
+    cairo_curve_to(cr, hx - hs * 1.6, hy - hs * 0.2, hx - hs * 0.7, hy - hs * 1.4, hx, hy - hs * 0.5);
+    cairo_curve_to(cr, hx + hs * 0.7, hy - hs * 1.4, hx + hs * 1.6, hy - hs * 0.2, hx, hy + hs);
+    c.fill(kWhite);
+    card_icon(c, s, size / 2, size * 0.52, size * 0.3);
+}
+
 void paint_popup_box(Canvas& c, const PictureEntry& s) {
     const Rgba fill = s.colour("fill", {1, 0.92, 0.95, 1});
     c.round_rect(8, 8, c.w() - 16, c.h() - 16, 44);
@@ -381,7 +399,7 @@ constexpr Shape kShapes[] = {
     {"round_button", paint_round_button}, {"banner", paint_banner},       {"card", paint_card},
     {"language_card", paint_language_card}, {"popup_box", paint_popup_box}, {"bar_frame", paint_bar_frame},
     {"bar_fill", paint_bar_fill},         {"tick", paint_tick},           {"hand", paint_hand},
-    {"ring", paint_ring},                 {"clock", paint_clock},
+    {"ring", paint_ring},                 {"clock", paint_clock},         {"app_icon", paint_app_icon},
 };
 
 }  // namespace
