@@ -71,4 +71,17 @@ TEST(CheckupZoomBackKey, KeepsWhatWasCountedAndLetsTheScanBeGivenAgain) {
     EXPECT_EQ(simtest::percent(run.dump(1)), 60);
 }
 
+// The scanner's arrival hides the gel and marks the scan; lifting the finger at once, or
+// within the 0.2 s before the baby zoom opens, must not drop the hand-over.
+TEST(CheckupScanner, LiftingTheFingerRightAfterTheArrivalStillOpensTheBabyZoom) {
+    for (const char* lift : {"", "frames 1\n", "wait 0.1\n", "frames 11\n"}) {
+        const std::string script = toCheckup() + kGel +
+                                   "down 525 100\nwait 0.2\nmove 450 300\nframes 1\nmove 370 450\n" + lift +
+                                   "up 370 450\nwait 0.5\n";
+        const simtest::SimRun run = simtest::run(script, {"--settings", simtest::freshSettingsFile()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.count("scene", {{"name", "zoom_view2"}}), 1u) << "lifted after '" << lift << "'";
+    }
+}
+
 } // namespace
