@@ -84,7 +84,12 @@ std::string describe(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlWindow::SdlWindow(int width, int height, RendererChoice choice) {
-    if (!chooseVideoDriver() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (!chooseVideoDriver()) return;
+    // The class the desktop matches to the installed launcher (StartupWMClass, Wayland's app id),
+    // whatever the program file is called; SDL reads it from the environment.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", "maternity", 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "maternity", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     videoUp_ = true;
     if (width == 0 || height == 0) fitToDisplay(width, height);
     // Made for OpenGL from the start when it may draw: SDL would otherwise re-create the window
