@@ -183,6 +183,22 @@ TEST(Simulator, BadLinesStopTheRunWithTheirLineNumber) {
     }
 }
 
+// The store is opened with the trace already connected: a corrupt file moved aside says so.
+TEST(Simulator, ACorruptSettingsFileIsReportedInTheTrace) {
+    const std::string settings = tempFile("_settings.json");
+    std::ofstream(settings) << "{ not json";
+    const SimResult r = runScript("wait 0.1\n", {"--settings", settings});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto events = r.events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front()["ev"], "log");
+    EXPECT_EQ(events.front()["tag"], "Settings");
+    EXPECT_NE(events.front()["text"].get<std::string>().find("moved to " + settings + ".corrupt"), std::string::npos)
+        << events.front();
+    std::remove(settings.c_str());
+    std::remove((settings + ".corrupt").c_str());
+}
+
 TEST(Simulator, SetWritesTypedSettingsBeforeTheLaunch) {
     const std::string settings = tempFile("_settings.json");
     std::remove(settings.c_str());
