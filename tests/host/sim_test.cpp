@@ -175,6 +175,14 @@ TEST(Simulator, BadLinesStopTheRunWithTheirLineNumber) {
         {"# comment\ntap 1\n", "line 2"},
         {"frames 1.5\n", "line 1"},
         {"wait 1\njava NoSuchNative\n", "line 2"},
+        // Numbers that stand for no time or no point, or more than the command can hold.
+        {"wait nan\n", "line 1: 'wait' expects 1 number\n"},
+        {"wait 1\nwait inf\n", "line 2: 'wait' expects 1 number\n"},
+        {"wait 1e300\n", "line 1: 'wait' expects 1 number\n"},
+        {"frames 1e300\n", "line 1: 'frames' expects 1 number\n"},
+        {"tap nan 5\n", "line 1: 'tap' expects 2 numbers\n"},
+        {"tap 1e39 5\n", "line 1: 'tap' expects 2 numbers\n"},
+        {"drag 1 1 2 2 -inf\n", "line 1: 'drag' expects 5 numbers\n"},
     };
     for (const auto& c : cases) {
         const SimResult r = runScript(c.script);
