@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "command_line.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -94,10 +94,9 @@ struct SimResult {
     }
 };
 
-// Files of their own per test and process: tests run side by side, also from two build trees.
+// Files of the running test's own, in the process's temporary directory.
 std::string tempFile(const std::string& suffix) {
-    return testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-           std::to_string(getpid()) + suffix;
+    return (processTempDir() / (testing::UnitTest::GetInstance()->current_test_info()->name() + suffix)).string();
 }
 
 // Runs `maternity sim ARGS SCRIPT`, the trace on standard output.
@@ -203,8 +202,6 @@ TEST(Simulator, ACorruptSettingsFileIsReportedInTheTrace) {
     EXPECT_EQ(events.front()["tag"], "Settings");
     EXPECT_NE(events.front()["text"].get<std::string>().find("moved to " + settings + ".corrupt"), std::string::npos)
         << events.front();
-    std::remove(settings.c_str());
-    std::remove((settings + ".corrupt").c_str());
 }
 
 TEST(Simulator, SetWritesTypedSettingsBeforeTheLaunch) {
