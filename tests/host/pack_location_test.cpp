@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../engine/services/temp_dir.h"
+#include "temp_dir.h"
 #include "pack_location.h"
 
 namespace {

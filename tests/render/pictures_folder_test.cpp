@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../engine/services/temp_dir.h"
+#include "temp_dir.h"
 #include "window/pictures_folder.h"
 
 namespace render_test {
