@@ -4,8 +4,6 @@
 
 #include <SDL.h>
 
-#include "engine/geometry.h"
-
 namespace host {
 
 // Which of SDL's renderers draws the window. Auto takes the graphics card's, unless the only
@@ -29,7 +27,6 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // SDL's name of the renderer and, for OpenGL, the driver's.
     const std::string& rendererName() const { return rendererName_; }
-    engine::Size size() const;
 
     void toggleFullScreen();
     // What the renderer has drawn this frame inside its viewport, read back before it is
