@@ -19,10 +19,6 @@
 #include "engine/trace.h"
 #include "json_lines_trace.h"
 
-#ifndef MATERNITY_PACK_DIR
-#define MATERNITY_PACK_DIR "pack"
-#endif
-
 namespace host {
 
 namespace {
@@ -189,19 +185,21 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     engine::Director& director = engine::Director::instance();
     director.reset();
     JsonLinesTrace sink(trace);
-    engine::FileSettings file(settingsPath);
-    applyOverrides(file, options.overrides);
-    engine::RecordingSettings settings(file, sink);
     engine::RecordingAudio audio(sink);
     engine::RecordingJavaBridge java(sink);
     java.setMissing({options.missingJava.begin(), options.missingJava.end()});
 
     engine::Services services;
     services.audio = &audio;
-    services.settings = &settings;
     services.java = &java;
     services.trace = &sink;
     services.languageCode = options.lang;
+    // The trace first: opening the store logs a corrupt file it moves aside.
+    director.setServices(services);
+    engine::FileSettings file(settingsPath);
+    applyOverrides(file, options.overrides);
+    engine::RecordingSettings settings(file, sink);
+    services.settings = &settings;
     director.setServices(services);
     director.setAssetRoot(options.assets);
     director.random().reseed(options.seed);
@@ -213,14 +211,7 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     return status;
 }
 
-int simMain(const std::vector<std::string>& args, const GameEntry& entry, std::ostream& err) {
-    OptionsResult parsed = parseSimOptions(args, MATERNITY_PACK_DIR);
-    if (parsed.error) {
-        err << "maternity sim: " << *parsed.error << "\n";
-        return 2;
-    }
-    const SimOptions& options = parsed.options;
-
+int simMain(const SimOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err) {
     std::ifstream scriptFile;
     if (options.script) {
         scriptFile.open(*options.script);
@@ -243,7 +234,7 @@ int simMain(const std::vector<std::string>& args, const GameEntry& entry, std::o
             return 1;
         }
     }
-    std::ostream& trace = options.traceFile ? static_cast<std::ostream&>(traceFile) : std::cout;
+    std::ostream& trace = options.traceFile ? static_cast<std::ostream&>(traceFile) : out;
     const int status = runSimulation(options, script.commands, entry, trace, err);
     if (status == 2) err << "maternity sim: stopped\n";
     return status;

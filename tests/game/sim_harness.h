@@ -2,7 +2,6 @@
 
 // Runs the game in-process through the simulator and hands back its trace, for scenario tests.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "sim/options.h"
 #include "sim/script.h"
 #include "sim/simulator.h"
+#include "temp_dir.h"
 
 namespace simtest {
 
@@ -129,10 +129,12 @@ inline host::GameEntry gameEntry() {
 inline SimRun run(const std::string& script, const std::vector<std::string>& args = {},
                   const host::GameEntry& entry = gameEntry()) {
     SimRun r;
-    host::OptionsResult parsed = host::parseSimOptions(args, MATERNITY_PACK_DIR);
-    if (parsed.error) {
-        r.status = 2;
-        r.err = *parsed.error;
+    host::SimOptions options;
+    options.assets = MATERNITY_PACK_DIR;
+    std::ostringstream help, parseErr;
+    if (const auto stop = host::parseSimArguments(args, options, help, parseErr)) {
+        r.status = *stop;
+        r.err = parseErr.str();
         return r;
     }
     std::istringstream in(script);
@@ -144,7 +146,7 @@ inline SimRun run(const std::string& script, const std::vector<std::string>& arg
     }
     std::ostringstream trace;
     std::ostringstream err;
-    r.status = host::runSimulation(parsed.options, commands.commands, entry, trace, err);
+    r.status = host::runSimulation(options, commands.commands, entry, trace, err);
     r.err = err.str();
     std::istringstream lines(trace.str());
     for (std::string line; std::getline(lines, line);)
@@ -152,13 +154,13 @@ inline SimRun run(const std::string& script, const std::vector<std::string>& arg
     return r;
 }
 
-// A settings file of the running test's own, absent until a run writes it: ctest runs the
-// tests side by side.
+// A settings file of the running test's own, absent until a run writes it, in the process's
+// temporary directory.
 inline std::string freshSettingsFile(std::string_view suffix = "") {
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "_" + info->name() + std::string(suffix);
     std::replace(name.begin(), name.end(), '/', '_');
-    const std::string path = testing::TempDir() + name + "_" + std::to_string(getpid()) + "_settings.json";
+    const std::string path = (processTempDir() / (name + "_settings.json")).string();
     std::remove(path.c_str());
     return path;
 }
