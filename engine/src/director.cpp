@@ -110,7 +110,10 @@ void Director::frame() {
     if (renderer_ && running_) renderer_->render(*running_);
 }
 
-void Director::restoreGLContext() { directorOp("gl_restore"); }
+void Director::restoreGLContext() {
+    if (renderer_) renderer_->restoreContext();
+    directorOp("gl_restore");
+}
 
 void Director::purgeTextureCache() {
     textures_.removeAll();

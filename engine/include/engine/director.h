@@ -40,6 +40,8 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void render(const Scene& scene) = 0;
+    // The graphics context was lost and a new one is current: rebuild what lived in the old one.
+    virtual void restoreContext() {}
 };
 
 // Runs one scene at a time, frame by frame, at a fixed 1/60 s.
