@@ -5,7 +5,7 @@
 # JNI checks (-Xcheck:jni) find nothing to warn about.
 #
 # usage: jvm_host_test.sh CASE MATERNITY JAVA JNI_DIR SCREENSHOT_DIFF SCRIPTS CHECKUP_SCRIPT WORK
-#   CASE: playthrough | bridge-natives | missing-send-screen
+#   CASE: playthrough | bridge-natives | missing-send-screen | soak
 set -euo pipefail
 case_name=$1 maternity=$2 java=$3 jni_dir=$4 screenshot_diff=$5 scripts=$6 checkup=$7 work=$8
 
@@ -101,6 +101,31 @@ missing-send-screen)
   expect_line jvm/stderr.txt "JniHelper: Failed to find static method id of sendScreen"
   expect_line jvm/stderr.txt "GoogleAnalyticsJni: Failed to find static method of sendScreen"
   expect_call "com/crestvale/engine/EngineActivity\tshowInterstitialAd\t\(\)V"
+  ;;
+soak)
+  # Ten simulated minutes of check-ups and the other natives on a small surface, drawn by one
+  # llvmpipe thread: the native heap, the Java heap and the JNI checks must stay quiet.
+  { cat "$scripts/soak_front.sim"
+    echo "repeat 13"
+    grep -v '^dump' "$checkup"
+    cat "$scripts/soak_round.sim"
+    echo "memory round"
+    echo "end"
+  } > soak.sim
+  (cd jvm && LP_NUM_THREADS=0 SDL_AUDIODRIVER=none "$java" -Xcheck:jni -cp "$jni_dir/classes" \
+    -Djava.library.path="$jni_dir" com.crestvale.host.Driver --surface 96x128 --settings "$PWD/settings.json" \
+    ../soak.sim > memory.txt 2> stderr.txt) || { cat jvm/stderr.txt >&2; fail "the JVM host stopped"; }
+  cat jvm/memory.txt
+  if grep -n -i 'warning' jvm/stderr.txt >&2; then fail "-Xcheck:jni warned"; fi
+  # From the end of the second round, when every picture and sound of a round has been met.
+  awk '
+    / round / { n++; for (i = 3; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] + 0 }
+                if (n == 2) { t0 = v["t"]; java0 = v["javaHeap"]; native0 = v["nativeHeap"] } }
+    END {
+      if (n < 13 || v["t"] < 600) { print "only " v["t"] " s simulated"; exit 1 }
+      printf "over %.0f s: Java heap %+d bytes, native heap %+d bytes\n", v["t"] - t0, v["javaHeap"] - java0, v["nativeHeap"] - native0
+      if (v["javaHeap"] - java0 > 262144 || v["nativeHeap"] - native0 > 1048576) exit 1
+    }' jvm/memory.txt || fail "memory grew"
   ;;
 *)
   fail "unknown case $case_name"

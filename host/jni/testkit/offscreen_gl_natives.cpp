@@ -29,6 +29,10 @@ jboolean JNICALL savePng(JNIEnv* env, jclass, jstring path) {
     return context && file && context->writePng(*file) ? JNI_TRUE : JNI_FALSE;
 }
 
+void JNICALL present(JNIEnv*, jclass) {
+    if (context) context->present();
+}
+
 void JNICALL destroy(JNIEnv*, jclass) {
     context.reset();
 }
@@ -46,6 +50,7 @@ jlong JNICALL nativeHeapBytes(JNIEnv*, jclass) {
 const JNINativeMethod kNatives[] = {
     NATIVE("create", "(II)Z", create),
     NATIVE("savePng", "(Ljava/lang/String;)Z", savePng),
+    NATIVE("present", "()V", present),
     NATIVE("destroy", "()V", destroy),
     NATIVE("nativeHeapBytes", "()J", nativeHeapBytes),
 };

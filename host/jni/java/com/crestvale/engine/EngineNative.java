@@ -1,6 +1,10 @@
 package com.crestvale.engine;
 
-/** The game's native library: static natives, run on the calling thread (the GL thread). */
+/**
+ * The game's native library: static natives, run on the calling thread (the GL thread). The drawing natives draw into
+ * the context current on that thread; presenting the frame afterwards is the host's (GLSurfaceView swaps after
+ * onDrawFrame).
+ */
 public final class EngineNative {
     private EngineNative() {}
 

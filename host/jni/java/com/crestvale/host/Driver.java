@@ -84,6 +84,7 @@ public final class Driver {
     private void frames(long n) {
         for (long i = 0; i < n; ++i) {
             EngineNative.nativeStep(FRAME);
+            OffscreenGl.present();
             ++frames;
         }
     }

@@ -14,6 +14,9 @@ public final class OffscreenGl {
     /** The framebuffer as PNG. */
     public static native boolean savePng(String path);
 
+    /** Ends a frame as a window's buffer swap would: the host's part after each drawing native. */
+    public static native void present();
+
     public static native void destroy();
 
     /** Bytes taken from malloc and not given back, for leak checks over long runs. */
