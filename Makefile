@@ -1,8 +1,9 @@
 # The two commands a new user runs: `make demo` (the game's headless demo) and `make test`.
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
+PREFIX ?= /usr/local
 
-.PHONY: deps build test test-sanitize demo play bench clean
+.PHONY: deps build test test-sanitize demo play bench install package clean
 
 deps:
 	@scripts/install-deps
@@ -28,6 +29,12 @@ play: build
 
 bench: build
 	build/bench/maternity_bench
+
+install: build
+	cmake --install build --prefix $(PREFIX)
+
+package: build
+	cd build && cpack
 
 clean:
 	rm -rf build build-sanitize demo-out

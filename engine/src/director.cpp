@@ -124,7 +124,12 @@ void Director::purgeTextureCache() {
 
 void Director::log(std::string_view tag, std::string_view text) {
     trace("log", {{"tag", tag}, {"text", text}});
-    if (services_.logSink) services_.logSink(tag, text);
+    if (services_.logSink) services_.logSink(LogLevel::Routine, tag, text);
+}
+
+void Director::warn(std::string_view tag, std::string_view text) {
+    trace("log", {{"tag", tag}, {"text", text}});
+    if (services_.logSink) services_.logSink(LogLevel::Warning, tag, text);
 }
 
 void Director::messageBox(const std::string& title, const std::string& text) {

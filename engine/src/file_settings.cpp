@@ -23,7 +23,7 @@ using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std:
 
 using Values = std::map<std::string, std::variant<bool, int, float>, std::less<>>;
 
-void logLine(const std::string& text) { Director::instance().log("Settings", text); }
+void logLine(const std::string& text) { Director::instance().warn("Settings", text); }
 
 std::string serialize(const Values& values) {
     Json doc = Json::object();

@@ -41,14 +41,14 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistF
     std::string problems;
     std::optional<ParticleDefinition> definition =
         loadParticleDefinition(director.fullPath(plistFile), problems);
-    if (!problems.empty()) director.log("Particles", "\"" + plistFile + "\": " + problems);
+    if (!problems.empty()) director.warn("Particles", "\"" + plistFile + "\": " + problems);
     if (!definition) {
         system->definition_.maxParticles = 0;
         return system;
     }
     std::string problem;
     std::shared_ptr<Texture> texture = loadParticleTexture(*definition, plistFile, problem);
-    if (!texture) director.log("Particles", "\"" + plistFile + "\": " + problem);
+    if (!texture) director.warn("Particles", "\"" + plistFile + "\": " + problem);
     system->start(std::move(*definition), std::move(texture));
     return system;
 }

@@ -29,7 +29,7 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
     const std::string path = d.fullPath(file);
     int w = 0, h = 0, comp = 0;
     if (file.empty() || !stbi_info(path.c_str(), &w, &h, &comp)) {
-        d.log("Texture", "cannot load picture \"" + file + "\"");
+        d.warn("Texture", "cannot load picture \"" + file + "\"");
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(file, path, w, h);

@@ -56,7 +56,10 @@ engine::Services NativeHost::services() {
     s.audio = audio_.get();
     s.settings = settings_.get();
     s.java = java_.get();
-    s.logSink = [](std::string_view tag, std::string_view text) { std::cerr << tag << ": " << text << "\n"; };
+    // Every level, as the platform log keeps them all.
+    s.logSink = [](engine::LogLevel, std::string_view tag, std::string_view text) {
+        std::cerr << tag << ": " << text << "\n";
+    };
     s.messageBoxSink = [this](const std::string& title, const std::string& text) { messageBox(title, text); };
     return s;
 }
@@ -95,11 +98,18 @@ void NativeHost::launch(int width, int height) {
     services.languageCode =
         java_ ? java_->callStaticString(game::java::kEngineActivity, "getDeviceLanguage").value_or("") : "";
     d.setServices(std::move(services));
-    d.setAssetRoot(assetRoot_ ? *assetRoot_ : packDirFor(libraryDir()).string());
+    d.setAssetRoot(assetRoot_ ? *assetRoot_ : defaultPack().string());
     if (!audio_->hasDevice()) log("no sound device, playing silently");
     if (!renderer_->ok()) log("no GL ES 2.0 context current: nothing will be drawn");
     d.setRenderer(renderer_.get());
     game::nativeInit(width, height);
+}
+
+// The pack beside the library; where an installed one would be when there is none, so that
+// the messages about missing files name it.
+std::filesystem::path NativeHost::defaultPack() {
+    const std::filesystem::path dir = libraryDir();
+    return host::packBeside(dir).value_or(dir.parent_path() / "share" / "maternity");
 }
 
 bool NativeHost::launched(const char* what) {

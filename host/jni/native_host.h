@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,7 @@ public:
 private:
     NativeHost() = default;
     engine::Services services();
+    static std::filesystem::path defaultPack();
     bool launched(const char* what);
     void launch(int width, int height);
     void runFrames(long frames);

@@ -6,14 +6,15 @@
 
 namespace host {
 
-// Prints each event as one line and passes it on to another sink, if there is one.
+// Prints each event as one line, if it has a stream to print on, and passes it on to another
+// sink, if there is one.
 class EchoTrace : public engine::TraceSink {
 public:
-    EchoTrace(std::ostream& out, engine::TraceSink* next) : out_(out), next_(next) {}
+    EchoTrace(std::ostream* out, engine::TraceSink* next) : out_(out), next_(next) {}
     void record(std::string_view ev, nlohmann::ordered_json fields) override;
 
 private:
-    std::ostream& out_;
+    std::ostream* out_;
     engine::TraceSink* next_;
 };
 

@@ -18,7 +18,7 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/settings_location.h"
 #include "frame_pacer.h"
-#include "play_options.h"
+#include "pictures_folder.h"
 #include "sdl_window.h"
 #include "sim/json_lines_trace.h"
 #include "window_input.h"
@@ -46,13 +46,28 @@ struct DirectorReset {
     ~DirectorReset() { engine::Director::instance().reset(); }
 };
 
-void runFrames(SdlWindow& window, engine::render::SdlSceneRenderer& renderer, const PlayOptions& options,
-               std::ostream& out, std::ostream& err) {
+void saveShot(const SdlWindow& window, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
+    const std::string path =
+        (folder / ("maternity-" + std::to_string(engine::Director::instance().frameCount()) + ".png")).string();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (window.saveShot(path)) out << "screenshot: " << path << std::endl;
+    else err << "maternity play: cannot write " << path << "\n";
+}
+
+void runFrames(SdlWindow& window, WindowInput& input, engine::render::SdlSceneRenderer& renderer,
+               const std::filesystem::path& shotFolder, std::ostream& out, std::ostream& err) {
     engine::Director& director = engine::Director::instance();
-    WindowInput input;
     FramePacer pacer;
     auto last = std::chrono::steady_clock::now();
     for (bool open = true; open;) {
+        if (input.hidden()) {
+            // Nothing to draw: sleep until the window comes back, then go on from the same frame.
+            SDL_Event e;
+            if (SDL_WaitEvent(&e)) open = input.handle(e);
+            last = std::chrono::steady_clock::now();
+            continue;
+        }
         const auto now = std::chrono::steady_clock::now();
         const int due = pacer.advance(now - last);
         last = now;
@@ -63,32 +78,23 @@ void runFrames(SdlWindow& window, engine::render::SdlSceneRenderer& renderer, co
         }
         // Input arrives between frames, before the first of a catch-up; only the last is drawn.
         for (SDL_Event e; open && SDL_PollEvent(&e);) open = input.handle(e);
-        for (int i = 0; i < due && open; ++i) {
+        if (!open || input.hidden()) continue;
+        if (input.takeFullScreenRequest()) window.toggleFullScreen();
+        SDL_RenderSetViewport(window.renderer(), &input.view());
+        for (int i = 0; i < due; ++i) {
             director.setRenderer(i + 1 == due ? &renderer : nullptr);
             director.frame();
         }
-        if (input.takeScreenshotRequest()) {
-            const std::string path =
-                options.shotDir + "/maternity-" + std::to_string(director.frameCount()) + ".png";
-            if (window.saveShot(path)) out << "screenshot: " << path << std::endl;
-            else err << "maternity play: cannot write " << path << "\n";
-        }
+        if (input.takeScreenshotRequest()) saveShot(window, shotFolder, out, err);
         SDL_RenderPresent(window.renderer());
     }
 }
 
 }  // namespace
 
-int playMain(const std::vector<std::string>& args, const GameEntry& entry, std::ostream& out, std::ostream& err) {
-    PlayOptionsResult parsed = parsePlayOptions(args, MATERNITY_PACK_DIR);
-    if (parsed.error) {
-        err << "maternity play: " << *parsed.error << "\n";
-        return 2;
-    }
-    const PlayOptions& options = parsed.options;
-
+int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err) {
     SdlQuit quitAtExit;
-    SdlWindow window(options.windowWidth, options.windowHeight);
+    SdlWindow window(options.windowWidth, options.windowHeight, options.renderer);
     if (!window.ok()) {
         err << "maternity play: no display to open a window on (" << SDL_GetError()
             << "); `make demo` plays the game headless\n";
@@ -108,8 +114,9 @@ int playMain(const std::vector<std::string>& args, const GameEntry& entry, std::
         trace.emplace(traceFile);
     }
     engine::TraceSink* traceSink = trace ? &*trace : nullptr;
-    // The Java side does not exist on the desktop: its calls are shown on the console.
-    EchoTrace javaEcho(err, traceSink);
+    // The Java side does not exist on the desktop: with --verbose its calls are shown on the
+    // console.
+    EchoTrace javaEcho(options.verbose ? &err : nullptr, traceSink);
     engine::RecordingJavaBridge java(javaEcho);
     engine::sdl::SdlAudio audio;
     if (!audio.hasDevice()) err << "maternity play: no sound device, playing silently\n";
@@ -126,17 +133,25 @@ int playMain(const std::vector<std::string>& args, const GameEntry& entry, std::
     services.java = &java;
     services.trace = traceSink;
     services.languageCode = options.lang ? *options.lang : desktopLanguage();
-    services.logSink = [&err](std::string_view tag, std::string_view text) { err << tag << ": " << text << "\n"; };
+    // Routine lines only with --verbose; what the player or the installer must know, always.
+    services.logSink = [&err, verbose = options.verbose](engine::LogLevel level, std::string_view tag,
+                                                         std::string_view text) {
+        if (verbose || level == engine::LogLevel::Warning) err << tag << ": " << text << "\n";
+    };
     services.messageBoxSink = [&err](const std::string& title, const std::string& text) {
         err << "message box \"" << title << "\": " << text << "\n";
     };
     director.setServices(services);
     director.setAssetRoot(options.assets);
 
+    if (options.verbose) err << "maternity play: renderer " << window.rendererName() << "\n";
+    WindowInput input(options.stretch);
     int w = 0, h = 0;
     SDL_GetWindowSize(window.window(), &w, &h);
-    entry.nativeInit(w, h);
-    runFrames(window, renderer, options, out, err);
+    const SDL_Rect view = input.fit({float(w), float(h)});
+    entry.nativeInit(view.w, view.h);
+    runFrames(window, input, renderer, options.shotDir ? std::filesystem::path(*options.shotDir) : picturesFolder(),
+              out, err);
     return 0;
 }
 

@@ -4,14 +4,21 @@
 
 #include <SDL.h>
 
+#include "engine/geometry.h"
+
 namespace host {
 
-// The game's resizable window and its renderer, on a real desktop only: SDL would
-// otherwise fall back to drawing offscreen, and a window nobody sees is no window. A size
-// of 0 x 0 fits a portrait 3:4 window to the display.
+// Which of SDL's renderers draws the window. Auto takes the graphics card's, unless the only
+// OpenGL is a software one: SDL's own software renderer then draws the same frames for a
+// fraction of the processor time.
+enum class RendererChoice { Auto, Accelerated, Software };
+
+// The game's resizable window with its icon and its renderer, on a real desktop only: SDL
+// would otherwise fall back to drawing offscreen, and a window nobody sees is no window. A
+// size of 0 x 0 fits a portrait 3:4 window to the display.
 class SdlWindow {
 public:
-    SdlWindow(int width, int height);
+    SdlWindow(int width, int height, RendererChoice renderer);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -20,14 +27,20 @@ public:
     bool ok() const { return renderer_ != nullptr; }
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // SDL's name of the renderer and, for OpenGL, the driver's.
+    const std::string& rendererName() const { return rendererName_; }
+    engine::Size size() const;
 
-    // What the renderer has drawn this frame, read back before it is presented.
+    void toggleFullScreen();
+    // What the renderer has drawn this frame inside its viewport, read back before it is
+    // presented.
     bool saveShot(const std::string& path) const;
 
 private:
     bool videoUp_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::string rendererName_;
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/director.h"
 #include "engine/scene.h"
+#include "letterbox.h"
 
 namespace host {
 
@@ -12,7 +13,19 @@ constexpr int kTouchId = 0;
 
 engine::Director& director() { return engine::Director::instance(); }
 
+bool takeOnce(bool& flag) {
+    const bool was = flag;
+    flag = false;
+    return was;
+}
+
 }  // namespace
+
+SDL_Rect WindowInput::fit(engine::Size window) {
+    window_ = window;
+    view_ = letterbox(window, director().winSize(), stretch_);
+    return view_;
+}
 
 bool WindowInput::handle(const SDL_Event& e) {
     switch (e.type) {
@@ -26,22 +39,20 @@ bool WindowInput::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
         // Touches reach us as fingers; SDL's mouse copies of them are dropped.
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            if (pointer_ != Pointer::Finger) touch(e.type, {float(e.button.x), float(e.button.y)});
+            if (pointer_ != Pointer::Finger) touch(e.type, {float(e.button.x - view_.x), float(e.button.y - view_.y)});
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID && pointer_ == Pointer::Mouse)
-            touch(e.type, {float(e.motion.x), float(e.motion.y)});
+            touch(e.type, {float(e.motion.x - view_.x), float(e.motion.y - view_.y)});
         break;
     default: break;
     }
     return true;
 }
 
-bool WindowInput::takeScreenshotRequest() {
-    const bool requested = screenshotRequested_;
-    screenshotRequested_ = false;
-    return requested;
-}
+bool WindowInput::takeScreenshotRequest() { return takeOnce(screenshotRequested_); }
+
+bool WindowInput::takeFullScreenRequest() { return takeOnce(fullScreenRequested_); }
 
 void WindowInput::key(const SDL_KeyboardEvent& k) {
     if (k.repeat) return;
@@ -53,6 +64,7 @@ void WindowInput::key(const SDL_KeyboardEvent& k) {
         squeezed_ = !squeezed_;
         director().java().callNative("ScaleMyView", squeezed_ ? "90" : "100");
         break;
+    case SDLK_F11: fullScreenRequested_ = true; break;
     case SDLK_F12: screenshotRequested_ = true; break;
     default: break;
     }
@@ -61,15 +73,21 @@ void WindowInput::key(const SDL_KeyboardEvent& k) {
 void WindowInput::window(const SDL_WindowEvent& w) {
     engine::Application* app = engine::Application::instance();
     switch (w.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: director().setOpenGLView({float(w.data1), float(w.data2)}); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        const SDL_Rect view = fit({float(w.data1), float(w.data2)});
+        director().setOpenGLView({float(view.w), float(view.h)});
+        break;
+    }
     case SDL_WINDOWEVENT_MINIMIZED:
-        if (!background_ && app) app->applicationDidEnterBackground();
-        background_ = true;
+    case SDL_WINDOWEVENT_HIDDEN:
+        if (!hidden_ && app) app->applicationDidEnterBackground();
+        hidden_ = true;
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-        if (background_ && app) app->applicationWillEnterForeground();
-        background_ = false;
+    case SDL_WINDOWEVENT_SHOWN:
+        if (hidden_ && app) app->applicationWillEnterForeground();
+        hidden_ = false;
         break;
     default: break;
     }
@@ -82,8 +100,7 @@ void WindowInput::finger(const SDL_TouchFingerEvent& f) {
         if (f.type != SDL_FINGERDOWN) return;
         finger_ = f.fingerId;
     }
-    const engine::Size view = director().frameSize();
-    touch(f.type, {f.x * view.width, f.y * view.height});
+    touch(f.type, {f.x * window_.width - float(view_.x), f.y * window_.height - float(view_.y)});
 }
 
 void WindowInput::touch(Uint32 type, engine::Vec2 view) {

@@ -104,8 +104,9 @@ protected:
         engine::Services services;
         services.java = &java;
         d.setServices(services);
-        d.setOpenGLView({384, 512});
         d.setDesignResolutionSize({768, 1024});
+        const SDL_Rect view = input.fit({384, 512});
+        d.setOpenGLView({float(view.w), float(view.h)});
         java.registerNative("ScaleMyView", [this](const std::optional<std::string>& arg) {
             log.push_back("ScaleMyView " + arg.value_or(""));
         });
@@ -125,7 +126,7 @@ protected:
     NoTrace trace;
     engine::RecordingJavaBridge java{trace};
     LifecycleLog app{log};
-    host::WindowInput input;
+    host::WindowInput input{false};
 };
 
 TEST_F(WindowInputTest, MouseAndTouchScreenAreTheOneFinger) {
@@ -170,19 +171,39 @@ TEST_F(WindowInputTest, ResizingMovesTheViewUnderTheFinger) {
     EXPECT_THAT(log, ElementsAre("began 100,924", "ended 100,924"));
 }
 
+// A 1000 x 600 window shows the design 450 x 600 between bars of 275: view (x, y) is design
+// ((x - 275) * 768 / 450, 1024 - y * 1024 / 600), for the mouse and the finger alike.
+TEST_F(WindowInputTest, ALetterboxedWindowMapsTouchesThroughTheSameTransform) {
+    deliver({window(SDL_WINDOWEVENT_SIZE_CHANGED, 1000, 600)});
+    EXPECT_EQ(engine::Director::instance().frameSize(), (engine::Size{450, 600}));
+    const SDL_Rect view = input.view();
+    EXPECT_EQ((std::vector<int>{view.x, view.y, view.w, view.h}), (std::vector<int>{275, 0, 450, 600}));
+    deliver({button(SDL_MOUSEBUTTONDOWN, 500, 300), button(SDL_MOUSEBUTTONUP, 275, 600),
+             finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), finger(SDL_FINGERUP, 1, 0.5f, 0.5f)});
+    EXPECT_THAT(log, ElementsAre("began 384,512", "ended 0,0", "began 384,512", "ended 384,512"));
+}
+
 TEST_F(WindowInputTest, KeysAndWindowStates) {
     EXPECT_TRUE(deliver({key(SDLK_ESCAPE), key(SDLK_BACKSPACE), key(SDLK_b), key(SDLK_b), key(SDLK_x)}));
     EXPECT_THAT(log, ElementsAre("back", "back", "ScaleMyView 90", "ScaleMyView 100"));
 
     log.clear();
-    deliver({window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED),
-             window(SDL_WINDOWEVENT_RESTORED)});
-    EXPECT_THAT(log, ElementsAre("background", "foreground"));
+    // Minimised or hidden, the window has nothing to draw; either way back is one foreground.
+    EXPECT_FALSE(input.hidden());
+    deliver({window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_HIDDEN)});
+    EXPECT_TRUE(input.hidden());
+    deliver({window(SDL_WINDOWEVENT_SHOWN), window(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_FALSE(input.hidden());
+    deliver({window(SDL_WINDOWEVENT_HIDDEN), window(SDL_WINDOWEVENT_SHOWN)});
+    EXPECT_THAT(log, ElementsAre("background", "foreground", "background", "foreground"));
 
     EXPECT_FALSE(input.takeScreenshotRequest());
-    deliver({key(SDLK_F12)});
+    EXPECT_FALSE(input.takeFullScreenRequest());
+    deliver({key(SDLK_F12), key(SDLK_F11)});
     EXPECT_TRUE(input.takeScreenshotRequest());
     EXPECT_FALSE(input.takeScreenshotRequest());
+    EXPECT_TRUE(input.takeFullScreenRequest());
+    EXPECT_FALSE(input.takeFullScreenRequest());
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

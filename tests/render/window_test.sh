@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# `maternity play` in a real window on a virtual X server: once the title's play button has
-# arrived a click on it leads to the mother selection, and the window's own screenshot shows it.
+# `maternity play` in a real window on a virtual X server. The window is wider than the design:
+# the design is letterboxed, and once the title's play button has arrived a click on it where it
+# is drawn leads to the mother selection, which the window's own screenshot shows. Hidden, the
+# window runs no frames.
 # Usage: window_test.sh MATERNITY WORK_DIR. Exits 77 (skipped) without Xvfb or xdotool.
 set -u
 maternity=$1
@@ -35,13 +37,13 @@ wait_for() {
 }
 
 # Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 wait_for . "$work/display" 10 || fail "Xvfb did not start"
 export DISPLAY=:$(head -n 1 "$work/display")
 
-# A window of half the design's size, so that design points are converted, not copied.
-width=384 height=512
+# A landscape window: the design, 3:4, is drawn 450 x 600 between bars of 275 pixels.
+width=1000 height=600 view_x=275 view_w=450 view_h=600
 SDL_AUDIODRIVER=dummy "$maternity" play --settings "$work/settings.json" --trace "$work/trace.jsonl" \
     --window ${width}x${height} --shot-dir "$work" >"$work/out.txt" 2>"$work/err.txt" &
 play_pid=$!
@@ -50,9 +52,23 @@ wait_for '"name":"HelloWorld"' "$work/trace.jsonl" 15 || fail "the title did not
 window=$(timeout 10 xdotool search --sync --name '^Maternity$' | head -n 1)
 [[ -n $window ]] || fail "no window"
 
+# Hidden for 3 s: the game goes to the background and back, and the frame clock (the trace's
+# time) stands still in between.
+xdotool windowunmap --sync "$window"
+wait_for '"op":"stop_animation"' "$work/trace.jsonl" 5 || fail "hiding the window did not stop the game"
+sleep 3
+xdotool windowmap --sync "$window"
+xdotool windowfocus --sync "$window"
+wait_for '"op":"start_animation"' "$work/trace.jsonl" 5 || fail "showing the window did not restart the game"
+(($(grep -c '"op":"stop_animation"' "$work/trace.jsonl") == 1)) || fail "the game went to the background more than once"
+stopped=$(grep '"op":"stop_animation"' "$work/trace.jsonl" | sed 's/.*"t":\([0-9.]*\).*/\1/')
+started=$(grep '"op":"start_animation"' "$work/trace.jsonl" | sed 's/.*"t":\([0-9.]*\).*/\1/')
+awk -v a="$stopped" -v b="$started" 'BEGIN { exit !(b - a < 0.5) }' ||
+    fail "frames ran while the window was hidden (frame clock $stopped s to $started s)"
+
 # The play button rests at design point (493, 358) from about 4 s after the title appears;
 # a click before that finds nothing, so keep clicking until the scene changes.
-x=$((493 * width / 768)) y=$(((1024 - 358) * height / 1024))
+x=$((view_x + 493 * view_w / 768)) y=$(((1024 - 358) * view_h / 1024))
 xdotool mousemove --window "$window" $x $y
 sleep 4
 for ((try = 0; try < 10; ++try)); do
@@ -69,6 +85,6 @@ shot=$(sed -n 's/^screenshot: //p' "$work/out.txt" | head -n 1)
 [[ -f $shot ]] || fail "screenshot $shot missing"
 # The PNG header holds the size; a picture of the scene is far larger than a blank one.
 size=$(od -An -tx1 -j16 -N8 "$shot" | tr -d ' \n')
-[[ $size == $(printf '%08x%08x' $width $height) ]] || fail "screenshot is not ${width}x${height} ($size)"
+[[ $size == $(printf '%08x%08x' $view_w $view_h) ]] || fail "screenshot is not the ${view_w}x${view_h} design ($size)"
 (($(stat -c %s "$shot") > 20000)) || fail "screenshot looks blank"
 echo "mother selection shown: $shot"

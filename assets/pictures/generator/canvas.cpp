@@ -3,15 +3,45 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
+
+#include <hb.h>
 
 namespace pictures {
+namespace {
 
-Canvas::Canvas(int width, int height, cairo_font_face_t* font)
+// The text's glyphs at `size` pixels, laid out left to right in visual order from the origin on
+// the baseline.
+std::vector<cairo_glyph_t> shape(const std::string& text, const Font& font, const std::string& language,
+                                 double size) {
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf8(buffer, text.c_str(), int(text.size()), 0, int(text.size()));
+    if (!language.empty()) hb_buffer_set_language(buffer, hb_language_from_string(language.c_str(), -1));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(font.shaper(), buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer, &count);
+    const double k = size / font.units_per_em();
+    std::vector<cairo_glyph_t> glyphs;
+    double x = 0, y = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        glyphs.push_back({info[i].codepoint, x + position[i].x_offset * k, y - position[i].y_offset * k});
+        x += position[i].x_advance * k;
+        y -= position[i].y_advance * k;
+    }
+    hb_buffer_destroy(buffer);
+    return glyphs;
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height, const FontSet& fonts)
     : width_(width),
       height_(height),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_)),
-      font_(font) {
+      fonts_(fonts) {
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot create surface");
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
@@ -90,21 +120,23 @@ void Canvas::line(double x0, double y0, double x1, double y1, Rgba c, double wid
 }
 
 void Canvas::label(const std::string& text, double cx, double cy, double size, double max_width, Rgba colour,
-                   Rgba outline, double outline_width) {
+                   Rgba outline, double outline_width, const std::string& language) {
     if (text.empty()) return;
+    const Font& font = fonts_.for_language(language);
+    const std::vector<cairo_glyph_t> glyphs = shape(text, font, language, size);
     cairo_save(cr_);
     cairo_new_path(cr_);
-    cairo_set_font_face(cr_, font_);
+    cairo_set_font_face(cr_, font.cairo_face());
     cairo_set_font_size(cr_, size);
     cairo_text_extents_t ext;
-    cairo_text_extents(cr_, text.c_str(), &ext);
-    if (ext.width > max_width && ext.width > 0) {
-        size *= max_width / ext.width;
-        cairo_set_font_size(cr_, size);
-        cairo_text_extents(cr_, text.c_str(), &ext);
-    }
-    cairo_move_to(cr_, cx - ext.x_bearing - ext.width / 2, cy - ext.y_bearing - ext.height / 2);
-    cairo_text_path(cr_, text.c_str());
+    cairo_glyph_extents(cr_, glyphs.data(), int(glyphs.size()), &ext);
+    const double scale = ext.width > max_width && ext.width > 0 ? max_width / ext.width : 1.0;
+    // Shrunk about the origin, the glyphs land centred on (cx, cy).
+    cairo_translate(cr_, cx - (ext.x_bearing + ext.width / 2) * scale, cy - (ext.y_bearing + ext.height / 2) * scale);
+    cairo_scale(cr_, scale, scale);
+    cairo_glyph_path(cr_, glyphs.data(), int(glyphs.size()));
+    cairo_restore(cr_);
+    cairo_save(cr_);
     if (outline_width > 0) {
         cairo_set_source_rgba(cr_, outline.r, outline.g, outline.b, outline.a);
         cairo_set_line_width(cr_, outline_width * 2);

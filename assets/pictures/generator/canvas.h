@@ -8,13 +8,14 @@
 
 #include <string>
 
+#include "fonts.h"
 #include "manifest.h"
 
 namespace pictures {
 
 class Canvas {
 public:
-    Canvas(int width, int height, cairo_font_face_t* font);
+    Canvas(int width, int height, const FontSet& fonts);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -42,16 +43,17 @@ public:
     void line(double x0, double y0, double x1, double y1, Rgba colour, double width);
 
     // Centred text, shrunk to fit max_width; an outline of `outline_width` pixels keeps it
-    // readable on any background.
+    // readable on any background. The text is shaped in the font of `language` (an ISO code;
+    // "" for the default font), so joined scripts join and right-to-left ones run that way.
     void label(const std::string& text, double cx, double cy, double size, double max_width, Rgba colour,
-               Rgba outline = {1, 1, 1, 1}, double outline_width = 0);
+               Rgba outline = {1, 1, 1, 1}, double outline_width = 0, const std::string& language = "");
 
 private:
     int width_;
     int height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
-    cairo_font_face_t* font_;
+    const FontSet& fonts_;
 };
 
 Rgba mix(Rgba a, Rgba b, double t);

@@ -1,6 +1,6 @@
 // Draws every picture of the manifests into the pack folder and lists the files written.
 //
-//   picture_generator --out DIR --list FILE --font TTF MANIFEST...
+//   picture_generator --out DIR --list FILE --font TTF [--language-font CODE=FONT[#INDEX]]... MANIFEST...
 
 #include <algorithm>
 #include <atomic>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "canvas.h"
-#include "label_font.h"
+#include "fonts.h"
 #include "manifest.h"
 #include "painters.h"
 #include "picture_file.h"
@@ -25,6 +25,7 @@ struct Options {
     std::string out_dir;
     std::string list_file;
     std::string font;
+    std::vector<std::pair<std::string, std::string>> language_fonts;
     std::vector<std::string> manifests;
 };
 
@@ -39,14 +40,21 @@ Options parse_options(int argc, char** argv) {
         if (arg == "--out") o.out_dir = next();
         else if (arg == "--list") o.list_file = next();
         else if (arg == "--font") o.font = next();
+        else if (arg == "--language-font") {
+            const std::string value = next();
+            const auto eq = value.find('=');
+            if (eq == std::string::npos) throw std::runtime_error("--language-font needs CODE=FONT");
+            o.language_fonts.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+        }
         else o.manifests.push_back(arg);
     }
     if (o.out_dir.empty() || o.list_file.empty() || o.font.empty() || o.manifests.empty())
-        throw std::runtime_error("usage: picture_generator --out DIR --list FILE --font TTF MANIFEST...");
+        throw std::runtime_error("usage: picture_generator --out DIR --list FILE --font TTF "
+                                 "[--language-font CODE=FONT[#INDEX]]... MANIFEST...");
     return o;
 }
 
-void draw_all(const std::vector<pictures::PictureEntry>& entries, const Options& o, cairo_font_face_t* font) {
+void draw_all(const std::vector<pictures::PictureEntry>& entries, const Options& o, const pictures::FontSet& fonts) {
     for (const auto& entry : entries)
         if (!pictures::find_painter(entry.shape))
             throw std::runtime_error(entry.origin + ": unknown shape '" + entry.shape + "'");
@@ -58,7 +66,7 @@ void draw_all(const std::vector<pictures::PictureEntry>& entries, const Options&
         for (std::size_t i = next++; i < entries.size(); i = next++) {
             try {
                 const auto& entry = entries[i];
-                pictures::Canvas canvas(entry.width, entry.height, font);
+                pictures::Canvas canvas(entry.width, entry.height, fonts);
                 pictures::find_painter(entry.shape)(canvas, entry);
                 pictures::write_picture(canvas, o.out_dir + "/" + entry.file);
             } catch (const std::exception& e) {
@@ -92,8 +100,9 @@ int main(int argc, char** argv) {
         const auto entries = pictures::read_manifest_files(o.manifests);
         std::filesystem::create_directories(o.out_dir);
         {
-            pictures::LabelFont font(o.font);
-            draw_all(entries, o, font.face());
+            pictures::FontSet fonts(o.font);
+            for (const auto& [language, font] : o.language_fonts) fonts.add_language(language, font);
+            draw_all(entries, o, fonts);
         }
         write_list(entries, o.list_file);
         return 0;

@@ -45,7 +45,6 @@ void paint_dropper(Canvas& c, const PictureEntry& s) {
     cairo_save(c.cr());
     cairo_translate(c.cr(), c.w() / 2, c.h() * 0.58);
     cairo_rotate(c.cr(), -M_PI / 2);
-    c.label(s.text("label"), 0, 0, 16, c.h() * 0.4, kInk, kWhite, 2);
     cairo_restore(c.cr());
 }
 
@@ -59,7 +58,6 @@ void paint_dropper_bottle(Canvas& c, const PictureEntry& s) {
     c.round_rect(c.w() * 0.32, c.h() * 0.3, c.w() * 0.36, c.h() * 0.1, 4);
     c.fill_stroke({0.9, 0.9, 0.92, 1}, kLine, 2);
     if (s.number("with_dropper", 1) > 0.5) dropper(c, c.w() / 2, 4, c.h() * 0.42, c.w() * 0.5, 0);
-    tool_label(c, s, c.w() / 2, c.h() * 0.61, 16, c.w() * 0.46);
 }
 
 void paint_drop(Canvas& c, const PictureEntry& s) {
@@ -91,12 +89,10 @@ void paint_tissue_box(Canvas& c, const PictureEntry& s) {
     c.round_rect(6, c.h() * 0.3, c.w() - 12, c.h() * 0.6, 10);
     c.fill_stroke(box, darker(box, 0.4), 2.5);
     tissue_sheet(c, c.w() / 2, c.h() * 0.25, c.w() * 0.45, c.h() * 0.35);
-    tool_label(c, s, c.w() / 2, c.h() * 0.66, 20, c.w() - 20);
 }
 
-void paint_tissue(Canvas& c, const PictureEntry& s) {
+void paint_tissue(Canvas& c, const PictureEntry&) {
     tissue_sheet(c, c.w() / 2, c.h() / 2, c.w() - 8, c.h() - 8);
-    tool_label(c, s, c.w() / 2, c.h() / 2, 16, c.w() * 0.6);
 }
 
 // Cream on a skin spot: spread 0 a dab, 1 rubbed thin.
@@ -125,12 +121,10 @@ void ice_bag(Canvas& c, double cx, double cy, double w, double h, Rgba colour) {
 
 void paint_icebag_icon(Canvas& c, const PictureEntry& s) {
     ice_bag(c, c.w() / 2, c.h() * 0.4, c.w() - 24, c.h() * 0.6, s.colour("fill", {0.4, 0.7, 1, 1}));
-    tool_label(c, s, c.w() / 2, c.h() - 14, 22, c.w() - 8);
 }
 
 void paint_icebag(Canvas& c, const PictureEntry& s) {
     ice_bag(c, c.w() / 2, c.h() / 2, c.w() - 8, c.h() - 8, s.colour("fill", {0.4, 0.7, 1, 1}));
-    tool_label(c, s, c.w() / 2, c.h() * 0.74, 20, c.w() * 0.5);
 }
 
 // A plain block of colour: the invisible hit areas are drawn as black.

@@ -37,7 +37,6 @@ void paint_stethoscope_icon(Canvas& c, const PictureEntry& s) {
         c.circle(w * 0.5 + side * w * 0.12, h * 0.1, 6);
         c.fill(kSteelLine);
     }
-    tool_label(c, s, w / 2, h - 16, 20, w - 8);
 }
 
 // The chest piece is at the left end (its centre 46 pixels from the edge); the tube runs right
@@ -54,13 +53,11 @@ void paint_stethoscope(Canvas& c, const PictureEntry& s) {
         c.fill_stroke({0.2, 0.2, 0.22, 1}, kBlack, 2);
     }
     chest_piece(c, chest_x, chest_y, 34);
-    tool_label(c, s, w * 0.42, h * 0.2, 34, w * 0.4);
 }
 
 // A syringe from its needle tip (tx, ty) to its thumb rest (ex, ey); fill 0..1 of the barrel
-// holds blood; the label runs along the barrel.
-void syringe(Canvas& c, double tx, double ty, double ex, double ey, double width, double fill, Rgba blood,
-             const std::string& label) {
+// holds blood.
+void syringe(Canvas& c, double tx, double ty, double ex, double ey, double width, double fill, Rgba blood) {
     const double length = std::hypot(ex - tx, ey - ty);
     cairo_t* cr = c.cr();
     cairo_save(cr);
@@ -87,13 +84,6 @@ void syringe(Canvas& c, double tx, double ty, double ex, double ey, double width
     c.round_rect(length - 12, -width * 0.55, 10, width * 1.1, 3);
     c.fill_stroke({0.9, 0.9, 0.92, 1}, kSteelLine, 1.5);
     cairo_restore(cr);
-    cairo_save(cr);
-    cairo_translate(cr, tx + (ex - tx) * 0.5, ty + (ey - ty) * 0.5);
-    double angle = std::atan2(ey - ty, ex - tx);
-    if (std::cos(angle) < 0) angle += M_PI;
-    cairo_rotate(cr, angle);
-    c.label(label, 0, -width * 0.95, width * 0.5, barrel, kInk, kWhite, 3);
-    cairo_restore(cr);
 }
 
 // pose: icon (upright, needle up) or use (the needle tip in the top-left corner); fill 0..1.
@@ -101,10 +91,9 @@ void paint_syringe(Canvas& c, const PictureEntry& s) {
     const double fill = s.number("fill", 0);
     const Rgba blood = s.colour("blood", {0.8, 0.1, 0.15, 1});
     if (s.text("pose", "use") == "icon") {
-        syringe(c, c.w() * 0.5, 6, c.w() * 0.5, c.h() - 36, c.w() * 0.3, fill, blood, "");
-        tool_label(c, s, c.w() / 2, c.h() - 16, 20, c.w() - 6);
+        syringe(c, c.w() * 0.5, 6, c.w() * 0.5, c.h() - 36, c.w() * 0.3, fill, blood);
     } else {
-        syringe(c, 12, 14, c.w() - 12, c.h() - 14, c.h() * 0.22, fill, blood, s.text("label"));
+        syringe(c, 12, 14, c.w() - 12, c.h() - 14, c.h() * 0.22, fill, blood);
     }
 }
 
@@ -149,7 +138,6 @@ void paint_gel_tube(Canvas& c, const PictureEntry& s) {
     double angle = std::atan2(ey - ty, ex - tx);
     if (std::cos(angle) < -1e-9 || std::abs(std::cos(angle)) < 1e-9) angle -= M_PI / 2;
     cairo_rotate(cr, angle);
-    c.label(s.text("label"), 0, 0, width * 0.45, std::hypot(ex - tx, ey - ty) * 0.5, kInk, kWhite, 2.5);
     cairo_restore(cr);
 }
 
@@ -186,7 +174,6 @@ void paint_scanner_icon(Canvas& c, const PictureEntry& s) {
     c.ellipse(c.w() / 2, c.h() * 0.36, c.w() * 0.18, c.h() * 0.14);
     c.fill({0.75, 0.75, 0.75, 1});
     probe(c, c.w() * 0.2, c.h() * 0.72, c.w() * 0.85, c.h() * 0.6, c.h() * 0.1, body);
-    tool_label(c, s, c.w() / 2, c.h() - 12, 20, c.w() - 6);
 }
 
 // The scanner's probe head is in the top-left corner; its cable runs to the machine at the
@@ -204,10 +191,9 @@ void paint_scanner(Canvas& c, const PictureEntry& s) {
     c.circle(w - 150, h - 138, 16);
     c.fill({0.8, 0.8, 0.8, 1});
     probe(c, 26, 26, 120, 120, 34, body);
-    c.label(s.text("label"), w - 130, h - 48, 26, 190, kInk, kWhite, 2);
 }
 
-void paint_ecg_icon(Canvas& c, const PictureEntry& s) {
+void paint_ecg_icon(Canvas& c, const PictureEntry&) {
     c.round_rect(8, 8, c.w() - 16, c.h() * 0.55, 10);
     c.fill_stroke({0.1, 0.2, 0.15, 1}, kSteelLine, 3);
     cairo_t* cr = c.cr();
@@ -224,11 +210,10 @@ void paint_ecg_icon(Canvas& c, const PictureEntry& s) {
     c.fill_stroke(kWhite, kSteelLine, 2);
     cable(c, c.w() * 0.3, c.h() * 0.75, c.w() * 0.5, c.h() * 0.9, c.w() * 0.7, c.h() * 0.6, c.w() * 0.8, c.h() * 0.7,
           kTubing, 3);
-    tool_label(c, s, c.w() / 2, c.h() - 14, 22, c.w() - 8);
 }
 
 // The electrode pad is at the left end, 30 pixels in; the cable runs to the plug at the right.
-void paint_ecg_probe(Canvas& c, const PictureEntry& s) {
+void paint_ecg_probe(Canvas& c, const PictureEntry&) {
     const double w = c.w(), h = c.h();
     cable(c, 50, h / 2, w * 0.35, h * 0.95, w * 0.6, h * 0.05, w - 40, h / 2, kTubing, 6);
     c.round_rect(w - 46, h / 2 - 14, 40, 28, 6);
@@ -239,7 +224,6 @@ void paint_ecg_probe(Canvas& c, const PictureEntry& s) {
     c.fill(kSteel);
     c.round_rect(w * 0.45 - 40, 6, 80, 34, 8);
     c.fill_stroke({1, 0.95, 0.6, 1}, kSteelLine, 2);
-    c.label(s.text("label"), w * 0.45, 23, 22, 70, kInk);
 }
 
 // The heart monitor's housing: its display is the left part, 15 to 145 pixels from the left edge
@@ -260,7 +244,6 @@ void paint_monitor(Canvas& c, const PictureEntry& s) {
     cairo_curve_to(cr, hx + hs * 0.7, hy - hs * 1.4, hx + hs * 1.6, hy - hs * 0.2, hx, hy + hs);
     c.fill({0.95, 0.25, 0.35, 1});
     c.label(s.text("value", "120"), 360, h * 0.38, 54, 150, {0.15, 0.5, 0.25, 1});
-    c.label(s.text("label"), 330, h * 0.62, 30, 220, kInk);
     for (int i = 0; i < 3; ++i) {
         c.circle(210 + i * 80, h - 40, 16);
         c.fill_stroke(i == 1 ? Rgba{0.95, 0.3, 0.3, 1} : Rgba{0.4, 0.8, 0.5, 1}, kSteelLine, 2);

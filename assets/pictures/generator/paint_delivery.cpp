@@ -30,12 +30,10 @@ void clamp(Canvas& c, double x, double y, double length, double open, Rgba colou
 
 void paint_clip_icon(Canvas& c, const PictureEntry& s) {
     clamp(c, 14, c.h() * 0.38, c.w() - 28, 0.7, s.colour("fill", {0.35, 0.6, 0.95, 1}));
-    tool_label(c, s, c.w() / 2, c.h() - 14, 22, c.w() - 8);
 }
 
 void paint_clip(Canvas& c, const PictureEntry& s) {
     clamp(c, 8, c.h() / 2, c.w() - 16, 0, s.colour("fill", {0.35, 0.6, 0.95, 1}));
-    tool_label(c, s, c.w() * 0.6, c.h() * 0.2, 14, c.w() * 0.5);
 }
 
 // Scissors: open 1 wide open .. 0 shut.
@@ -62,12 +60,10 @@ void scissors(Canvas& c, double cx, double cy, double size, double open, Rgba ha
 
 void paint_cutter_icon(Canvas& c, const PictureEntry& s) {
     scissors(c, c.w() * 0.5, c.h() * 0.45, c.w() * 0.8, 0.6, s.colour("fill", {0.95, 0.45, 0.3, 1}));
-    tool_label(c, s, c.w() / 2, c.h() - 12, 22, c.w() - 8);
 }
 
 void paint_cutter(Canvas& c, const PictureEntry& s) {
     scissors(c, c.w() * 0.45, c.h() * 0.55, c.w() * 0.85, s.number("open", 1), s.colour("fill", {0.95, 0.45, 0.3, 1}));
-    tool_label(c, s, c.w() * 0.3, c.h() * 0.15, 18, c.w() * 0.5);
 }
 
 // An adhesive bandage with its pad.
@@ -77,7 +73,6 @@ void paint_plaster(Canvas& c, const PictureEntry& s) {
     c.fill_stroke(tape, darker(tape, 0.35), 2);
     c.round_rect(c.w() * 0.3, c.h() * 0.22, c.w() * 0.4, c.h() * 0.56, 6);
     c.fill_stroke({1, 0.97, 0.95, 1}, darker(tape, 0.25), 1.5);
-    tool_label(c, s, c.w() / 2, c.h() / 2, 14, c.w() * 0.38);
 }
 
 void paint_blanket_icon(Canvas& c, const PictureEntry& s) {
@@ -86,7 +81,6 @@ void paint_blanket_icon(Canvas& c, const PictureEntry& s) {
         c.round_rect(10 + i * 4, 18 + i * 14, c.w() - 20 - i * 8, 30, 10);
         c.fill_stroke(i == 0 ? cloth : darker(cloth, 0.1 * i), darker(cloth, 0.4), 2);
     }
-    tool_label(c, s, c.w() / 2, c.h() - 14, 22, c.w() - 8);
 }
 
 void polygon(Canvas& c, std::initializer_list<std::pair<double, double>> points) {

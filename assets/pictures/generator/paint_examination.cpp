@@ -36,7 +36,6 @@ void paint_bp_icon(Canvas& c, const PictureEntry& s) {
     cable(c, c.w() * 0.3, c.h() * 0.55, c.w() * 0.35, c.h() * 0.8, c.w() * 0.6, c.h() * 0.55, c.w() * 0.72, c.h() * 0.68,
          kHose, 3);
     bulb(c, c.w() * 0.8, c.h() * 0.7, 12, 10, {0.2, 0.2, 0.25, 1});
-    tool_label(c, s, c.w() / 2, c.h() - 14, 22, c.w() - 8);
 }
 
 // The cuff on the arm (top left), the gauge column (where the four red marks light up, 186
@@ -51,7 +50,6 @@ void paint_bp_cuff(Canvas& c, const PictureEntry& s) {
     c.round_rect(15 - swell / 2, 12 - swell / 2, 80 + swell, 56 + swell, 14);
     c.fill_stroke(cuff, darker(cuff, 0.4), 3);
     for (int i = 1; i < 4; ++i) c.line(15 + i * 20, 18, 15 + i * 20, 62, darker(cuff, 0.2), 2);
-    c.label(s.text("label"), 55, 40, 22, 70, kWhite, darker(cuff, 0.5), 2);
     c.round_rect(168, 96, 36, 110, 12);
     c.fill_stroke({0.95, 0.97, 1, 1}, kLine, 3);
     for (int i = 0; i < 6; ++i) c.line(204, 110 + i * 16, 212, 110 + i * 16, kLine, 2);
@@ -81,7 +79,6 @@ void thermometer(Canvas& c, double x0, double y0, double x1, double y1, double w
 
 void paint_thermo_icon(Canvas& c, const PictureEntry& s) {
     thermometer(c, 14, c.h() - 40, c.w() - 12, 14, 22, s);
-    tool_label(c, s, c.w() / 2, c.h() - 14, 22, c.w() - 8);
 }
 
 // A long thermometer whose tip (tip=X,Y pixels, near the top-left corner) touches the forehead at
@@ -98,7 +95,6 @@ void paint_long_thermometer(Canvas& c, const PictureEntry& s) {
     c.round_rect(mx + 20, my - 60, 130, 32, 8);
     c.fill_stroke({0.15, 0.2, 0.25, 1}, kLine, 2);
     c.label(s.text("value", "37.0"), mx + 85, my - 44, 22, 110, {0.4, 1, 0.6, 1});
-    tool_label(c, s, mx - 60, my + 40, 26, 140);
 }
 
 void iv_bag(Canvas& c, double cx, double top, double w, double h, const PictureEntry& s) {
@@ -116,7 +112,6 @@ void paint_drip_icon(Canvas& c, const PictureEntry& s) {
     iv_bag(c, c.w() * 0.45, 14, c.w() * 0.4, c.h() * 0.4, s);
     cable(c, c.w() * 0.45, c.h() * 0.66, c.w() * 0.45, c.h() * 0.8, c.w() * 0.2, c.h() * 0.7, c.w() * 0.15, c.h() * 0.6,
          {0.85, 0.9, 0.95, 1}, 3);
-    tool_label(c, s, c.w() / 2, c.h() - 14, 26, c.w() - 8);
 }
 
 // The drip stand: the bag hangs on the pole at the right; its line ends in the needle in the
@@ -128,7 +123,6 @@ void paint_drip(Canvas& c, const PictureEntry& s) {
     c.line(pole - 40, 20, pole + 10, 20, kLine, 5);
     cable(c, pole - 40, 150, pole - 40, 240, 80, 200, 40, 40, {0.88, 0.92, 0.96, 1}, 4);
     iv_bag(c, pole - 40, 26, 70, 96, s);
-    c.label(s.text("label"), pole - 40, 90, 16, 60, kInk);
     c.line(40, 40, 22, 26, kLine, 3);
     c.round_rect(24, 30, 34, 16, 4);
     c.fill({0.95, 0.85, 0.7, 1});
@@ -152,23 +146,21 @@ void mask_cup(Canvas& c, double cx, double cy, double w, double h) {
     c.fill({0.5, 0.85, 0.65, 0.9});
 }
 
-void paint_mask_icon(Canvas& c, const PictureEntry& s) {
+void paint_mask_icon(Canvas& c, const PictureEntry&) {
     mask_cup(c, c.w() * 0.4, c.h() * 0.35, c.w() * 0.5, c.h() * 0.4);
     cable(c, c.w() * 0.45, c.h() * 0.5, c.w() * 0.5, c.h() * 0.75, c.w() * 0.8, c.h() * 0.5, c.w() * 0.85, c.h() * 0.7,
          {0.8, 0.95, 0.85, 1}, 4);
-    tool_label(c, s, c.w() / 2, c.h() - 14, 24, c.w() - 8);
 }
 
 // The oxygen mask: the cup is in the top-left part (50, 60) so that it sits on the face at the
 // working point; its hose runs down to the cylinder at the bottom right.
-void paint_mask(Canvas& c, const PictureEntry& s) {
+void paint_mask(Canvas& c, const PictureEntry&) {
     cable(c, 80, 90, 160, 300, 250, 120, c.w() - 70, c.h() - 170, {0.8, 0.95, 0.85, 1}, 7);
     c.round_rect(c.w() - 110, c.h() - 180, 80, 170, 30);
     c.fill_vertical_gradient(c.h() - 180, c.h() - 10, {0.4, 0.8, 0.55, 1}, {0.2, 0.55, 0.35, 1});
     c.stroke(kLine, 3);
     c.round_rect(c.w() - 88, c.h() - 200, 36, 26, 6);
     c.fill_stroke({0.75, 0.77, 0.8, 1}, kLine, 2);
-    c.label(s.text("label"), c.w() - 70, c.h() - 90, 34, 70, kWhite, {0.1, 0.3, 0.2, 1}, 2);
     mask_cup(c, 50, 60, 96, 84);
 }
 

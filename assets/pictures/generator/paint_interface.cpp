@@ -40,8 +40,17 @@ void gear(Canvas& c, double cx, double cy, double r, Rgba ink) {
     c.fill(kWhite);
 }
 
-// A round button with a drawn icon; icon: play, sound_on, sound_off, globe, gear, menu, back,
-// close.
+// The world: a circle with a meridian and the equator.
+void globe(Canvas& c, double cx, double cy, double r, Rgba ink) {
+    c.circle(cx, cy, r);
+    c.stroke(ink, r * 0.125);
+    c.ellipse(cx, cy, r * 0.44, r);
+    c.stroke(ink, r * 0.1);
+    c.line(cx - r, cy, cx + r, cy, ink, r * 0.1);
+}
+
+// A round button with a drawn icon and no words; icon: play, sound_on, sound_off, globe, gear,
+// menu, back, close.
 void paint_round_button(Canvas& c, const PictureEntry& s) {
     const Rgba fill = s.colour("fill", {0.3, 0.7, 0.95, 1});
     const Rgba ink = s.colour("ink", kWhite);
@@ -53,8 +62,7 @@ void paint_round_button(Canvas& c, const PictureEntry& s) {
     c.stroke(darker(fill, 0.45), std::max(2.0, r * 0.06));
     c.circle(cx, cy, r * 0.86);
     c.stroke(alpha(kWhite, 0.5), std::max(1.5, r * 0.04));
-    const bool labelled = !s.text("label").empty();
-    const double iy = labelled ? cy - r * 0.16 : cy, ir = r * (labelled ? 0.5 : 0.6);
+    const double iy = cy, ir = r * 0.6;
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
     if (icon == "play") {
@@ -76,11 +84,7 @@ void paint_round_button(Canvas& c, const PictureEntry& s) {
             c.line(cx + ir * 0.3, iy + ir * 0.35, cx + ir * 0.9, iy - ir * 0.35, {0.95, 0.2, 0.2, 1}, ir * 0.16);
         }
     } else if (icon == "globe") {
-        c.circle(cx, iy, ir * 0.8);
-        c.stroke(ink, ir * 0.1);
-        c.ellipse(cx, iy, ir * 0.35, ir * 0.8);
-        c.stroke(ink, ir * 0.08);
-        c.line(cx - ir * 0.8, iy, cx + ir * 0.8, iy, ink, ir * 0.08);
+        globe(c, cx, iy, ir * 0.8, ink);
     } else if (icon == "gear") {
         gear(c, cx, iy, ir * 0.85, ink);
     } else if (icon == "menu") {
@@ -101,11 +105,10 @@ void paint_round_button(Canvas& c, const PictureEntry& s) {
         c.line(cx - ir * 0.55, iy + ir * 0.55, cx + ir * 0.55, iy - ir * 0.55, ink, ir * 0.22);
     }
     cairo_new_path(cr);
-    if (labelled)
-        c.label(s.text("label"), cx, cy + r * 0.55, r * 0.32, r * 1.3, ink, darker(fill, 0.5), r * 0.03);
 }
 
-// The game's title on a ribbon: label is the title, subtitle the language it is shown for.
+// The game's title on a ribbon: label is the title, subtitle the name of the language it is shown
+// for, in that language (lang) and its script.
 void paint_banner(Canvas& c, const PictureEntry& s) {
     const Rgba fill = s.colour("fill", {0.95, 0.4, 0.55, 1});
     cairo_t* cr = c.cr();
@@ -125,7 +128,7 @@ void paint_banner(Canvas& c, const PictureEntry& s) {
     c.fill_vertical_gradient(10, h * 0.72, lighter(fill, 0.25), fill);
     c.stroke(darker(fill, 0.45), 5);
     c.label(s.text("label"), w / 2, h * 0.33, h * 0.36, w - 170, kWhite, darker(fill, 0.5), 4);
-    c.label(s.text("subtitle"), w / 2, h * 0.87, h * 0.16, w - 200, darker(fill, 0.55), kWhite, 3);
+    c.label(s.text("subtitle"), w / 2, h * 0.87, h * 0.16, w - 200, darker(fill, 0.55), kWhite, 3, s.text("lang"));
 }
 
 void portrait(Canvas& c, const PictureEntry& s, double cx, double cy, double r) {
@@ -213,7 +216,8 @@ void card_icon(Canvas& c, const PictureEntry& s, double cx, double cy, double r)
     cairo_new_path(cr);
 }
 
-// A selection card: a picture of what it leads to, a number badge and a label.
+// A selection card: a picture of what it leads to over a strip of `number` dots, which count
+// without words (the phases in their order).
 void paint_card(Canvas& c, const PictureEntry& s) {
     const Rgba frame = s.colour("fill", {0.95, 0.5, 0.65, 1});
     c.round_rect(6, 6, c.w() - 12, c.h() - 12, 28);
@@ -227,15 +231,16 @@ void paint_card(Canvas& c, const PictureEntry& s) {
     cairo_clip(c.cr());
     card_icon(c, s, c.w() / 2, 20 + (c.h() - 82) / 2, r);
     cairo_restore(c.cr());
-    c.label(s.text("label"), c.w() / 2, c.h() - 36, 30, c.w() - 100, kWhite, darker(frame, 0.5), 3);
-    if (s.has("number")) {
-        c.circle(40, 40, 26);
-        c.fill_stroke(darker(frame, 0.2), kWhite, 3);
-        c.label(s.text("number"), 40, 40, 30, 40, kWhite);
+    const int dots = int(s.number("number", 0));
+    const double spacing = 44, y = c.h() - 36;
+    for (int i = 0; i < dots; ++i) {
+        c.circle(c.w() / 2 + (i - (dots - 1) / 2.0) * spacing, y, 14);
+        c.fill_stroke(kWhite, darker(frame, 0.5), 4);
     }
 }
 
-// A language button: flag stripes behind the language's name.
+// A language button: flag stripes behind the language's name, in the language (lang) and its
+// script.
 void paint_language_card(Canvas& c, const PictureEntry& s) {
     const Rgba stripes[3] = {s.colour("stripe1", {0.9, 0.2, 0.2, 1}), s.colour("stripe2", {1, 1, 1, 1}),
                              s.colour("stripe3", {0.2, 0.3, 0.8, 1})};
@@ -256,7 +261,25 @@ void paint_language_card(Canvas& c, const PictureEntry& s) {
     c.stroke({0.25, 0.25, 0.3, 1}, 6);
     c.round_rect(24, c.h() / 2 - 34, c.w() - 48, 68, 14);
     c.fill_stroke(alpha(kWhite, 0.92), {0.25, 0.25, 0.3, 1}, 3);
-    c.label(s.text("label"), c.w() / 2, c.h() / 2, 44, c.w() - 70, kInk);
+    c.label(s.text("label"), c.w() / 2, c.h() / 2, 44, c.w() - 70, kInk, kWhite, 0, s.text("lang"));
+}
+
+// The application icon: a swaddled baby before a heart on a rounded square, legible from 16
+// pixels up.
+void paint_app_icon(Canvas& c, const PictureEntry& s) {
+    const Rgba fill = s.colour("fill", {0.95, 0.47, 0.61, 1});
+    const double size = std::min(c.w(), c.h()), edge = std::max(1.0, size / 32);
+    c.round_rect(edge, edge, size - 2 * edge, size - 2 * edge, size * 0.22);
+    c.fill_vertical_gradient(0, size, lighter(fill, 0.45), fill);
+    c.stroke(darker(fill, 0.35), edge);
+    cairo_t* cr = c.cr();
+    const double hx = size / 2, hy = size * 0.5, hs = size * 0.36;
+    cairo_new_path(cr);
+    cairo_move_to(cr, hx, hy + hs);
+    cairo_curve_to(cr, hx - hs * 1.6, hy - hs * 0.2, hx - hs * 0.7, hy - hs * 1.4, hx, hy - hs * 0.5);
+    cairo_curve_to(cr, hx + hs * 0.7, hy - hs * 1.4, hx + hs * 1.6, hy - hs * 0.2, hx, hy + hs);
+    c.fill(kWhite);
+    card_icon(c, s, size / 2, size * 0.52, size * 0.3);
 }
 
 void paint_popup_box(Canvas& c, const PictureEntry& s) {
@@ -265,7 +288,8 @@ void paint_popup_box(Canvas& c, const PictureEntry& s) {
     c.fill_stroke(fill, {0.85, 0.45, 0.6, 1}, 10);
     c.round_rect(40, 30, c.w() - 80, 110, 30);
     c.fill({0.95, 0.45, 0.6, 1});
-    c.label(s.text("label"), c.w() / 2, 85, 60, c.w() - 140, kWhite);
+    // The overlay picks a language: a globe heads it.
+    globe(c, c.w() / 2, 85, 40, kWhite);
 }
 
 void paint_bar_frame(Canvas& c, const PictureEntry& s) {
@@ -375,7 +399,7 @@ constexpr Shape kShapes[] = {
     {"round_button", paint_round_button}, {"banner", paint_banner},       {"card", paint_card},
     {"language_card", paint_language_card}, {"popup_box", paint_popup_box}, {"bar_frame", paint_bar_frame},
     {"bar_fill", paint_bar_fill},         {"tick", paint_tick},           {"hand", paint_hand},
-    {"ring", paint_ring},                 {"clock", paint_clock},
+    {"ring", paint_ring},                 {"clock", paint_clock},         {"app_icon", paint_app_icon},
 };
 
 }  // namespace

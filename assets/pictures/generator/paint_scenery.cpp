@@ -39,7 +39,6 @@ void paint_splash(Canvas& c, const PictureEntry& s) {
     heart_path(c, c.w() / 2, c.h() * 0.45, 150);
     c.fill_stroke(s.colour("heart", {0.95, 0.35, 0.5, 1}), kWhite, 8);
     c.label(s.text("label"), c.w() / 2, c.h() * 0.76, 96, c.w() - 80, kWhite, {0.8, 0.25, 0.4, 1}, 6);
-    c.label(s.text("subtitle"), c.w() / 2, c.h() * 0.84, 48, c.w() - 120, {0.6, 0.2, 0.35, 1});
 }
 
 void cloud_path(Canvas& c, double cx, double cy, double w, double h) {

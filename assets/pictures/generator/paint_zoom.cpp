@@ -78,7 +78,6 @@ void paint_ultrasound(Canvas& c, const PictureEntry& s) {
     c.line(bx - 40, by + 20, bx - 120, by + 10, lighter(baby, 0.1), 34);
     c.line(bx + 150, by + 110, bx + 60, by + 170, lighter(baby, 0.1), 40);
     cairo_restore(cr);
-    c.label(s.text("label"), bx, 40, 30, 300, {0.8, 0.8, 0.75, 1});
 }
 
 // A magnifying glass whose lens centre is `lens` pixels right of the picture's centre, with the

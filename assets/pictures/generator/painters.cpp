@@ -4,11 +4,6 @@
 
 namespace pictures {
 
-void tool_label(Canvas& c, const PictureEntry& s, double cx, double cy, double size, double max_width) {
-    c.label(s.text("label"), cx, cy, size, max_width, s.colour("label_colour", kInk),
-            s.colour("label_outline", kWhite), size * 0.12);
-}
-
 void cable(Canvas& c, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3, Rgba colour,
            double width) {
     cairo_t* cr = c.cr();

@@ -18,10 +18,6 @@ struct Shape {
     Painter paint;
 };
 
-// Draws the entry's label (if any) centred at (cx, cy): dark letters with a light outline, shrunk
-// to max_width.
-void tool_label(Canvas& c, const PictureEntry& s, double cx, double cy, double size, double max_width);
-
 // A cable or hose: a cubic curve from (x0, y0) to (x3, y3), outlined a shade darker.
 void cable(Canvas& c, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3, Rgba colour,
            double width);

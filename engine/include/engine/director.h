@@ -10,6 +10,7 @@
 #include "engine/audio.h"
 #include "engine/geometry.h"
 #include "engine/java_bridge.h"
+#include "engine/log.h"
 #include "engine/notification_center.h"
 #include "engine/random.h"
 #include "engine/scheduler.h"
@@ -31,7 +32,7 @@ struct Services {
     TraceSink* trace = nullptr;  // optional
     // The two-letter code of the device's language, as the platform reports it.
     std::string languageCode = "en";
-    std::function<void(std::string_view tag, std::string_view text)> logSink;
+    std::function<void(LogLevel level, std::string_view tag, std::string_view text)> logSink;
     std::function<void(const std::string& title, const std::string& text)> messageBoxSink;
 };
 
@@ -107,7 +108,9 @@ public:
     JavaBridge& java() { return *services_.java; }
     const std::string& deviceLanguageCode() const { return services_.languageCode; }
 
+    // Both are "log" events of the trace; the host's sink tells them apart.
     void log(std::string_view tag, std::string_view text);
+    void warn(std::string_view tag, std::string_view text);
     void messageBox(const std::string& title, const std::string& text);
     void postNotification(const std::string& name);
     // The host's trace, if it keeps one (engine/trace.h records into it).

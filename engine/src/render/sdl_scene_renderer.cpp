@@ -25,11 +25,13 @@ SDL_Vertex vertex(Vec2 at, SDL_Color c, Vec2 uv) { return SDL_Vertex{{at.x, at.y
 }  // namespace
 
 void SdlSceneRenderer::render(const Scene& scene) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(target_, &w, &h);
+    // The design fills the viewport (the whole output unless the host letterboxes); the clear
+    // blacks out the whole output, bars included.
+    SDL_Rect view{};
+    SDL_RenderGetViewport(target_, &view);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
-    walkScene(scene, designToTarget(Director::instance().winSize(), w, h), *this);
+    walkScene(scene, designToTarget(Director::instance().winSize(), view.w, view.h), *this);
     flush();
     uploads_.dropExpired();
 }

@@ -45,7 +45,7 @@ SdlAudio::~SdlAudio() {
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     Mix_Chunk* c = Mix_LoadWAV(Director::instance().fullPath(file).c_str());
-    if (!c) Director::instance().log(kLogTag, "cannot load sound \"" + file + "\": " + Mix_GetError());
+    if (!c) Director::instance().warn(kLogTag, "cannot load sound \"" + file + "\": " + Mix_GetError());
     chunks_.emplace(file, c);
     return c;
 }
@@ -53,7 +53,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& file) {
 Mix_Music* SdlAudio::music(const std::string& file) {
     if (auto it = music_.find(file); it != music_.end()) return it->second;
     Mix_Music* m = Mix_LoadMUS(Director::instance().fullPath(file).c_str());
-    if (!m) Director::instance().log(kLogTag, "cannot load music \"" + file + "\": " + Mix_GetError());
+    if (!m) Director::instance().warn(kLogTag, "cannot load music \"" + file + "\": " + Mix_GetError());
     music_.emplace(file, m);
     return m;
 }

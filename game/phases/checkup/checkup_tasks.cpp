@@ -19,4 +19,17 @@ void rearmCountedTasks() {
     rearm(fifth, l1_t5);
 }
 
+void rearmEveryCountedTask() {
+    rearmCountedTasks();
+    // The injection's token is ready at 1, the scan's at 3; one more means counted.
+    if (for_l1 == 2) {
+        second = true;
+        for_l1 = 1;
+    }
+    if (for_l2 == 4) {
+        forth = true;
+        for_l2 = 3;
+    }
+}
+
 } // namespace game

@@ -128,6 +128,7 @@ void zoom_view1::ReplaceMyScene() {
 }
 
 void zoom_view1::keyBackClicked() {
+    rearmEveryCountedTask();
     leaveByBackKey(*this, level_1::scene);
 }
 

@@ -103,7 +103,12 @@ void zoom_view2::leaveByBackButton() {
     KivNavigation::presentView(level_1::scene());
 }
 
+// As the back button leaves, without counting the scan: the gel is gone from the belly, so
+// the gel and the scan can be given again.
 void zoom_view2::keyBackClicked() {
+    for_sono = false;
+    pop = 0;
+    rearmEveryCountedTask();
     leaveByBackKey(*this, level_1::scene);
 }
 

@@ -108,7 +108,7 @@ class Particles : public ::testing::Test {
         Director& d = Director::instance();
         d.reset();
         engine::Services services;
-        services.logSink = [this](std::string_view tag, std::string_view text) {
+        services.logSink = [this](engine::LogLevel, std::string_view tag, std::string_view text) {
             logs_.emplace_back(std::string(tag) + ": " + std::string(text));
         };
         d.setServices(std::move(services));

@@ -30,7 +30,7 @@ protected:
         services.audio = &audio;
         services.settings = &settings;
         services.java = &java;
-        services.logSink = [sink](std::string_view, std::string_view text) { sink(text); };
+        services.logSink = [sink](engine::LogLevel, std::string_view, std::string_view text) { sink(text); };
         director().setServices(services);
     }
     static engine::Vec2 at(const game::BabyPart& part) { return part.sprite->position(); }

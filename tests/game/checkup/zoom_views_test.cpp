@@ -154,4 +154,43 @@ TEST_F(ZoomBackKey, FromTheBloodZoomTheInjectionIsNotCountedAndCanBeGivenAgain) 
     EXPECT_EQ(checkup->injection.icon->opacity(), game::tool_code::checkup::available);
 }
 
+// Stethoscope and gel counted (40 %) before the zoom, and the other zoom's task as well.
+TEST_F(ZoomBackKey, TheRebuiltBarShowsWhatItShowedBeforeTheZoom) {
+    game::first = game::third = true;
+    game::l1_t1 = game::l1_t3 = 2;
+
+    // Into the blood zoom with the scan counted (60 %).
+    game::forth = true;
+    game::for_l2 = 4;
+    start<zoom_view1>(zoom_view1::scene());
+    pressBack();
+    auto* checkup = running<game::level_1>();
+    ASSERT_NE(checkup, nullptr);
+    EXPECT_EQ(checkup->progress.percentage(), 60);
+    EXPECT_EQ(checkup->injection.icon->opacity(), game::tool_code::checkup::available);
+
+    // Into the baby zoom with the injection counted instead (60 %).
+    game::forth = false;
+    game::for_l2 = 0;
+    game::second = true;
+    game::for_l1 = 2;
+    game::for_inj = 2;
+    game::for_sono = true;
+    game::pop = 3;
+    start<zoom_view2>(zoom_view2::scene());
+    pressBack();
+    checkup = running<game::level_1>();
+    ASSERT_NE(checkup, nullptr);
+    EXPECT_EQ(checkup->progress.percentage(), 60);
+    EXPECT_FALSE(game::forth) << "the scan is not counted";
+
+    // A later zoom left through its own button counts its task on top.
+    start<zoom_view2>(zoom_view2::scene());
+    tap(106, 918);
+    frames(1);
+    checkup = running<game::level_1>();
+    ASSERT_NE(checkup, nullptr);
+    EXPECT_EQ(checkup->progress.percentage(), 80);
+}
+
 } // namespace

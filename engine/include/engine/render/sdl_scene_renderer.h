@@ -12,7 +12,8 @@ namespace engine::render {
 
 // Draws a scene through an SDL renderer, a window's or a software one over a surface:
 // each picture two textured triangles, tint and opacity as vertex colour, the design
-// stretched onto the whole output by exact fit. Clears first; presenting is the caller's.
+// stretched onto the renderer's viewport by exact fit. Clears first; presenting is the
+// caller's.
 class SdlSceneRenderer : public Renderer, private QuadSink {
 public:
     explicit SdlSceneRenderer(SDL_Renderer* target) : target_(target), uploads_(target) {}
