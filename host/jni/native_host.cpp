@@ -30,9 +30,14 @@ void log(const std::string& text) {
     director().log(kTag, text);
 }
 
-bool sensible(const std::vector<TouchPoint>& touches) {
-    for (const TouchPoint& t : touches)
-        if (!std::isfinite(t.x) || !std::isfinite(t.y)) return false;
+// Points that are not numbers would reach every layer's hit tests.
+bool sensible(const char* what, const std::vector<TouchPoint>& touches) {
+    for (const TouchPoint& t : touches) {
+        if (!std::isfinite(t.x) || !std::isfinite(t.y)) {
+            log(std::string(what) + " with a point that is not a number: ignored");
+            return false;
+        }
+    }
     return true;
 }
 
@@ -148,25 +153,25 @@ void NativeHost::step(double seconds) {
 }
 
 void NativeHost::touchesBegin(const std::vector<TouchPoint>& touches) {
-    if (!launched("nativeTouchesBegin") || !sensible(touches)) return;
+    if (!launched("nativeTouchesBegin") || !sensible("nativeTouchesBegin", touches)) return;
     for (const TouchPoint& t : touches)
         director().touchDispatcher().touchBegan(director().runningScene(), t.id, {t.x, t.y});
 }
 
 void NativeHost::touchesMove(const std::vector<TouchPoint>& touches) {
-    if (!launched("nativeTouchesMove") || !sensible(touches)) return;
+    if (!launched("nativeTouchesMove") || !sensible("nativeTouchesMove", touches)) return;
     for (const TouchPoint& t : touches)
         director().touchDispatcher().touchMoved(director().runningScene(), t.id, {t.x, t.y});
 }
 
 void NativeHost::touchesEnd(const std::vector<TouchPoint>& touches) {
-    if (!launched("nativeTouchesEnd") || !sensible(touches)) return;
+    if (!launched("nativeTouchesEnd") || !sensible("nativeTouchesEnd", touches)) return;
     for (const TouchPoint& t : touches)
         director().touchDispatcher().touchEnded(director().runningScene(), t.id, {t.x, t.y});
 }
 
 void NativeHost::touchesCancel(const std::vector<TouchPoint>& touches) {
-    if (!launched("nativeTouchesCancel") || !sensible(touches)) return;
+    if (!launched("nativeTouchesCancel") || !sensible("nativeTouchesCancel", touches)) return;
     for (const TouchPoint& t : touches)
         director().touchDispatcher().touchCancelled(director().runningScene(), t.id, {t.x, t.y});
 }

@@ -5,7 +5,7 @@
 # JNI checks (-Xcheck:jni) find nothing to warn about.
 #
 # usage: jvm_host_test.sh CASE MATERNITY JAVA JNI_DIR SCREENSHOT_DIFF SCRIPTS CHECKUP_SCRIPT WORK
-#   CASE: playthrough | bridge-natives | missing-send-screen | soak
+#   CASE: playthrough | bridge-natives | missing-send-screen | soak | malformed
 set -euo pipefail
 case_name=$1 maternity=$2 java=$3 jni_dir=$4 screenshot_diff=$5 scripts=$6 checkup=$7 work=$8
 
@@ -126,6 +126,28 @@ soak)
       printf "over %.0f s: Java heap %+d bytes, native heap %+d bytes\n", v["t"] - t0, v["javaHeap"] - java0, v["nativeHeap"] - native0
       if (v["javaHeap"] - java0 > 262144 || v["nativeHeap"] - native0 > 1048576) exit 1
     }' jvm/memory.txt || fail "memory grew"
+  ;;
+malformed)
+  # Natives called before the launch and with arguments that make no sense: each logged and
+  # ignored, no crash, no JNI warning, and the game reaches its title afterwards.
+  (cd jvm && SDL_AUDIODRIVER=none "$java" -Xcheck:jni -cp "$jni_dir/classes" -Djava.library.path="$jni_dir" \
+    com.crestvale.host.MalformedCalls "$PWD/settings.json" > stdout.txt 2> stderr.txt) ||
+    { cat jvm/stderr.txt >&2; fail "the JVM host stopped"; }
+  if grep -n -i 'warning' jvm/stderr.txt >&2; then fail "-Xcheck:jni warned"; fi
+  for line in "EngineNative: nativeRender before nativeInit: ignored" \
+    "EngineNative: ScaleMyView before nativeInit: ignored" \
+    "EngineNative: nativeInit with a surface of 0x256: ignored" \
+    "EngineNative: nativeConfigure after the launch: ignored" \
+    "EngineNative: nativeTouchesMove with a null array: ignored" \
+    "EngineNative: nativeTouchesMove with arrays of different lengths: ignored" \
+    "EngineNative: nativeTouchesCancel with a null array: ignored" \
+    "EngineNative: ScaleMyView with a null text: ignored"; do
+    expect_line jvm/stderr.txt "$line"
+  done
+  [[ $(grep -c -E '^EngineNative: nativeStep of .* s: ignored$' jvm/stderr.txt) == 3 ]] ||
+    fail "not every senseless step was ignored"
+  [[ $(grep -c -E '^EngineNative: nativeTouches(Begin|End) with a point that is not a number: ignored$' jvm/stderr.txt) == 2 ]] ||
+    fail "not every senseless touch was ignored"
   ;;
 *)
   fail "unknown case $case_name"
