@@ -45,11 +45,6 @@ JniJavaBridge::~JniJavaBridge() {
     if (classLoader_) env->DeleteGlobalRef(classLoader_);
 }
 
-std::size_t JniJavaBridge::globalRefs() const {
-    return (classLoader_ ? 1 : 0) + std::size_t(std::count_if(classes_.begin(), classes_.end(),
-                                                              [](const auto& kv) { return kv.second != nullptr; }));
-}
-
 jclass JniJavaBridge::findClass(JNIEnv* env, const std::string& className) {
     if (const auto it = classes_.find(className); it != classes_.end()) return it->second;
     jclass found = nullptr;

@@ -33,9 +33,6 @@ public:
     // A static "()Ljava/lang/String;" method: nothing when missing, failing or returning null.
     std::optional<std::string> callStaticString(const std::string& className, const std::string& method);
 
-    // Global references held: the class loader and the classes resolved so far.
-    std::size_t globalRefs() const;
-
 private:
     struct Target {
         JNIEnv* env;
@@ -43,7 +40,7 @@ private:
         jmethodID method;
     };
 
-    // Null env when the thread is not attached or the class or method is missing.
+    // Nothing (and a log line) when the thread is not attached or the class or method is missing.
     std::optional<Target> resolve(const std::string& className, const std::string& method,
                                   const std::string& signature);
     jclass findClass(JNIEnv* env, const std::string& className);

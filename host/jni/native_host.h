@@ -55,8 +55,6 @@ public:
     // The natives of the bridge class (ScaleMyView and the others).
     void callBridgeNative(const char* name, const std::optional<std::string>& arg);
 
-    JniJavaBridge* java() { return java_.get(); }
-
 private:
     NativeHost() = default;
     engine::Services services();

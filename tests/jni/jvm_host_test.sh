@@ -131,7 +131,7 @@ malformed)
   # Natives called before the launch and with arguments that make no sense: each logged and
   # ignored, no crash, no JNI warning, and the game reaches its title afterwards.
   (cd jvm && SDL_AUDIODRIVER=none "$java" -Xcheck:jni -cp "$jni_dir/classes" -Djava.library.path="$jni_dir" \
-    com.crestvale.host.MalformedCalls "$PWD/settings.json" > stdout.txt 2> stderr.txt) ||
+    com.crestvale.host.MalformedCalls "$PWD/settings.json" calls.txt > stdout.txt 2> stderr.txt) ||
     { cat jvm/stderr.txt >&2; fail "the JVM host stopped"; }
   if grep -n -i 'warning' jvm/stderr.txt >&2; then fail "-Xcheck:jni warned"; fi
   for line in "EngineNative: nativeRender before nativeInit: ignored" \
@@ -148,6 +148,8 @@ malformed)
     fail "not every senseless step was ignored"
   [[ $(grep -c -E '^EngineNative: nativeTouches(Begin|End) with a point that is not a number: ignored$' jvm/stderr.txt) == 2 ]] ||
     fail "not every senseless touch was ignored"
+  # No language code: 13, as for a code outside the list.
+  expect_call "$activity\tcall_multilang\t$string_arg\t13"
   ;;
 *)
   fail "unknown case $case_name"

@@ -1,5 +1,6 @@
 package com.crestvale.host;
 
+import com.crestvale.engine.EngineActivity;
 import com.crestvale.engine.EngineNative;
 import com.crestvale.maternity.MaternityActivity;
 import com.crestvale.testkit.OffscreenGl;
@@ -8,7 +9,8 @@ import com.crestvale.testkit.OffscreenGl;
  * Calls every native with what a careless host might pass: before the launch, nulls, arrays of different lengths,
  * sizes and steps that make no sense. Each is to be logged and ignored; the game then goes on. Exit status 0 when the
  * answers of nativeKeyDown are right and the process is still there, 1 otherwise.
- * usage: MalformedCalls SETTINGS_FILE
+ * The device reports no language (a null code), which the launch takes as an empty one.
+ * usage: MalformedCalls SETTINGS_FILE CALLS_FILE
  */
 public final class MalformedCalls {
     private MalformedCalls() {}
@@ -22,7 +24,9 @@ public final class MalformedCalls {
         }
     }
 
-    public static void main(String[] args) {
+    public static void main(String[] args) throws java.io.IOException {
+        CallRecord.open(args[1]);
+        EngineActivity.deviceLanguage = null;
         System.loadLibrary("maternity");
         expect(OffscreenGl.create(192, 256), "no offscreen GL context");
 
@@ -57,6 +61,7 @@ public final class MalformedCalls {
         }
         expect(EngineNative.nativeKeyDown(4), "the back key not handled once the game runs");
         OffscreenGl.destroy();
+        CallRecord.close();
         System.exit(ok ? 0 : 1);
     }
 }
