@@ -23,7 +23,7 @@ EGLDisplay surfacelessDisplay() {
     return eglGetDisplay(EGL_DEFAULT_DISPLAY);
 }
 
-} // namespace
+}  // namespace
 
 OffscreenEgl::OffscreenEgl(int width, int height) : width_(width), height_(height) {
     create();
@@ -115,4 +115,4 @@ bool OffscreenEgl::writePng(const std::string& path) const {
     return engine::render::writePng(path, width_, height_, rgba.data(), width_ * 4);
 }
 
-} // namespace host
+}  // namespace host

@@ -39,4 +39,4 @@ private:
     void* context_ = nullptr;
 };
 
-} // namespace host
+}  // namespace host

@@ -26,7 +26,7 @@ char returnType(const std::string& signature) {
     return close == std::string::npos || close + 1 >= signature.size() ? '\0' : signature[close + 1];
 }
 
-} // namespace
+}  // namespace
 
 JniJavaBridge::JniJavaBridge(JavaVM* vm, JNIEnv* env, jobject classLoader) : vm_(vm) {
     if (!classLoader) return;
@@ -87,7 +87,7 @@ std::optional<JniJavaBridge::Target> JniJavaBridge::resolve(const std::string& c
 
 bool JniJavaBridge::clearThrown(JNIEnv* env, const std::string& method) {
     if (!env->ExceptionCheck()) return false;
-    env->ExceptionDescribe(); // prints and clears
+    env->ExceptionDescribe();  // prints and clears
     log("Java exception in " + method);
     return true;
 }
@@ -157,4 +157,4 @@ std::optional<std::string> JniJavaBridge::callStaticString(const std::string& cl
     return fromJavaString(env, result.get());
 }
 
-} // namespace host::jni
+}  // namespace host::jni

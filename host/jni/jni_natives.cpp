@@ -191,9 +191,9 @@ jobject appClassLoader(JNIEnv* env) {
     return loader;
 }
 
-} // namespace
+}  // namespace
 
-} // namespace host::jni
+}  // namespace host::jni
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     using namespace host::jni;

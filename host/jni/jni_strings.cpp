@@ -63,7 +63,7 @@ void encodeUtf8(char32_t cp, std::string& out) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::u16string utf8ToUtf16(std::string_view text) {
     std::u16string out;
@@ -90,7 +90,7 @@ std::string utf16ToUtf8(std::u16string_view text) {
             cp = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
             ++i;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            cp = kReplacement; // a lone surrogate
+            cp = kReplacement;  // a lone surrogate
         }
         encodeUtf8(cp, out);
     }
@@ -110,4 +110,4 @@ std::optional<std::string> fromJavaString(JNIEnv* env, jstring text) {
     return utf16ToUtf8(units);
 }
 
-} // namespace host::jni
+}  // namespace host::jni

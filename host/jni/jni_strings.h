@@ -37,4 +37,4 @@ private:
     T ref_;
 };
 
-} // namespace host::jni
+}  // namespace host::jni

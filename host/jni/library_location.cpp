@@ -12,4 +12,4 @@ std::filesystem::path libraryDir() {
     return (ec ? std::filesystem::path(info.dli_fname) : file).parent_path();
 }
 
-} // namespace host::jni
+}  // namespace host::jni

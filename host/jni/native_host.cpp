@@ -41,7 +41,7 @@ bool sensible(const char* what, const std::vector<TouchPoint>& touches) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 NativeHost& NativeHost::instance() {
     // Never destroyed: the library stays loaded while the process lives, and at its exit the
@@ -204,4 +204,4 @@ void NativeHost::messageBox(const std::string& title, const std::string& text) {
         std::cerr << "message box \"" << title << "\": " << text << "\n";
 }
 
-} // namespace host::jni
+}  // namespace host::jni

@@ -19,7 +19,7 @@ namespace host::jni {
 
 struct TouchPoint {
     int id;
-    float x, y; // view pixels, origin top left
+    float x, y;  // view pixels, origin top left
 };
 
 // The game inside the native library: its services, its renderer and its frame clock,
@@ -72,7 +72,7 @@ private:
     std::unique_ptr<engine::render::GlesSceneRenderer> renderer_;
     FramePacer pacer_;
     std::optional<std::chrono::steady_clock::time_point> lastRender_;
-    double stepLag_ = 0; // frames
+    double stepLag_ = 0;  // frames
 };
 
-} // namespace host::jni
+}  // namespace host::jni

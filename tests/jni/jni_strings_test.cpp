@@ -35,7 +35,7 @@ TEST(JniStrings, MalformedInputBecomesReplacementCharacters) {
          u"\uFFFDa"},                            // not a lead byte
         {"\xC3", u"\uFFFD"},                     // cut short
         {"\xC0\xAF", u"\uFFFD\uFFFD"},           // overlong
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"}, // a surrogate written out
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // a surrogate written out
     };
     for (const Case& c : cases)
         EXPECT_EQ(utf8ToUtf16(c.utf8), c.utf16);
@@ -43,4 +43,4 @@ TEST(JniStrings, MalformedInputBecomesReplacementCharacters) {
                                                                          "b");
 }
 
-} // namespace
+}  // namespace

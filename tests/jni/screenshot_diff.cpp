@@ -91,7 +91,7 @@ int compare(const char* a, const char* b, const char* differences) {
     return ok ? 0 : 1;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--black-from") return blackFrom(std::atoi(argv[2]), argv[3]);

@@ -109,7 +109,7 @@ TEST_F(GlesRenderer, QuadsShareADrawWhileTextureAndBlendingStay) {
     for (int i = 0; i < 5000; ++i)
         add("a.png", float(i % 700), float(i / 7));
     renderer.render(scene);
-    EXPECT_EQ(renderer.drawCalls(), 2u); // past one batch's 4096 quads
+    EXPECT_EQ(renderer.drawCalls(), 2u);  // past one batch's 4096 quads
 
     clearScene();
     for (const char* file : {"a.png", "a.png", "b.png", "a.png"})
@@ -118,5 +118,5 @@ TEST_F(GlesRenderer, QuadsShareADrawWhileTextureAndBlendingStay) {
     EXPECT_EQ(renderer.drawCalls(), 3u);
 }
 
-} // namespace
-} // namespace render_test
+}  // namespace
+}  // namespace render_test

@@ -38,12 +38,12 @@ public:
     }
 
 private:
-    host::OffscreenEgl context_; // made current before the renderer builds its GL objects
+    host::OffscreenEgl context_;  // made current before the renderer builds its GL objects
     engine::render::GlesSceneRenderer renderer_;
     std::vector<unsigned char> pixels_;
 };
 
-} // namespace
+}  // namespace
 
 std::string backendName(Backend backend) {
     return backend == Backend::Gles ? "Gles" : "Software";
@@ -54,4 +54,4 @@ std::unique_ptr<RenderTarget> makeTarget(Backend backend, int width, int height)
     return std::make_unique<SoftwareTarget>(width, height);
 }
 
-} // namespace render_test
+}  // namespace render_test

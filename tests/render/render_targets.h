@@ -26,4 +26,4 @@ public:
 
 std::unique_ptr<RenderTarget> makeTarget(Backend backend, int width, int height);
 
-} // namespace render_test
+}  // namespace render_test

@@ -10,7 +10,7 @@ bool negligible(float part, float whole) {
     return std::fabs(part) <= 1e-3f * std::fabs(whole);
 }
 
-} // namespace
+}  // namespace
 
 Quad snapUpright(const Quad& quad) {
     const Vec2 across = quad.corner[1] - quad.corner[0];
@@ -27,4 +27,4 @@ Quad snapUpright(const Quad& quad) {
     return q;
 }
 
-} // namespace engine::render
+}  // namespace engine::render

@@ -11,4 +11,4 @@ namespace engine::render {
 // they are.
 Quad snapUpright(const Quad& quad);
 
-} // namespace engine::render
+}  // namespace engine::render

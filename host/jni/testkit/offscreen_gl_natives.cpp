@@ -57,7 +57,7 @@ const JNINativeMethod kNatives[] = {
 
 #undef NATIVE
 
-} // namespace
+}  // namespace
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     JNIEnv* env = nullptr;

@@ -62,4 +62,4 @@ private:
     std::size_t drawCalls_ = 0;
 };
 
-} // namespace engine::render
+}  // namespace engine::render

@@ -57,7 +57,7 @@ GLuint compile(GLenum kind, const char* source) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 GlProgram::GlProgram() {
     const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
@@ -98,4 +98,4 @@ void GlProgram::use(int width, int height) const {
     glUniform1i(sampler_, 0);
 }
 
-} // namespace engine::render
+}  // namespace engine::render

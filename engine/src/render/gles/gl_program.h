@@ -29,4 +29,4 @@ private:
     int sampler_ = -1;
 };
 
-} // namespace engine::render
+}  // namespace engine::render

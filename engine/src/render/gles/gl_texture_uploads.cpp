@@ -30,7 +30,7 @@ void release(GLuint t) {
     if (t) glDeleteTextures(1, &t);
 }
 
-} // namespace
+}  // namespace
 
 GlTextureUploads::~GlTextureUploads() {
     for (auto& [key, entry] : entries_)
@@ -66,4 +66,4 @@ void GlTextureUploads::reupload() {
         entry.texture = upload(*entry.owner.lock());
 }
 
-} // namespace engine::render
+}  // namespace engine::render

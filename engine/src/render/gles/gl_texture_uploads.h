@@ -38,4 +38,4 @@ private:
     bool uploadedSinceDrop_ = false;
 };
 
-} // namespace engine::render
+}  // namespace engine::render

@@ -27,7 +27,7 @@ void setBlend(Blend blend) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-} // namespace
+}  // namespace
 
 GlesSceneRenderer::GlesSceneRenderer(int width, int height)
     : width_(width), height_(height), program_(std::make_unique<GlProgram>()),
@@ -139,4 +139,4 @@ void GlesSceneRenderer::flush() {
     batchTexture_ = 0;
 }
 
-} // namespace engine::render
+}  // namespace engine::render
