@@ -13,6 +13,8 @@ Director& Director::instance() {
 
 Director::Director() = default;
 
+Director::~Director() { reset(); }
+
 void Director::reset() {
     // Stopped while their nodes are whole, as at a scene swap.
     for (Scene* s : {next_.get(), running_.get()})
@@ -110,7 +112,10 @@ void Director::frame() {
     if (renderer_ && running_) renderer_->render(*running_);
 }
 
-void Director::restoreGLContext() { directorOp("gl_restore"); }
+void Director::restoreGLContext() {
+    if (renderer_) renderer_->restoreContext();
+    directorOp("gl_restore");
+}
 
 void Director::purgeTextureCache() {
     textures_.removeAll();

@@ -9,11 +9,11 @@
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "engine/progress_timer.h"
-#include "engine/render/offscreen_surface.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "picture_files.h"
 #include "pixel_match.h"
+#include "render_targets.h"
 
 namespace render_test {
 namespace {
@@ -22,9 +22,9 @@ using engine::Node;
 using engine::Scene;
 using engine::Sprite;
 using engine::Vec2;
-using engine::render::OffscreenSurface;
 
-class SceneRendering : public testing::Test {
+// Every case runs on both renderers: the GL one must draw what the software one draws.
+class SceneRendering : public testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
         engine::Director::instance().reset();
@@ -68,19 +68,19 @@ void check(Scene& scene, const std::vector<Case>& cases, const std::function<voi
         SCOPED_TRACE(c.name);
         reset(scene);
         c.build(scene);
-        OffscreenSurface surface(768, 1024);
-        ASSERT_TRUE(surface.ok());
-        surface.render(scene);
+        const auto surface = makeTarget(SceneRendering::GetParam(), 768, 1024);
+        ASSERT_TRUE(surface->ok());
+        surface->render(scene);
         for (const Probe& p : c.probes) {
             SCOPED_TRACE(testing::Message() << "at (" << p.at.x << ", " << p.at.y << ")");
-            EXPECT_TRUE(sameColor(surface.pixel(int(p.at.x), int(1024 - p.at.y)), p.expected));
+            EXPECT_TRUE(sameColor(surface->pixel(int(p.at.x), int(1024 - p.at.y)), p.expected));
         }
     }
 }
 
 const auto clearScene = [](Scene& s) { s.removeAllChildren(); };
 
-TEST_F(SceneRendering, DrawOrderAndVisibility) {
+TEST_P(SceneRendering, DrawOrderAndVisibility) {
     const Vec2 p{100, 100};
     check(*scene,
           {
@@ -117,7 +117,7 @@ TEST_F(SceneRendering, DrawOrderAndVisibility) {
           clearScene);
 }
 
-TEST_F(SceneRendering, OpacityAndTint) {
+TEST_P(SceneRendering, OpacityAndTint) {
     const Vec2 p{300, 300};
     check(*scene,
           {
@@ -147,7 +147,7 @@ TEST_F(SceneRendering, OpacityAndTint) {
           clearScene);
 }
 
-TEST_F(SceneRendering, Transforms) {
+TEST_P(SceneRendering, Transforms) {
     const Vec2 c{384, 512};
     check(*scene,
           {
@@ -189,7 +189,7 @@ TEST_F(SceneRendering, Transforms) {
           });
 }
 
-TEST_F(SceneRendering, PartsOfPictures) {
+TEST_P(SceneRendering, PartsOfPictures) {
     const Vec2 c{384, 512};
     check(*scene,
           {
@@ -227,7 +227,7 @@ void writeRedSquares(const std::string& path, int blendDestination) {
     out << "<key>textureFileName</key><string>white.png</string></dict></plist>";
 }
 
-TEST_F(SceneRendering, ParticlesBlendAsTheirDefinitionSays) {
+TEST_P(SceneRendering, ParticlesBlendAsTheirDefinitionSays) {
     writeRedSquares(files.dir() + "/additive.plist", 1);
     writeRedSquares(files.dir() + "/alpha.plist", 771);
     const Vec2 p{300, 300};
@@ -248,7 +248,7 @@ TEST_F(SceneRendering, ParticlesBlendAsTheirDefinitionSays) {
           clearScene);
 }
 
-TEST_F(SceneRendering, ExactFitStretchesEachAxisOnItsOwn) {
+TEST_P(SceneRendering, ExactFitStretchesEachAxisOnItsOwn) {
     add(*scene, "white.png", {200, 500});
     struct Surface {
         int w, h;
@@ -261,12 +261,16 @@ TEST_F(SceneRendering, ExactFitStretchesEachAxisOnItsOwn) {
     };
     for (const Surface& s : surfaces) {
         SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
-        OffscreenSurface surface(s.w, s.h);
-        surface.render(*scene);
-        for (auto [x, y] : s.inside) EXPECT_TRUE(sameColor(surface.pixel(x, y), kWhite)) << x << "," << y;
-        for (auto [x, y] : s.outside) EXPECT_TRUE(sameColor(surface.pixel(x, y), kBlack)) << x << "," << y;
+        const auto surface = makeTarget(GetParam(), s.w, s.h);
+        ASSERT_TRUE(surface->ok());
+        surface->render(*scene);
+        for (auto [x, y] : s.inside) EXPECT_TRUE(sameColor(surface->pixel(x, y), kWhite)) << x << "," << y;
+        for (auto [x, y] : s.outside) EXPECT_TRUE(sameColor(surface->pixel(x, y), kBlack)) << x << "," << y;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, SceneRendering, testing::Values(Backend::Software, Backend::Gles),
+                         [](const auto& info) { return backendName(info.param); });
 
 }  // namespace
 }  // namespace render_test

@@ -41,6 +41,8 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void render(const Scene& scene) = 0;
+    // The graphics context was lost and a new one is current: rebuild what lived in the old one.
+    virtual void restoreContext() {}
 };
 
 // Runs one scene at a time, frame by frame, at a fixed 1/60 s.
@@ -53,6 +55,8 @@ public:
     static constexpr double kFrameTime = 1.0 / 60.0;
 
     static Director& instance();
+    // Releases the scenes while the scheduler and the action manager they leave still exist.
+    ~Director();
     // Drops the scenes, schedules, actions and textures: a fresh engine for a new run.
     void reset();
 
