@@ -119,6 +119,22 @@ void Canvas::line(double x0, double y0, double x1, double y1, Rgba c, double wid
     cairo_new_path(cr_);
 }
 
+// The shaped text's ink drawn at `scale`, centred on (cx, cy), grown by the outline: the bounding
+// box of its four corners in device space.
+Canvas::Box Canvas::text_box(const cairo_text_extents_t& ext, double scale, double cx, double cy,
+                             double outline_width) const {
+    const double hw = ext.width * scale / 2 + outline_width, hh = ext.height * scale / 2 + outline_width;
+    Box box{1e300, 1e300, -1e300, -1e300};
+    for (double dx : {-hw, hw}) {
+        for (double dy : {-hh, hh}) {
+            double x = cx + dx, y = cy + dy;
+            cairo_user_to_device(cr_, &x, &y);
+            box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
+        }
+    }
+    return box;
+}
+
 void Canvas::label(const std::string& text, double cx, double cy, double size, double max_width, Rgba colour,
                    Rgba outline, double outline_width, const std::string& language) {
     if (text.empty()) return;
@@ -130,7 +146,23 @@ void Canvas::label(const std::string& text, double cx, double cy, double size, d
     cairo_set_font_size(cr_, size);
     cairo_text_extents_t ext;
     cairo_glyph_extents(cr_, glyphs.data(), int(glyphs.size()), &ext);
-    const double scale = ext.width > max_width && ext.width > 0 ? max_width / ext.width : 1.0;
+    double scale = ext.width > max_width && ext.width > 0 ? max_width / ext.width : 1.0;
+    double centre_x = cx, centre_y = cy;
+    cairo_user_to_device(cr_, &centre_x, &centre_y);
+    if (centre_x <= 0 || centre_x >= width_ || centre_y <= 0 || centre_y >= height_) {
+        cairo_restore(cr_);
+        throw std::runtime_error("the label \"" + text + "\" is centred outside its picture");
+    }
+    // Shrunk about its centre until the whole label, outline and all, is inside the picture;
+    // the outline keeps its width, so a few rounds close in on the fit.
+    for (int round = 0; round < 8; ++round) {
+        const Box box = text_box(ext, scale, cx, cy, outline_width);
+        const double room = std::min({centre_x / (centre_x - box.x0), (width_ - centre_x) / (box.x1 - centre_x),
+                                      centre_y / (centre_y - box.y0), (height_ - centre_y) / (box.y1 - centre_y)});
+        if (room >= 1) break;
+        scale *= room * 0.98;
+    }
+    label_boxes_.push_back(text_box(ext, scale, cx, cy, outline_width));
     // Shrunk about the origin, the glyphs land centred on (cx, cy).
     cairo_translate(cr_, cx - (ext.x_bearing + ext.width / 2) * scale, cy - (ext.y_bearing + ext.height / 2) * scale);
     cairo_scale(cr_, scale, scale);

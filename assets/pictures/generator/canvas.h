@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 #include "fonts.h"
 #include "manifest.h"
@@ -42,18 +43,29 @@ public:
 
     void line(double x0, double y0, double x1, double y1, Rgba colour, double width);
 
-    // Centred text, shrunk to fit max_width; an outline of `outline_width` pixels keeps it
-    // readable on any background. The text is shaped in the font of `language` (an ISO code;
-    // "" for the default font), so joined scripts join and right-to-left ones run that way.
+    // Centred text, shrunk to fit max_width and to lie whole inside the picture (whatever
+    // transformation is in force); an outline of `outline_width` pixels keeps it readable on any
+    // background. A centre outside the picture is an error. The text is shaped in the font of
+    // `language` (an ISO code; "" for the default font), so joined scripts join and right-to-left
+    // ones run that way.
     void label(const std::string& text, double cx, double cy, double size, double max_width, Rgba colour,
                Rgba outline = {1, 1, 1, 1}, double outline_width = 0, const std::string& language = "");
 
+    // Where the labels drawn so far lie, outline included, in the picture's pixels.
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    const std::vector<Box>& label_boxes() const { return label_boxes_; }
+
 private:
+    Box text_box(const cairo_text_extents_t& ext, double scale, double cx, double cy, double outline_width) const;
+
     int width_;
     int height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
     const FontSet& fonts_;
+    std::vector<Box> label_boxes_;
 };
 
 Rgba mix(Rgba a, Rgba b, double t);

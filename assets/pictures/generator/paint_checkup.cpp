@@ -40,7 +40,7 @@ void paint_stethoscope_icon(Canvas& c, const PictureEntry& s) {
 }
 
 // The chest piece is at the left end (its centre 46 pixels from the edge); the tube runs right
-// to the ear pieces.
+// to the ear pieces. At work the right part is off the screen, so the label keeps to the left.
 void paint_stethoscope(Canvas& c, const PictureEntry& s) {
     const Rgba tube = s.colour("fill", kTubing);
     const double w = c.w(), h = c.h();
