@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/render/quad.h"
@@ -14,6 +15,7 @@ namespace render_test {
 enum class Backend { Software, Gles };
 
 std::string backendName(Backend backend);
+inline void PrintTo(Backend backend, std::ostream* out) { *out << backendName(backend); }
 
 // A surface of either renderer, read back pixel by pixel (origin top left).
 class RenderTarget {
