@@ -4,6 +4,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/decimal.h"
+
 namespace host {
 
 namespace {
@@ -29,9 +31,9 @@ const std::unordered_map<std::string, Syntax>& syntaxTable() {
 }
 
 bool toNumber(const std::string& word, double& out) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    const std::optional<double> number = engine::parseDouble(word);
+    if (number) out = *number;
+    return number.has_value();
 }
 
 std::string trim(const std::string& s) {
