@@ -1,0 +1,53 @@
+#include "web_script.h"
+
+#include <iostream>
+#include <sstream>
+
+#include <emscripten.h>
+
+#include "engine/file_io.h"
+#include "web_entry.h"
+
+namespace host::web {
+
+namespace {
+
+constexpr const char* kTraceFile = "/trace.jsonl";
+
+EM_JS(void, maternity_script_ended, (int status, const char* trace, const char* errors), {
+    Module["scriptEnded"](status, UTF8ToString(trace), UTF8ToString(errors));
+});
+
+// Writes to the console and keeps a copy for the page.
+class TeeBuffer : public std::stringbuf {
+public:
+    explicit TeeBuffer(std::ostream& console) : console_(console) {}
+
+protected:
+    int sync() override {
+        console_ << str().substr(shown_) << std::flush;
+        shown_ = str().size();
+        return 0;
+    }
+
+private:
+    std::ostream& console_;
+    std::size_t shown_ = 0;
+};
+
+} // namespace
+
+int scriptMain(const std::vector<std::string>& args, WebGlCanvas& canvas) {
+    std::vector<std::string> simArgs{"--trace", kTraceFile};
+    simArgs.insert(simArgs.end(), args.begin(), args.end());
+    TeeBuffer errors(std::cerr);
+    std::ostream err(&errors);
+    const int status = simMain(simArgs, webEntry(canvas), err);
+    err.flush();
+    std::string problem;
+    const std::string trace = engine::readWholeFile(kTraceFile, problem).value_or("");
+    maternity_script_ended(status, trace.c_str(), errors.str().c_str());
+    return status;
+}
+
+} // namespace host::web
