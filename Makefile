@@ -2,7 +2,10 @@
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: deps build test test-sanitize demo play bench clean
+# emscripten's tools load their node modules from Debian's folder.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+
+.PHONY: deps build test test-sanitize demo play bench web clean
 
 deps:
 	@scripts/install-deps
@@ -29,5 +32,13 @@ play: build
 bench: build
 	build/bench/maternity_bench
 
+# The browser build into build-web/site. It loads the native build's asset pack, so only
+# that part of the native tree is built first.
+web: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATERNITY_WERROR=$(WERROR)
+	cmake --build build --target asset_pack -j $(JOBS)
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DMATERNITY_WERROR=$(WERROR)
+	$(EMSCRIPTEN_ENV) cmake --build build-web -j $(JOBS)
+
 clean:
-	rm -rf build build-sanitize demo-out
+	rm -rf build build-sanitize build-web demo-out
