@@ -18,8 +18,8 @@
 #include "engine/web/browser_settings.h"
 #include "engine/web/web_audio.h"
 #include "game/app/native_entry.h"
-#include "window/echo_trace.h"
-#include "window/frame_pacer.h"
+#include "shared/echo_trace.h"
+#include "shared/frame_pacer.h"
 
 namespace host::web {
 
