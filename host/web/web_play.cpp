@@ -104,16 +104,17 @@ public:
     }
 
 private:
-    // Whole 1/60 s frames of the time since the last animation frame; only the last is drawn.
+    // Whole 1/60 s frames of the time since the last animation frame; only the last is drawn,
+    // and none while the context is lost: the game goes on until the browser restores it.
     static EM_BOOL tick(double milliseconds, void* self) {
         auto* game = static_cast<WebGame*>(self);
         const auto now = std::chrono::duration<double, std::milli>(milliseconds);
         const auto elapsed = game->last_ ? now - *game->last_ : decltype(now)::zero();
         game->last_ = now;
         const int due = game->pacer_.advance(std::chrono::duration_cast<FramePacer::Duration>(elapsed));
-        if (game->canvas_.lost()) return EM_TRUE;
+        const bool drawable = !game->canvas_.lost();
         for (int i = 0; i < due; ++i) {
-            director().setRenderer(i + 1 == due ? &game->renderer_ : nullptr);
+            director().setRenderer(drawable && i + 1 == due ? &game->renderer_ : nullptr);
             director().frame();
         }
         // Kept between frames, so that a restored context reaches the renderer.
@@ -134,17 +135,22 @@ private:
 
 std::unique_ptr<WebGame> game;
 
+EM_JS(void, maternity_cannot_play, (const char* reason), { Module["cannotPlay"](UTF8ToString(reason)); });
+
+int cannotPlay(const char* reason) {
+    std::cerr << "maternity: " << reason << "\n";
+    maternity_cannot_play(reason);
+    return 1;
+}
+
 }  // namespace
 
 int playMain(WebGlCanvas& canvas) {
-    if (!canvas.ok()) {
-        std::cerr << "maternity: this browser offers no WebGL\n";
-        return 1;
-    }
+    if (!canvas.ok()) return cannotPlay("this browser offers no WebGL");
     game = std::make_unique<WebGame>(canvas);
     if (!game->ok()) {
-        std::cerr << "maternity: the WebGL shaders do not build\n";
-        return 1;
+        game.reset();
+        return cannotPlay("the WebGL shaders do not build");
     }
     game->start();
     return 0;

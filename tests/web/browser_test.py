@@ -212,6 +212,9 @@ def check_play(browser, base, workdir: Path) -> list[str]:
     if not wait_for(lambda: screens_sent(browser).count("Crestvale_HelloWorld") > titles, 10):
         problems.append("play: Escape did not lead back to the title")
 
+    # What the engine reports on the console: a picture, sound, definition or setting it cannot use.
+    problems += [f"play: {line}" for line in browser.console
+                 if line.split(": ", 1)[-1].startswith(("Audio:", "Texture:", "Particles:", "Settings:"))]
     stored = browser.evaluate(STORED_SETTINGS, await_promise=True)
     if not stored or "Ad_Gravity_Bottom" not in stored:
         problems.append(f"play: the launch's settings are not in IndexedDB ({stored!r})")

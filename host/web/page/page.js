@@ -8,6 +8,7 @@ const query = new URLSearchParams(location.search);
 const scriptUrl = query.get("script");
 // Touches, the back key, visibility and size reach the game only once it plays.
 let playing = false;
+let failed = false;
 
 function showStatus(text) {
   document.getElementById("status").textContent = text;
@@ -113,12 +114,16 @@ var Module = {
     showStatus("The game cannot be loaded: " + reason);
   },
 
-  onRuntimeInitialized: function() {
-    document.getElementById("loading").classList.add("done");
+  cannotPlay: function(reason) {
+    failed = true;
+    document.getElementById("progress").hidden = true;
+    showStatus("The game cannot be played here: " + reason);
   },
 
-  // The game's frame loop is running.
+  // The game's frame loop is running (or the script has ended).
   postRun: function() {
+    if (failed) return;
+    document.getElementById("loading").classList.add("done");
     if (scriptUrl !== null) return;
     playing = true;
     history.pushState({maternity: true}, "");
