@@ -14,7 +14,7 @@ std::optional<std::vector<unsigned char>> inflateStream(const std::vector<unsign
     std::vector<unsigned char> out;
     constexpr std::size_t kChunk = 64u << 10;
     int rc = Z_OK;
-    while (rc == Z_OK && out.size() < maxSize) {
+    while (rc == Z_OK && out.size() <= maxSize) {
         const std::size_t used = out.size();
         out.resize(used + kChunk);
         z.next_out = out.data() + used;
@@ -23,7 +23,8 @@ std::optional<std::vector<unsigned char>> inflateStream(const std::vector<unsign
         out.resize(used + kChunk - z.avail_out);
     }
     inflateEnd(&z);
-    if (rc != Z_STREAM_END) return std::nullopt;
+    // Whole chunks may overshoot the bound: what lies past it counts.
+    if (rc != Z_STREAM_END || out.size() > maxSize) return std::nullopt;
     return out;
 }
 
