@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include "engine/file_io.h"
+#include "engine/web/browser_settings.h"
 #include "web_entry.h"
 
 namespace host::web {
@@ -44,6 +45,8 @@ int scriptMain(const std::vector<std::string>& args, WebGlCanvas& canvas) {
     std::ostream err(&errors);
     const int status = simMain(simArgs, webEntry(canvas), err);
     err.flush();
+    // A settings file the script named in the page's IndexedDB folder is kept, as in play.
+    engine::web::writeBackBrowserStorage();
     std::string problem;
     const std::string trace = engine::readWholeFile(kTraceFile, problem).value_or("");
     maternity_script_ended(status, trace.c_str(), errors.str().c_str());

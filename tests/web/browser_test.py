@@ -5,7 +5,7 @@ from a local HTTP server and plays simulator scripts through the page's test hoo
 script, and its screenshot of the title with the software renderer's.
 
 It also plays the page as a player would: clicks, the back key, a lost WebGL context, the
-settings in IndexedDB.
+settings in IndexedDB, read back after a reload.
 
 Exits 77 (reported as skipped) when there is no web build to test, unless
 $MATERNITY_WEB_REQUIRED is set (as CI sets it after `make web`)."""
@@ -222,6 +222,28 @@ def check_play(browser, base, workdir: Path) -> list[str]:
     return problems
 
 
+def check_settings_survive_reload(browser, base, workdir: Path) -> list[str]:
+    """A language picked in one visit is the launch's language in the next: the settings file
+    in the page's IndexedDB folder is read back in before the game starts."""
+    (workdir / "launch.sim").write_text("wait 1\n", encoding="utf-8")
+    store = "settings=/persist/settings.json"
+    status, _, errors = play_in_page(browser, f"{base}/index.html?script=test-scripts/launch.sim&{store}"
+                                              "&set=IsLocalAppLanguage=true&set=MyMultiLanguageID=4")
+    if status != 0:
+        return [f"reload: the first run ended with status {status}: {errors}"]
+    if not wait_for(lambda: '"MyMultiLanguageID": 4' in (browser.evaluate(STORED_SETTINGS, await_promise=True) or ""),
+                    10):
+        return ["reload: the settings never reached IndexedDB"]
+    status, trace, errors = play_in_page(browser, f"{base}/index.html?script=test-scripts/launch.sim&{store}")
+    if status != 0:
+        return [f"reload: the second run ended with status {status}: {errors}"]
+    languages = [e.get("arg") for e in events(trace) if e["ev"] == "java" and e["method"] == "call_multilang"]
+    if languages != ["4"]:
+        return [f"reload: the launch after a reload passed the language {languages}, not the stored 4"]
+    print("reload: the stored language came back after the reload")
+    return []
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--site", type=Path, required=True, help="the web build's site folder")
@@ -244,6 +266,7 @@ def main() -> int:
         with Browser(width=768, height=1024) as browser:
             problems += check_title_screenshot(browser, base, args.maternity, workdir)
             problems += check_play(browser, base, workdir)
+            problems += check_settings_survive_reload(browser, base, workdir)
             for script in args.script:
                 problems += check_trace(browser, base, args.maternity, script, workdir)
             problems += [f"page console: {line}" for line in browser.exceptions]

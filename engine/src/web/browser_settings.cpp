@@ -7,7 +7,9 @@ namespace engine::web {
 
 void BrowserSettings::flush() {
     file_.flush();
-    maternity_storage_write_back();
+    writeBackBrowserStorage();
 }
+
+void writeBackBrowserStorage() { maternity_storage_write_back(); }
 
 }  // namespace engine::web

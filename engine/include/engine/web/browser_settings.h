@@ -27,4 +27,8 @@ private:
     FileSettings file_;
 };
 
+// Writes the page's IndexedDB folders back, as every BrowserSettings flush does after writing
+// its file; for files written there by other means.
+void writeBackBrowserStorage();
+
 }  // namespace engine::web
