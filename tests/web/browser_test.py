@@ -96,7 +96,7 @@ def progress_of(node: dict) -> list[float]:
 def what_must_agree(trace: str) -> dict:
     evs = events(trace)
     return {
-        "scenes": [(e["t"], e.get("scene", e.get("name"))) for e in evs if e["ev"] == "scene"],
+        "scenes": [(e["t"], e["name"]) for e in evs if e["ev"] == "scene"],
         "progress": [(e["t"], progress_of(e["root"])) for e in evs if e["ev"] == "dump" and e.get("root")],
         "Completlevel": [(e["t"], e["value"]) for e in evs if e["ev"] == "setting" and e["key"] == "Completlevel"],
     }
