@@ -13,6 +13,8 @@ Director& Director::instance() {
 
 Director::Director() = default;
 
+Director::~Director() { reset(); }
+
 void Director::reset() {
     // Stopped while their nodes are whole, as at a scene swap.
     for (Scene* s : {next_.get(), running_.get()})

@@ -86,6 +86,10 @@ bool OffscreenEgl::fail(const char* what) {
     return false;
 }
 
+void OffscreenEgl::present() const {
+    if (ok()) glFlush();
+}
+
 std::vector<unsigned char> OffscreenEgl::readPixels() const {
     std::vector<unsigned char> rgba(std::size_t(width_) * height_ * 4);
     if (!ok()) return rgba;

@@ -20,6 +20,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    // Hands the frame drawn so far to the GL, as a window's buffer swap would; a pbuffer has
+    // no swap, and a driver that defers work keeps every unpresented frame queued.
+    void present() const;
     // The framebuffer as 8-bit RGBA rows, top row first.
     std::vector<unsigned char> readPixels() const;
     bool writePng(const std::string& path) const;

@@ -54,6 +54,8 @@ public:
     static constexpr double kFrameTime = 1.0 / 60.0;
 
     static Director& instance();
+    // Releases the scenes while the scheduler and the action manager they leave still exist.
+    ~Director();
     // Drops the scenes, schedules, actions and textures: a fresh engine for a new run.
     void reset();
 

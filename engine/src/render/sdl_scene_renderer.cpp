@@ -4,6 +4,7 @@
 
 #include "axis_aligned_copy.h"
 #include "engine/render/scene_walker.h"
+#include "pixel_snap.h"
 
 namespace engine::render {
 
@@ -33,9 +34,10 @@ void SdlSceneRenderer::render(const Scene& scene) {
     uploads_.dropExpired();
 }
 
-void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad& q, Blend blend) {
+void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad& unsnapped, Blend blend) {
     SDL_Texture* t = uploads_.get(texture);
     if (!t) return;
+    const Quad q = snapUpright(unsnapped);
     if (const auto copy = asCopy(q, texture->width(), texture->height())) {
         flush();
         SDL_SetTextureBlendMode(t, sdlBlend(blend));

@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "../pixel_snap.h"
 #include "engine/render/scene_walker.h"
 #include "gl_program.h"
 #include "gl_texture_uploads.h"
@@ -112,9 +113,10 @@ void GlesSceneRenderer::render(const Scene& scene) {
     uploads_->dropExpired();
 }
 
-void GlesSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad& q, Blend blend) {
+void GlesSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad& unsnapped, Blend blend) {
     const GLuint t = uploads_->get(texture);
     if (!t) return;
+    const Quad q = snapUpright(unsnapped);
     if (t != batchTexture_ || blend != batchBlend_ || vertices_.size() == kBatchQuads * 4) {
         flush();
         batchTexture_ = t;

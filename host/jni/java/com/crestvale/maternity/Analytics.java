@@ -1,0 +1,18 @@
+package com.crestvale.maternity;
+
+import com.crestvale.host.CallRecord;
+
+/** Stand-in for the analytics class: tracker set-up and screen views, recorded. */
+public final class Analytics {
+    private static final String CLASS = "com/crestvale/maternity/Analytics";
+
+    private Analytics() {}
+
+    public static void setTrackerWithTrackingId(String id) {
+        CallRecord.add(CLASS, "setTrackerWithTrackingId", "(Ljava/lang/String;)V", id);
+    }
+
+    public static void sendScreen(String name) {
+        CallRecord.add(CLASS, "sendScreen", "(Ljava/lang/String;)V", name);
+    }
+}
