@@ -1,8 +1,8 @@
 #include "web_play.h"
 
 #include <chrono>
-#include <iostream>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,11 +50,9 @@ engine::Director& director() { return engine::Director::instance(); }
 class WebGame {
 public:
     explicit WebGame(WebGlCanvas& canvas)
-        : canvas_(canvas), javaEcho_(std::cerr, nullptr), java_(javaEcho_), settings_(kSettingsFile),
-          renderer_(canvas.width(), canvas.height()) {
+        : canvas_(canvas), javaEcho_(std::cerr, nullptr), java_(javaEcho_), renderer_(canvas.width(), canvas.height()) {
         engine::Services services;
         services.audio = &audio_;
-        services.settings = &settings_;
         services.java = &java_;
         services.languageCode = browserLanguage();
         services.logSink = [](std::string_view tag, std::string_view text) { std::cerr << tag << ": " << text << "\n"; };
@@ -62,6 +60,10 @@ public:
             std::cerr << "message box \"" << title << "\": " << text << "\n";
         };
         director().reset();
+        // The log first: opening the store logs a corrupt file it moves aside.
+        director().setServices(services);
+        settings_.emplace(kSettingsFile);
+        services.settings = &*settings_;
         director().setServices(services);
         director().setAssetRoot(MATERNITY_PACK_DIR);
         director().setRenderer(&renderer_);
@@ -126,7 +128,7 @@ private:
     EchoTrace javaEcho_;  // the Java side does not exist in the page: its calls go to the console
     engine::RecordingJavaBridge java_;
     engine::web::WebAudio audio_;
-    engine::web::BrowserSettings settings_;
+    std::optional<engine::web::BrowserSettings> settings_;
     engine::render::GlesSceneRenderer renderer_;
     FramePacer pacer_;
     std::optional<std::chrono::duration<double, std::milli>> last_;
