@@ -4,7 +4,8 @@ from a local HTTP server and plays simulator scripts through the page's test hoo
 (index.html?script=FILE.sim). Its trace must agree with the native simulator's for the same
 script, and its screenshot of the title with the software renderer's.
 
-It also plays the page as a player would: clicks, the back key, a lost WebGL context, the
+It also plays the page as a player would: clicks (also in a landscape window, where the canvas
+is letterboxed), the back key, a lost WebGL context, the
 settings in IndexedDB, read back after a reload.
 
 Exits 77 (reported as skipped) when there is no web build to test, unless
@@ -181,15 +182,21 @@ def check_play(browser, base, workdir: Path) -> list[str]:
     if not wait_for(lambda: "Crestvale_HelloWorld" in screens_sent(browser), 60):
         return ["play: the title never showed"]
 
-    def click_play():
+    # The play button's design point, on a canvas at (left, top) of the given size.
+    def click_play(left=0, top=0, width=768, height=1024):
+        x, y = left + 493 * width / 768, top + (1024 - 358) * height / 1024
         for kind, buttons in (("mousePressed", 1), ("mouseReleased", 0)):
-            browser.command("Input.dispatchMouseEvent", type=kind, x=493, y=1024 - 358, button="left",
+            browser.command("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
                             buttons=buttons, clickCount=1)
 
     # The play button takes a few seconds to rise: clicked once a second until it answers.
-    ticks = iter(range(10**6))
-    if not wait_for(lambda: "Crestvale_phase" in screens_sent(browser), 60,
-                    lambda: next(ticks) % 4 == 0 and click_play()):
+    def clicked_until_selection(seconds, **canvas):
+        ticks = iter(range(10**6))
+        wanted = screens_sent(browser).count("Crestvale_phase") + 1
+        return wait_for(lambda: screens_sent(browser).count("Crestvale_phase") >= wanted, seconds,
+                        lambda: next(ticks) % 4 == 0 and click_play(**canvas))
+
+    if not clicked_until_selection(60):
         return ["play: a click on the play button did not open the mother selection"]
 
     browser.evaluate("window.lostContext = document.getElementById('canvas').getContext('webgl')"
@@ -211,6 +218,19 @@ def check_play(browser, base, workdir: Path) -> list[str]:
         browser.command("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape", windowsVirtualKeyCode=27)
     if not wait_for(lambda: screens_sent(browser).count("Crestvale_HelloWorld") > titles, 10):
         problems.append("play: Escape did not lead back to the title")
+
+    # A landscape window: the canvas is the largest 3:4 rectangle in it, centred, and a click
+    # lands where the player sees the button.
+    browser.command("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
+    time.sleep(0.5)
+    box = browser.evaluate("(() => { const c = document.getElementById('canvas'), r = c.getBoundingClientRect();"
+                           " return [r.left, r.top, r.width, r.height, c.width, c.height]; })()")
+    if box != [370, 0, 540, 720, 540, 720]:
+        problems.append(f"play: in a 1280x720 window the canvas is {box}, not 540x720 at (370, 0)")
+    elif not clicked_until_selection(30, left=370, top=0, width=540, height=720):
+        problems.append("play: in a 1280x720 window a click on the play button did not open the mother selection")
+    browser.command("Emulation.setDeviceMetricsOverride", width=browser.width, height=browser.height,
+                    deviceScaleFactor=1, mobile=False)
 
     # What the engine reports on the console: a picture, sound, definition or setting it cannot use.
     problems += [f"play: {line}" for line in browser.console
