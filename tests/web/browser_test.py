@@ -4,9 +4,9 @@ from a local HTTP server and plays simulator scripts through the page's test hoo
 (index.html?script=FILE.sim). Its trace must agree with the native simulator's for the same
 script, and its screenshot of the title with the software renderer's.
 
-It also plays the page as a player would: clicks (also in a landscape window, where the canvas
-is letterboxed), the back key, a lost WebGL context, the
-settings in IndexedDB, read back after a reload.
+It also plays the page as a player would: clicks (also in a landscape window, where the
+canvas is letterboxed), the back key, a lost WebGL context, the settings in IndexedDB, read
+back after a reload.
 
 Exits 77 (reported as skipped) when there is no web build to test, unless
 $MATERNITY_WEB_REQUIRED is set (as CI sets it after `make web`)."""
