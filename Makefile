@@ -3,7 +3,10 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 PREFIX ?= /usr/local
 
-.PHONY: deps build test test-sanitize demo play bench install package clean
+# emscripten's tools load their node modules from Debian's folder.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+
+.PHONY: deps build test test-sanitize demo play bench install package web clean
 
 deps:
 	@scripts/install-deps
@@ -36,5 +39,13 @@ install: build
 package: build
 	cd build && cpack
 
+# The browser build into build-web/site. It loads the native build's asset pack, so only
+# that part of the native tree is built first.
+web: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATERNITY_WERROR=$(WERROR)
+	cmake --build build --target asset_pack -j $(JOBS)
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DMATERNITY_WERROR=$(WERROR)
+	$(EMSCRIPTEN_ENV) cmake --build build-web -j $(JOBS)
+
 clean:
-	rm -rf build build-sanitize demo-out
+	rm -rf build build-sanitize build-web demo-out

@@ -29,7 +29,7 @@ std::string serialize(const Values& values) {
     Json doc = Json::object();
     for (const auto& [key, value] : values) {
         if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) continue;
-        std::visit([&doc, &key](auto v) { doc[key] = v; }, value);
+        std::visit([&doc, &name = key](auto v) { doc[name] = v; }, value);
     }
     return doc.dump(2) + "\n";
 }

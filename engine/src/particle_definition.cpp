@@ -1,12 +1,11 @@
 #include "engine/particle_definition.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
-#include <unordered_map>
 
-#include <pugixml.hpp>
+#include "engine/decimal.h"
+#include "plist_dictionary.h"
 
 namespace engine {
 
@@ -18,17 +17,11 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// The <key>/<value> pairs of a property-list dictionary. The views point into the
-// document, which outlives the reader.
+// Typed reads of a property-list dictionary's values.
 class PlistReader {
   public:
-    PlistReader(pugi::xml_node dict, std::string& problems) : problems_(problems) {
-        for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
-            const pugi::xml_node value = key.next_sibling();
-            if (value && std::string_view(value.name()) != "key")
-                values_[key.child_value()] = value;
-        }
-    }
+    PlistReader(const PlistDictionary& values, std::string& problems)
+        : values_(values), problems_(problems) {}
 
     void read(std::string_view key, float& out) {
         if (const auto v = number(key)) out = float(*v);
@@ -37,27 +30,25 @@ class PlistReader {
         if (const auto v = number(key)) out = int(std::lround(std::clamp(*v, -1e9, 1e9)));
     }
     void read(std::string_view key, std::string& out) {
-        if (const auto it = values_.find(key); it != values_.end())
-            out = trimmed(it->second.child_value());
+        if (const auto it = values_.find(std::string(key)); it != values_.end())
+            out = trimmed(it->second.text);
     }
 
   private:
     std::optional<double> number(std::string_view key) {
-        const auto it = values_.find(key);
+        const auto it = values_.find(std::string(key));
         if (it == values_.end()) return std::nullopt;
-        const std::string_view type = it->second.name();
+        const std::string_view type = it->second.element;
         if (type == "true") return 1.0;
         if (type == "false") return 0.0;
-        const std::string_view text = trimmed(it->second.child_value());
-        double v = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        if (ec == std::errc() && end == text.data() + text.size() && std::isfinite(v)) return v;
+        const std::string_view text = trimmed(it->second.text);
+        if (const std::optional<double> v = parseDouble(text); v && std::isfinite(*v)) return v;
         if (!problems_.empty()) problems_ += "; ";
         problems_ += "\"" + std::string(key) + "\" is not a number";
         return std::nullopt;
     }
 
-    std::unordered_map<std::string_view, pugi::xml_node> values_;
+    const PlistDictionary& values_;
     std::string& problems_;
 };
 
@@ -73,23 +64,10 @@ void readColor(PlistReader& in, const std::string& prefix, Color4F& c) {
 std::optional<ParticleDefinition> loadParticleDefinition(const std::string& path,
                                                          std::string& problems) {
     problems.clear();
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_file(path.c_str());
-    if (parsed.status == pugi::status_file_not_found) {
-        problems = "file not found";
-        return std::nullopt;
-    }
-    if (!parsed) {
-        problems = std::string("malformed XML: ") + parsed.description();
-        return std::nullopt;
-    }
-    const pugi::xml_node dict = doc.child("plist").child("dict");
-    if (!dict) {
-        problems = "not a property list with a dictionary";
-        return std::nullopt;
-    }
+    const std::optional<PlistDictionary> dict = readPlistDictionary(path, problems);
+    if (!dict) return std::nullopt;
 
-    PlistReader in(dict, problems);
+    PlistReader in(*dict, problems);
     ParticleDefinition d;
     int emitter = int(d.emitterType);
     in.read("emitterType", emitter);

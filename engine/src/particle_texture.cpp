@@ -5,9 +5,9 @@
 #include <vector>
 
 #include <stb/stb_image.h>
-#include <zlib.h>
 
 #include "engine/director.h"
+#include "inflate.h"
 
 namespace engine {
 
@@ -53,28 +53,6 @@ std::optional<Bytes> decodeBase64(std::string_view text) {
     return out;
 }
 
-std::optional<Bytes> inflateStream(const Bytes& in) {
-    z_stream z{};
-    // 32 + MAX_WBITS: a gzip or a zlib header, whichever the data has.
-    if (inflateInit2(&z, 32 + MAX_WBITS) != Z_OK) return std::nullopt;
-    z.next_in = const_cast<Bytef*>(in.data());
-    z.avail_in = uInt(in.size());
-    Bytes out;
-    constexpr std::size_t kChunk = 64u << 10;
-    int rc = Z_OK;
-    while (rc == Z_OK && out.size() < kMaxInflatedSize) {
-        const std::size_t used = out.size();
-        out.resize(used + kChunk);
-        z.next_out = out.data() + used;
-        z.avail_out = uInt(kChunk);
-        rc = inflate(&z, Z_NO_FLUSH);
-        out.resize(used + kChunk - z.avail_out);
-    }
-    inflateEnd(&z);
-    if (rc != Z_STREAM_END) return std::nullopt;
-    return out;
-}
-
 // The named picture sits beside the definition file.
 std::string besideDefinition(const std::string& plistFile, const std::string& picture) {
     const auto slash = plistFile.find_last_of('/');
@@ -90,7 +68,7 @@ std::shared_ptr<Texture> decodeEmbeddedTexture(const std::string& name, std::str
         problem = "embedded picture is not base64";
         return nullptr;
     }
-    const std::optional<Bytes> file = inflateStream(*packed);
+    const std::optional<Bytes> file = inflateStream(*packed, kMaxInflatedSize);
     if (!file) {
         problem = "embedded picture is not gzip data";
         return nullptr;

@@ -1,6 +1,6 @@
 #include "engine/recording_settings.h"
 
-#include <charconv>
+#include "engine/decimal.h"
 
 namespace engine {
 
@@ -8,12 +8,8 @@ namespace {
 
 // The double nearest to the float's shortest decimal, so the trace shows 0.91 and not
 // 0.9100000262260437.
-nlohmann::ordered_json shortestDecimal(float value) {
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double result = 0;
-    std::from_chars(text, end, result);
-    return result;
+nlohmann::ordered_json traced(float value) {
+    return parseDouble(shortestDecimal(value)).value_or(0.0);
 }
 
 }  // namespace
@@ -34,7 +30,7 @@ void RecordingSettings::setInt(const std::string& key, int value) {
 }
 
 void RecordingSettings::setFloat(const std::string& key, float value) {
-    recordWrite(key, "float", shortestDecimal(value));
+    recordWrite(key, "float", traced(value));
     inner_.setFloat(key, value);
 }
 

@@ -13,7 +13,7 @@
 #include "engine/render/gles_scene_renderer.h"
 #include "engine/sdl/sdl_audio.h"
 #include "jni/jni_java_bridge.h"
-#include "window/frame_pacer.h"
+#include "shared/frame_pacer.h"
 
 namespace host::jni {
 

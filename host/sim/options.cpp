@@ -4,6 +4,7 @@
 
 #include "cli/arguments.h"
 #include "cli/values.h"
+#include "engine/decimal.h"
 
 namespace host {
 
@@ -12,6 +13,12 @@ namespace {
 template <class T> bool parseWhole(const std::string& s, T& out) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && ptr == s.data() + s.size() && !s.empty();
+}
+
+bool parseWhole(const std::string& s, float& out) {
+    const std::optional<float> number = engine::parseFloat(s);
+    if (number) out = *number;
+    return number.has_value();
 }
 
 std::vector<std::string> splitCommas(const std::string& s) {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/decimal.h"
+
 namespace host {
 
 namespace {
@@ -32,9 +34,10 @@ const std::unordered_map<std::string, Syntax>& syntaxTable() {
 
 // Finite only: "nan" and "inf" read as doubles but stand for no point and no time.
 bool toNumber(const std::string& word, double& out) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    const std::optional<double> number = engine::parseDouble(word);
+    if (!number || !std::isfinite(*number)) return false;
+    out = *number;
+    return true;
 }
 
 // A number the command can hold: points are floats, times become whole frames (a long).

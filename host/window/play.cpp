@@ -10,15 +10,16 @@
 #include <optional>
 #include <string>
 
-#include "echo_trace.h"
 #include "engine/director.h"
 #include "engine/file_settings.h"
 #include "engine/recording_java_bridge.h"
 #include "engine/render/sdl_scene_renderer.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/settings_location.h"
-#include "frame_pacer.h"
 #include "pictures_folder.h"
+#include "play_options.h"
+#include "shared/echo_trace.h"
+#include "shared/frame_pacer.h"
 #include "sdl_window.h"
 #include "sim/json_lines_trace.h"
 #include "window_input.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "window/frame_pacer.h"
+#include "shared/frame_pacer.h"
 
 namespace render_test {
 namespace {
