@@ -8,6 +8,7 @@ add_library(engine_sdl
   src/render/node_quads.cpp
   src/render/offscreen_surface.cpp
   src/render/png.cpp
+  src/render/quad_clip.cpp
   src/render/scene_walker.cpp
   src/render/sdl_scene_renderer.cpp
   src/render/textured_rect.cpp

@@ -28,7 +28,7 @@ void SdlSceneRenderer::render(const Scene& scene) {
     SDL_GetRendererOutputSize(target_, &w, &h);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
-    walkScene(scene, designToTarget(Director::instance().winSize(), w, h), *this);
+    walkScene(scene, designToTarget(Director::instance().winSize(), w, h), Size{float(w), float(h)}, *this);
     flush();
     uploads_.dropExpired();
 }
