@@ -1,5 +1,7 @@
 #include "engine/texture.h"
 
+#include <string>
+
 #include <stb/stb_image.h>
 
 #include "engine/director.h"
@@ -18,7 +20,7 @@ const std::vector<unsigned char>& Texture::pixels() const {
     int w = 0, h = 0, comp = 0;
     unsigned char* data = stbi_load(path_.c_str(), &w, &h, &comp, 4);
     if (data && w == width_ && h == height_) pixels_.assign(data, data + std::size_t(w) * h * 4);
-    else pixels_.assign(std::size_t(width_) * height_ * 4, 0);
+    else Director::instance().log("Texture", "picture \"" + file_ + "\" does not decode; drawing nothing");
     stbi_image_free(data);
     return pixels_;
 }
@@ -30,6 +32,11 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
     int w = 0, h = 0, comp = 0;
     if (file.empty() || !stbi_info(path.c_str(), &w, &h, &comp)) {
         d.log("Texture", "cannot load picture \"" + file + "\"");
+        return nullptr;
+    }
+    if (w > kMaxTextureSide || h > kMaxTextureSide) {
+        d.log("Texture", "picture \"" + file + "\" is " + std::to_string(w) + " x " + std::to_string(h) +
+                             ", larger than " + std::to_string(kMaxTextureSide) + " on a side; refused");
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(file, path, w, h);
