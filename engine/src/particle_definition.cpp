@@ -8,6 +8,8 @@
 
 #include <pugixml.hpp>
 
+#include "engine/file_io.h"
+
 namespace engine {
 
 namespace {
@@ -73,12 +75,22 @@ void readColor(PlistReader& in, const std::string& prefix, Color4F& c) {
 std::optional<ParticleDefinition> loadParticleDefinition(const std::string& path,
                                                          std::string& problems) {
     problems.clear();
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_file(path.c_str());
-    if (parsed.status == pugi::status_file_not_found) {
+    const FileRead file = readRegularFile(path, kMaxParticleDefinitionSize);
+    if (file.status == FileRead::Status::Missing) {
         problems = "file not found";
         return std::nullopt;
     }
+    if (file.status != FileRead::Status::Read) {
+        problems = file.error;
+        return std::nullopt;
+    }
+    return parseParticleDefinition(file.contents, problems);
+}
+
+std::optional<ParticleDefinition> parseParticleDefinition(std::string_view text, std::string& problems) {
+    problems.clear();
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed) {
         problems = std::string("malformed XML: ") + parsed.description();
         return std::nullopt;
