@@ -68,10 +68,11 @@ private:
         for (long i = 0; i < n; ++i) director().frame();
     }
 
-    // Design-space point to view pixels of the surface (origin top left, y down).
+    // Design-space point to view pixels of the surface (origin top left, y down). In double,
+    // so that no point of a script overflows on the way; the dispatcher bounds the result.
     engine::Vec2 toView(float x, float y) const {
-        return {x * float(options_.surfaceWidth) / 768.0f,
-                (1024.0f - y) * float(options_.surfaceHeight) / 1024.0f};
+        return {float(double(x) * options_.surfaceWidth / 768.0),
+                float((1024.0 - double(y)) * options_.surfaceHeight / 1024.0)};
     }
 
     engine::Node* scene() { return director().runningScene(); }

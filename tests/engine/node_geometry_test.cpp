@@ -1,3 +1,4 @@
+#include <limits>
 #include <gtest/gtest.h>
 
 #include "engine/sprite.h"
@@ -44,6 +45,11 @@ TEST_F(NodeGeometryTest, ContainsAndIntersectsCountTheEdges) {
     EXPECT_FALSE(r.intersects(Rect(30.5f, 30, 1, 1)));
     // An empty picture still has its point.
     EXPECT_TRUE(Rect(5, 5, 0, 0).contains({5, 5}));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(r.contains({nan, 20}));
+    EXPECT_FALSE(r.intersects(Rect(nan, 20, 1, 1)));
+    EXPECT_FALSE(Rect(nan, nan, 20, 20).intersects(r));
+    EXPECT_FALSE(r.intersects(Rect(20, 20, nan, 1)));
 }
 
 TEST_F(NodeGeometryTest, LayersScaleAboutTheirAnchorWithoutMoving) {

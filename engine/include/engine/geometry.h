@@ -26,7 +26,8 @@ struct Size {
     constexpr bool operator==(const Size&) const = default;
 };
 
-// Axis-aligned rectangle; contains and intersects count the edges as inside.
+// Axis-aligned rectangle; contains and intersects count the edges as inside and are false
+// for anything NaN.
 struct Rect {
     Vec2 origin;
     Size size;
@@ -43,7 +44,7 @@ struct Rect {
         return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
     constexpr bool intersects(const Rect& o) const {
-        return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
+        return maxX() >= o.minX() && o.maxX() >= minX() && maxY() >= o.minY() && o.maxY() >= minY();
     }
     constexpr bool operator==(const Rect&) const = default;
 };
