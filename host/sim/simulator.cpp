@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "engine/application.h"
 #include "engine/director.h"
@@ -211,15 +212,14 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
 }
 
 int simMain(const SimOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err) {
-    std::ifstream scriptFile;
-    if (options.script) {
-        scriptFile.open(*options.script);
-        if (!scriptFile) {
-            err << "maternity sim: cannot read " << *options.script << "\n";
-            return 1;
-        }
+    std::string problem;
+    const std::optional<std::string> text = readScript(options.script, problem);
+    if (!text) {
+        err << "maternity sim: " << problem << "\n";
+        return 1;
     }
-    ParsedScript script = parseScript(options.script ? static_cast<std::istream&>(scriptFile) : std::cin);
+    std::istringstream lines(*text);
+    ParsedScript script = parseScript(lines);
     if (script.error) {
         err << "maternity sim: line " << script.error->line << ": " << script.error->message << "\n";
         return 2;

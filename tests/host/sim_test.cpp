@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -175,12 +176,43 @@ TEST(Simulator, BadLinesStopTheRunWithTheirLineNumber) {
         {"# comment\ntap 1\n", "line 2"},
         {"frames 1.5\n", "line 1"},
         {"wait 1\njava NoSuchNative\n", "line 2"},
+        // Beyond a day of game time, or not a number of seconds at all.
+        {"wait 86401\n", "line 1"},
+        {"wait nan\n", "line 1"},
+        {"wait inf\n", "line 1"},
+        {"frames 5184001\n", "line 1"},
+        {"frames 1e300\n", "line 1"},
+        {"wait 1\ndrag 1 1 2 2 1e9\n", "line 2"},
     };
     for (const auto& c : cases) {
         const SimResult r = runScript(c.script);
         EXPECT_EQ(r.status, 2) << c.script;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+// A point no float holds, or none at all, is no malformed line: it reaches the touch entry,
+// which keeps it from the scene.
+TEST(Simulator, AbsurdPointsNeverReachTheScene) {
+    const SimResult r = runScript("tap 1e300 -1e300\ntap nan 5\ndrag inf 0 0 -inf 0.1\nwait 0.2\ntap 5 5\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const std::string& line : probeLog(r))
+        EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+    ASSERT_GE(probeLog(r).size(), 2u);
+    EXPECT_EQ(probeLog(r).back(), "0.367 ended 5.0 5.0");
+}
+
+// A script that cannot be read is a failure with its name, never a silent empty run.
+TEST(Simulator, AScriptThatIsNotARegularFileFailsWithItsName) {
+    const std::string folder = tempFile("_folder");
+    std::filesystem::create_directories(folder);
+    for (const std::string& path : {folder, std::string("/dev/zero"), tempFile("_absent")}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(host::runCommandLine({"sim", path}, probeEntry(), out, err), 1) << path;
+        EXPECT_NE(err.str().find(path), std::string::npos) << err.str();
+        EXPECT_TRUE(out.str().empty());
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Simulator, SetWritesTypedSettingsBeforeTheLaunch) {
