@@ -31,8 +31,17 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
     const std::string path = d.fullPath(file);
     int w = 0, h = 0, comp = 0;
     if (file.empty() || !stbi_info(path.c_str(), &w, &h, &comp)) {
-        d.log("Texture", "cannot load picture \"" + file + "\"");
-        return nullptr;
+        const PackIndex::Entry* indexed = d.packIndex() ? d.packIndex()->find(file) : nullptr;
+        if (!indexed || !indexed->isPicture()) {
+            d.log("Texture", "cannot load picture \"" + file + "\"");
+            return nullptr;
+        }
+        // Hit tests and layouts go by a picture's size: it stays right, the picture unseen.
+        d.log("Texture", "cannot load picture \"" + file + "\"; drawing nothing in its indexed size " +
+                             std::to_string(indexed->width) + "x" + std::to_string(indexed->height));
+        auto placeholder = std::make_shared<Texture>(file, indexed->width, indexed->height, std::vector<unsigned char>{});
+        textures_.emplace(file, placeholder);
+        return placeholder;
     }
     if (w > kMaxTextureSide || h > kMaxTextureSide) {
         d.log("Texture", "picture \"" + file + "\" is " + std::to_string(w) + " x " + std::to_string(h) +

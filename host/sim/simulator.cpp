@@ -18,6 +18,7 @@
 #include "engine/recording_settings.h"
 #include "engine/scene.h"
 #include "engine/trace.h"
+#include "asset_pack.h"
 #include "json_lines_trace.h"
 
 namespace host {
@@ -184,6 +185,13 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
         settingsPath = temporary->path();
     }
 
+    std::string packError;
+    std::optional<engine::PackIndex> pack = readAssetPack(options.assets, packError);
+    if (!pack) {
+        err << packError << "\n";
+        return 1;
+    }
+
     engine::Director& director = engine::Director::instance();
     director.reset();
     JsonLinesTrace sink(trace);
@@ -201,7 +209,7 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     services.trace = &sink;
     services.languageCode = options.lang;
     director.setServices(services);
-    director.setAssetRoot(options.assets);
+    useAssetPack(options.assets, std::move(*pack));
     director.random().reseed(options.seed);
 
     entry.nativeInit(options.surfaceWidth, options.surfaceHeight);

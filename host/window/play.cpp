@@ -19,6 +19,7 @@
 #include "engine/settings_location.h"
 #include "frame_pacer.h"
 #include "sdl_window.h"
+#include "sim/asset_pack.h"
 #include "sim/json_lines_trace.h"
 #include "window_input.h"
 
@@ -79,6 +80,12 @@ void runFrames(SdlWindow& window, engine::render::SdlSceneRenderer& renderer, co
 }  // namespace
 
 int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err) {
+    std::string packError;
+    std::optional<engine::PackIndex> pack = readAssetPack(options.assets, packError);
+    if (!pack) {
+        err << "maternity play: " << packError << "\n";
+        return 1;
+    }
     SdlQuit quitAtExit;
     SdlWindow window(options.windowWidth, options.windowHeight);
     if (!window.ok()) {
@@ -123,7 +130,7 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
         err << "message box \"" << title << "\": " << text << "\n";
     };
     director.setServices(services);
-    director.setAssetRoot(options.assets);
+    useAssetPack(options.assets, std::move(*pack));
 
     int w = 0, h = 0;
     SDL_GetWindowSize(window.window(), &w, &h);

@@ -215,6 +215,20 @@ TEST(Simulator, AScriptThatIsNotARegularFileFailsWithItsName) {
     std::filesystem::remove_all(folder);
 }
 
+// A folder without the pack's index is not a pack: an error at start naming it, never an
+// empty run with status 0.
+TEST(Simulator, AssetsThatAreNotAPackStopTheStart) {
+    const std::string folder = tempFile("_not_a_pack");
+    std::filesystem::create_directories(folder);
+    for (const std::string& assets : {folder, tempFile("_absent_pack")}) {
+        const SimResult r = runScript("wait 1\n", {"--assets", assets});
+        EXPECT_EQ(r.status, 1) << assets;
+        EXPECT_NE(r.err.find(assets), std::string::npos) << r.err;
+        EXPECT_TRUE(r.trace.empty()) << r.trace;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(Simulator, SetWritesTypedSettingsBeforeTheLaunch) {
     const std::string settings = tempFile("_settings.json");
     std::remove(settings.c_str());

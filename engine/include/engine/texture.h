@@ -42,7 +42,8 @@ private:
 class TextureCache {
 public:
     // Null (and a log line) when the file is missing, not a picture, or larger than
-    // kMaxTextureSide on a side.
+    // kMaxTextureSide on a side; a picture of the pack index that cannot be loaded comes as
+    // one of its indexed size that draws nothing (and a log line).
     std::shared_ptr<Texture> load(const std::string& file);
     void removeAll() { textures_.clear(); }
     std::size_t size() const { return textures_.size(); }
