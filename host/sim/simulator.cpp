@@ -20,30 +20,11 @@
 #include "engine/trace.h"
 #include "asset_pack.h"
 #include "json_lines_trace.h"
+#include "temporary_settings_file.h"
 
 namespace host {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// A settings file in a fresh temporary directory, removed when the run ends.
-class TemporarySettingsFile {
-public:
-    TemporarySettingsFile() {
-        std::string pattern = (fs::temp_directory_path() / "maternity-sim-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
-    }
-    ~TemporarySettingsFile() {
-        std::error_code ec;
-        if (!dir_.empty()) fs::remove_all(dir_, ec);
-    }
-    std::string path() const { return (fs::path(dir_) / "settings.json").string(); }
-    bool ok() const { return !dir_.empty(); }
-
-private:
-    std::string dir_;
-};
 
 class Run {
 public:
