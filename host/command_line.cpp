@@ -4,6 +4,7 @@
 
 #include "cli/arguments.h"
 #include "demo/demo.h"
+#include "monkey/monkey.h"
 #include "version.h"
 #include "window/play.h"
 
@@ -31,7 +32,13 @@ int runCommandLine(const std::vector<std::string>& args, const GameEntry& entry,
     CLI::App* demoCommand = app.add_subcommand("demo");
     addDemoOptions(*demoCommand, demo);
 
+    MonkeyOptions monkey;
+    monkey.assets = MATERNITY_PACK_DIR;
+    CLI::App* monkeyCommand = app.add_subcommand("monkey");
+    addMonkeyOptions(*monkeyCommand, monkey);
+
     if (const auto stop = cli::parse(app, args, out, err)) return *stop;
+    if (*monkeyCommand) return monkeyMain(monkey, entry, out, err);
     if (*simCommand) return simMain(sim, entry, out, err);
     if (*playCommand) return playMain(play, entry, out, err);
     return demoMain(demo, entry, out, err);

@@ -7,11 +7,12 @@
 
 namespace host {
 
-// A settings file in a fresh temporary directory, removed when the run ends.
+// A settings file in a fresh temporary directory (under `parent`, by default the system's
+// temporary folder), removed when the run ends.
 class TemporarySettingsFile {
 public:
-    TemporarySettingsFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "maternity-sim-XXXXXX").string();
+    explicit TemporarySettingsFile(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = (parent / "maternity-sim-XXXXXX").string();
         if (mkdtemp(pattern.data())) dir_ = pattern;
     }
     TemporarySettingsFile(const TemporarySettingsFile&) = delete;
