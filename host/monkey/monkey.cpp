@@ -188,10 +188,16 @@ void addMonkeyOptions(CLI::App& app, MonkeyOptions& o) {
     app.description("plays the game headless with a seeded random player, checking it as it goes");
     cli::addWholeNumber(app, "--seed", o.seed, "seed of the random player");
     cli::addWholeNumber(app, "--events", o.events, "input events to play");
-    static const std::map<std::string, MonkeyProfile> profiles = {
-        {"mixed", MonkeyProfile::Mixed}, {"chaos", MonkeyProfile::Chaos}, {"progress", MonkeyProfile::Progress}};
-    cli::lastWins(app.add_option("--profile", o.profile, "what the player leans to: mixed, chaos or progress")
-                      ->transform(CLI::CheckedTransformer(profiles))
+    cli::lastWins(app.add_option_function<std::string>(
+                         "--profile",
+                         [&o](const std::string& name) {
+                             if (name == "mixed") o.profile = MonkeyProfile::Mixed;
+                             else if (name == "chaos") o.profile = MonkeyProfile::Chaos;
+                             else if (name == "progress") o.profile = MonkeyProfile::Progress;
+                             else throw CLI::ValidationError("--profile", "needs mixed, chaos or progress, not '" + name + "'");
+                         },
+                         "what the player leans to: mixed, chaos or progress")
+                      ->type_name("NAME")
                       ->default_str("mixed"));
     cli::lastWins(app.add_option("--assets", o.assets, "asset pack folder")->type_name("DIR")->capture_default_str());
 }
