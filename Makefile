@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: deps build test test-sanitize demo play bench clean
+.PHONY: deps build test test-sanitize monkey-sanitize fuzz demo play bench clean
 
 deps:
 	@scripts/install-deps
@@ -20,6 +20,20 @@ test-sanitize: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
+# The random player on the sanitizer build that test-sanitize made.
+MONKEY_EVENTS ?= 1000000
+monkey-sanitize:
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		build-sanitize/host/maternity monkey --events $(MONKEY_EVENTS)
+
+# The readers of outside input under libFuzzer (clang), FUZZ_SECONDS each.
+FUZZ_SECONDS ?= 60
+FUZZERS := particle_definition_fuzzer settings_fuzzer script_fuzzer
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATERNITY_FUZZ=ON -DMATERNITY_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
+	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(FUZZERS)
+
 demo: build
 	build/host/maternity demo --out demo-out
 
@@ -30,4 +44,4 @@ bench: build
 	build/bench/maternity_bench
 
 clean:
-	rm -rf build build-sanitize demo-out
+	rm -rf build build-sanitize build-fuzz demo-out

@@ -28,7 +28,7 @@ std::string serialize(const Values& values) {
     Json doc = Json::object();
     for (const auto& [key, value] : values) {
         if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) continue;
-        std::visit([&doc, &key](auto v) { doc[key] = v; }, value);
+        std::visit([&entry = doc[key]](auto v) { entry = v; }, value);
     }
     return doc.dump(2) + "\n";
 }
