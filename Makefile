@@ -20,11 +20,16 @@ test-sanitize: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
-# The random player on the sanitizer build that test-sanitize made.
+# The random player on the sanitizer build that test-sanitize made: MONKEY_EVENTS in all,
+# shared by the seeds of MONKEY_SEEDS, which run side by side.
 MONKEY_EVENTS ?= 1000000
+MONKEY_SEEDS ?= 1 2
 monkey-sanitize:
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		build-sanitize/host/maternity monkey --events $(MONKEY_EVENTS)
+	@seeds="$(MONKEY_SEEDS)"; set -- $$seeds; each=$$(( $(MONKEY_EVENTS) / $$# )); pids=""; \
+	for seed in $$seeds; do \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+			build-sanitize/host/maternity monkey --seed $$seed --events $$each & pids="$$pids $$!"; \
+	done; status=0; for pid in $$pids; do wait $$pid || status=1; done; exit $$status
 
 # The readers of outside input under libFuzzer (clang), FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60

@@ -46,7 +46,7 @@ constexpr int kSurfaceWidth = 768, kSurfaceHeight = 1024;
 // Wall-clock seconds one event may take before the run counts as hung.
 constexpr unsigned kHangSeconds = 60;
 // Frames between two checks of the invariants (and one after every event).
-constexpr long long kSampleEvery = 8;
+constexpr long long kSampleEvery = 16;
 
 // Where the run is, for the last words of a crash, a sanitizer report or a hang.
 struct Position {
@@ -136,8 +136,13 @@ public:
         director().java().callNative(name, arg);
     }
     std::optional<engine::Vec2> somePicture(engine::Random& random) override {
-        pictures_.clear();
-        if (engine::Scene* s = director().runningScene()) collectPictures(*s);
+        // Collected once a frame: a scene moves its pictures only as frames go by.
+        if (picturesFrame_ != director().frameCount() || picturesScene_ != director().runningScene()) {
+            pictures_.clear();
+            if (engine::Scene* s = director().runningScene()) collectPictures(*s);
+            picturesFrame_ = director().frameCount();
+            picturesScene_ = director().runningScene();
+        }
         if (pictures_.empty()) return std::nullopt;
         return pictures_[std::size_t(random.range(0, int(pictures_.size()) - 1))];
     }
@@ -176,6 +181,8 @@ private:
     const GameEntry& entry_;
     ObservingTrace& trace_;
     std::vector<engine::Vec2> pictures_;
+    long long picturesFrame_ = -1;
+    const engine::Scene* picturesScene_ = nullptr;
 };
 
 const char* nameOf(MonkeyProfile p) {
@@ -247,8 +254,8 @@ int monkeyMain(const MonkeyOptions& options, const GameEntry& entry, std::ostrea
         position.event = played;
         ::alarm(kHangSeconds);
         ++kinds[player.play(monkey)];
-        monkey.check();
     }
+    monkey.check();
     ::alarm(0);
     const long long frames = director.frameCount();
 

@@ -69,7 +69,7 @@ const char* RandomPlayer::play(MonkeyInput& input) {
     case Kind::LongPress: {
         const engine::Vec2 at = target(input);
         input.down(0, at);
-        input.frames(random_.range(20, 150));
+        input.frames(random_.range(20, 45));
         input.up(0, at);
         break;
     }
@@ -77,7 +77,7 @@ const char* RandomPlayer::play(MonkeyInput& input) {
         const engine::Vec2 from = target(input), to = target(input);
         input.down(0, from);
         input.frames(1);
-        const int steps = random_.range(2, 40);
+        const int steps = random_.range(2, 16);
         for (int i = 1; i <= steps; ++i) {
             const float f = float(i) / float(steps);
             input.move(0, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
@@ -104,10 +104,13 @@ const char* RandomPlayer::play(MonkeyInput& input) {
         input.frames(1);
         break;
     }
-    case Kind::Wait: input.frames(random_.range(1, 240)); break;
+    case Kind::Wait:
+        // Mostly a moment; now and then long enough for a scene's animations to end.
+        input.frames(random_.unit() < 0.95f ? random_.range(1, 6) : random_.range(30, 150));
+        break;
     case Kind::Back:
         input.back();
-        input.frames(random_.range(1, 30));
+        input.frames(random_.range(1, 6));
         break;
     case Kind::Lifecycle:
         // Back mostly at once; in chaos now and then only at the next such event.
@@ -116,7 +119,7 @@ const char* RandomPlayer::play(MonkeyInput& input) {
             backgrounded_ = false;
         } else {
             input.background();
-            input.frames(random_.range(1, 60));
+            input.frames(random_.range(1, 30));
             backgrounded_ = profile_ == MonkeyProfile::Chaos && random_.unit() < 0.3f;
             if (!backgrounded_) input.foreground();
         }
