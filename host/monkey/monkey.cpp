@@ -241,6 +241,12 @@ int monkeyMain(const MonkeyOptions& options, const GameEntry& entry, std::ostrea
     director.setServices(services);
     useAssetPack(options.assets, std::move(*pack));
     director.random().reseed(options.seed);
+    // A returning player, so that every phase card opens: the seed gives the phases already
+    // done. The progress profile starts afresh and has to earn them.
+    if (options.profile != MonkeyProfile::Progress) {
+        file.setInt("Completlevel", int(4 - options.seed % 5));
+        file.flush();
+    }
 
     position.seed = options.seed;
     position.event = 0;

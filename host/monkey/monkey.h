@@ -17,6 +17,8 @@ enum class MonkeyProfile {
     Mixed,     // every kind of input, biased to the scene's own pictures
     Chaos,     // more bursts, lifecycle changes, absurd points and garbage for the natives
     Progress,  // mostly taps on pictures and drags from the tools to the targets: goes deep
+    // Mixed and chaos start as a returning player with 4 - seed % 5 phases done; progress
+    // starts afresh.
 };
 
 struct MonkeyOptions {

@@ -11,7 +11,7 @@ enum class Kind { Tap, LongPress, Drag, Burst, Wait, Back, Lifecycle, GlReset, N
 
 // Weights of each kind, in the order of Kind, per profile.
 constexpr std::array<std::array<int, std::size_t(Kind::Count)>, 3> kWeights = {{
-    {30, 6, 24, 6, 20, 5, 2, 1, 4, 2},   // mixed
+    {30, 6, 26, 6, 20, 3, 2, 1, 4, 2},   // mixed
     {20, 6, 12, 16, 10, 10, 8, 4, 8, 6},  // chaos
     {40, 4, 40, 1, 12, 1, 0, 0, 1, 0},   // progress
 }};
