@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 # emscripten's tools load their node modules from Debian's folder.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: deps build test test-sanitize demo play bench install package web clean
+.PHONY: deps build test test-sanitize monkey-sanitize fuzz demo play bench install package web clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +23,25 @@ test-sanitize: deps
 	cmake --build build-sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+# The random player on the sanitizer build that test-sanitize made: MONKEY_EVENTS in all,
+# shared by the seeds of MONKEY_SEEDS, which run side by side.
+MONKEY_EVENTS ?= 1000000
+MONKEY_SEEDS ?= 1 2
+monkey-sanitize:
+	@seeds="$(MONKEY_SEEDS)"; set -- $$seeds; each=$$(( $(MONKEY_EVENTS) / $$# )); pids=""; \
+	for seed in $$seeds; do \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+			build-sanitize/host/maternity monkey --seed $$seed --events $$each & pids="$$pids $$!"; \
+	done; status=0; for pid in $$pids; do wait $$pid || status=1; done; exit $$status
+
+# The readers of outside input under libFuzzer (clang), FUZZ_SECONDS each.
+FUZZ_SECONDS ?= 60
+FUZZERS := particle_definition_fuzzer settings_fuzzer script_fuzzer
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATERNITY_FUZZ=ON -DMATERNITY_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
+	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(FUZZERS)
 
 demo: build
 	build/host/maternity demo --out demo-out
@@ -48,4 +67,4 @@ web: deps
 	$(EMSCRIPTEN_ENV) cmake --build build-web -j $(JOBS)
 
 clean:
-	rm -rf build build-sanitize build-web demo-out
+	rm -rf build build-sanitize build-web build-fuzz demo-out

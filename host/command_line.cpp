@@ -4,6 +4,7 @@
 
 #include "cli/arguments.h"
 #include "demo/demo.h"
+#include "monkey/monkey.h"
 #include "pack_location.h"
 #include "version.h"
 #include "window/play.h"
@@ -33,7 +34,13 @@ int runCommandLine(const std::vector<std::string>& args, const GameEntry& entry,
     CLI::App* demoCommand = app.add_subcommand("demo");
     addDemoOptions(*demoCommand, demo);
 
+    MonkeyOptions monkey;
+    monkey.assets = pack;
+    CLI::App* monkeyCommand = app.add_subcommand("monkey");
+    addMonkeyOptions(*monkeyCommand, monkey);
+
     if (const auto stop = cli::parse(app, args, out, err)) return *stop;
+    if (*monkeyCommand) return monkeyMain(monkey, entry, out, err);
     if (*simCommand) return simMain(sim, entry, out, err);
     if (*playCommand) return playMain(play, entry, out, err);
     return demoMain(demo, entry, out, err);

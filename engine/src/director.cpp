@@ -29,6 +29,7 @@ void Director::reset() {
     notifications_ = NotificationCenter();
     random_.reseed(1);
     assetRoot_.clear();
+    packIndex_.reset();
     services_ = Services();
     renderer_ = nullptr;
     hasView_ = false;

@@ -1,10 +1,12 @@
 #include "engine/file_io.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -62,25 +64,37 @@ std::optional<std::string> syncDirectory(const std::filesystem::path& dir) {
 
 }  // namespace
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string& error) {
-    error.clear();
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit) {
+    FileRead result;
+    auto fail = [&result](FileRead::Status status, std::string error) {
+        result.status = status;
+        result.error = std::move(error);
+        result.contents.clear();
+        return result;
+    };
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
-        if (errno != ENOENT) error = describe("cannot open", path, errno);
-        return std::nullopt;
+        if (errno == ENOENT) return fail(FileRead::Status::Missing, "");
+        return fail(FileRead::Status::Unreadable, describe("cannot open", path, errno));
     }
-    std::string contents;
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return fail(FileRead::Status::Unreadable, describe("cannot stat", path, errno));
+    if (!S_ISREG(info.st_mode)) return fail(FileRead::Status::NotRegular, path.string() + " is not a regular file");
+    const std::string tooLarge = path.string() + " is larger than " + std::to_string(limit) + " bytes";
+    if (std::uintmax_t(info.st_size) > limit) return fail(FileRead::Status::TooLarge, tooLarge);
     char buffer[4096];
     for (;;) {
         ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n == 0) return contents;
+        if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = describe("cannot read", path, errno);
-            return std::nullopt;
+            return fail(FileRead::Status::Unreadable, describe("cannot read", path, errno));
         }
-        contents.append(buffer, static_cast<size_t>(n));
+        result.contents.append(buffer, static_cast<size_t>(n));
+        if (result.contents.size() > limit) return fail(FileRead::Status::TooLarge, tooLarge);
     }
+    result.status = FileRead::Status::Read;
+    return result;
 }
 
 std::optional<std::string> writeFileAtomically(const std::filesystem::path& path,

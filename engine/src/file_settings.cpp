@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -21,7 +20,7 @@ namespace {
 using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
                                   std::uint64_t, float>;
 
-using Values = std::map<std::string, std::variant<bool, int, float>, std::less<>>;
+using Values = SettingsValues;
 
 void logLine(const std::string& text) { Director::instance().warn("Settings", text); }
 
@@ -29,7 +28,7 @@ std::string serialize(const Values& values) {
     Json doc = Json::object();
     for (const auto& [key, value] : values) {
         if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) continue;
-        std::visit([&doc, &name = key](auto v) { doc[name] = v; }, value);
+        std::visit([&entry = doc[key]](auto v) { entry = v; }, value);
     }
     return doc.dump(2) + "\n";
 }
@@ -64,37 +63,51 @@ std::filesystem::path moveAside(const std::filesystem::path& file, std::error_co
 
 }  // namespace
 
+std::optional<SettingsValues> parseSettings(std::string_view text, std::vector<std::string>& dropped) {
+    const Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    Values values;
+    for (const auto& [key, entry] : doc.items()) {
+        if (std::optional<Values::mapped_type> value = toValue(entry)) values[key] = *value;
+        else dropped.push_back(key);
+    }
+    return values;
+}
+
 FileSettings::FileSettings(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
 void FileSettings::load() {
-    std::string problem;
-    std::optional<std::string> text = readWholeFile(file_, problem);
-    if (!text && problem.empty()) return;  // no file yet: a first start
-    if (text) {
-        try {
-            Json doc = Json::parse(*text);
-            if (!doc.is_object()) throw std::runtime_error("not a JSON object");
-            for (const auto& [key, entry] : doc.items()) {
-                std::optional<Value> value = toValue(entry);
-                if (!value) throw std::runtime_error("\"" + key + "\" is not a bool, int or float");
-                values_[key] = *value;
-            }
+    FileRead read = readRegularFile(file_, kMaxFileSize);
+    switch (read.status) {
+    case FileRead::Status::Missing: return;  // no file yet: a first start
+    case FileRead::Status::NotRegular:
+    case FileRead::Status::Unreadable:
+        detached_ = true;
+        logLine(read.error + "; running on defaults, the file is left as it is and not written");
+        return;
+    case FileRead::Status::TooLarge: break;
+    case FileRead::Status::Read: {
+        std::vector<std::string> dropped;
+        if (std::optional<Values> values = parseSettings(read.contents, dropped)) {
+            values_ = std::move(*values);
+            for (const std::string& key : dropped)
+                logLine(file_.string() + ": \"" + key + "\" is not a bool, int or float; dropped");
             return;
-        } catch (const std::exception& e) {
-            values_.clear();
-            problem = file_.string() + " is corrupt: " + e.what();
         }
+        read.error = file_.string() + " is corrupt: not a JSON object";
+        break;
+    }
     }
     std::error_code ec;
     std::filesystem::path target = moveAside(file_, ec);
     if (ec)
-        logLine(problem + "; could not move it aside (" + ec.message() +
-                "); starting from defaults");
+        logLine(read.error + "; could not move it aside (" + ec.message() + "); starting from defaults");
     else
-        logLine(problem + "; moved to " + target.string() + "; starting from defaults");
+        logLine(read.error + "; moved to " + target.string() + "; starting from defaults");
 }
 
 void FileSettings::flush() {
+    if (detached_) return;
     if (std::optional<std::string> error = writeFileAtomically(file_, serialize(values_)))
         logLine("flush failed: " + *error);
 }

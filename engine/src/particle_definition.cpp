@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/decimal.h"
+#include "engine/file_io.h"
 #include "plist_dictionary.h"
 
 namespace engine {
@@ -64,7 +65,21 @@ void readColor(PlistReader& in, const std::string& prefix, Color4F& c) {
 std::optional<ParticleDefinition> loadParticleDefinition(const std::string& path,
                                                          std::string& problems) {
     problems.clear();
-    const std::optional<PlistDictionary> dict = readPlistDictionary(path, problems);
+    const FileRead file = readRegularFile(path, kMaxParticleDefinitionSize);
+    if (file.status == FileRead::Status::Missing) {
+        problems = "file not found";
+        return std::nullopt;
+    }
+    if (file.status != FileRead::Status::Read) {
+        problems = file.error;
+        return std::nullopt;
+    }
+    return parseParticleDefinition(file.contents, problems);
+}
+
+std::optional<ParticleDefinition> parseParticleDefinition(std::string_view text, std::string& problems) {
+    problems.clear();
+    const std::optional<PlistDictionary> dict = parsePlistDictionary(text, problems);
     if (!dict) return std::nullopt;
 
     PlistReader in(*dict, problems);

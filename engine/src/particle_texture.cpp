@@ -74,9 +74,18 @@ std::shared_ptr<Texture> decodeEmbeddedTexture(const std::string& name, std::str
         return nullptr;
     }
     int w = 0, h = 0, comp = 0;
+    if (!stbi_info_from_memory(file->data(), int(file->size()), &w, &h, &comp)) {
+        problem = "embedded picture does not decode";
+        return nullptr;
+    }
+    if (w > kMaxTextureSide || h > kMaxTextureSide) {
+        problem = "embedded picture is larger than " + std::to_string(kMaxTextureSide) + " on a side";
+        return nullptr;
+    }
     unsigned char* pixels =
         stbi_load_from_memory(file->data(), int(file->size()), &w, &h, &comp, 4);
-    if (!pixels) {
+    if (!pixels || w > kMaxTextureSide || h > kMaxTextureSide) {
+        stbi_image_free(pixels);
         problem = "embedded picture does not decode";
         return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -15,10 +16,9 @@ struct PlistValue {
 
 using PlistDictionary = std::unordered_map<std::string, PlistValue>;
 
-// The top dictionary of the XML property list at `path`; a key given twice keeps its last
-// value. Nothing, with the reason in `problem`, when the file is missing ("file not found"),
-// is not XML ("malformed XML: ...") or holds no dictionary. Each platform parses with the
-// XML reader it has.
-std::optional<PlistDictionary> readPlistDictionary(const std::string& path, std::string& problem);
+// The top dictionary of the XML property list `xml`; a key given twice keeps its last value.
+// Nothing, with the reason in `problem`, when the text is not XML ("malformed XML: ...") or
+// holds no dictionary. Each platform parses with the XML reader it has.
+std::optional<PlistDictionary> parsePlistDictionary(std::string_view xml, std::string& problem);
 
 } // namespace engine

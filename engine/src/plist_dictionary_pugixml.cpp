@@ -6,13 +6,9 @@
 
 namespace engine {
 
-std::optional<PlistDictionary> readPlistDictionary(const std::string& path, std::string& problem) {
+std::optional<PlistDictionary> parsePlistDictionary(std::string_view xml, std::string& problem) {
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_file(path.c_str());
-    if (parsed.status == pugi::status_file_not_found) {
-        problem = "file not found";
-        return std::nullopt;
-    }
+    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) {
         problem = std::string("malformed XML: ") + parsed.description();
         return std::nullopt;

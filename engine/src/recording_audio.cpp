@@ -32,25 +32,29 @@ void RecordingAudio::setBackgroundMusicVolume(float volume) {
 }
 
 unsigned RecordingAudio::playEffect(const std::string& file, bool loop) {
-    effects_.push_back({file, loop, true});
-    auto id = static_cast<unsigned>(effects_.size());
+    auto [it, added] = fileNumbers_.try_emplace(file, std::uint32_t(files_.size()));
+    if (added) files_.push_back(file);
+    played_.push_back({it->second, loop, true});
+    auto id = static_cast<unsigned>(played_.size());
+    live_.insert(id);
     trace_.record("effect", {{"op", "play"}, {"file", file}, {"loop", loop}, {"id", id}});
     return id;
 }
 
 void RecordingAudio::stopEffect(unsigned id) {
     std::optional<std::string> name;
-    if (id >= 1 && id <= effects_.size()) {
-        Effect& e = effects_[id - 1];
+    if (id >= 1 && id <= played_.size()) {
+        Played& e = played_[id - 1];
         e.live = false;
-        name = e.file;
+        live_.erase(id);
+        name = files_[e.file];
     }
     trace_.record("effect", {{"op", "stop"}, {"file", orNull(name)}, {"id", id}});
 }
 
 void RecordingAudio::stopAllEffects() {
-    for (Effect& e : effects_)
-        e.live = false;
+    for (unsigned id : live_) played_[id - 1].live = false;
+    live_.clear();
     trace_.record("effect", {{"op", "stop_all"}});
 }
 
@@ -63,15 +67,12 @@ void RecordingAudio::setEffectsVolume(float volume) {
     trace_.record("effects_volume", {{"value", traced(volume)}});
 }
 
-const RecordingAudio::Effect* RecordingAudio::effect(unsigned id) const {
-    return id >= 1 && id <= effects_.size() ? &effects_[id - 1] : nullptr;
+std::optional<RecordingAudio::Effect> RecordingAudio::effect(unsigned id) const {
+    if (id < 1 || id > played_.size()) return std::nullopt;
+    const Played& e = played_[id - 1];
+    return Effect{files_[e.file], e.loop, e.live};
 }
 
-std::vector<unsigned> RecordingAudio::liveEffects() const {
-    std::vector<unsigned> ids;
-    for (unsigned i = 0; i < effects_.size(); ++i)
-        if (effects_[i].live) ids.push_back(i + 1);
-    return ids;
-}
+std::vector<unsigned> RecordingAudio::liveEffects() const { return {live_.begin(), live_.end()}; }
 
 }  // namespace engine

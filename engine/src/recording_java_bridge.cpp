@@ -14,7 +14,6 @@ bool RecordingJavaBridge::callStaticVoid(const std::string& className, const std
     if (arg) fields["arg"] = *arg;
     fields["skipped"] = skipped;
     trace_.record("java", std::move(fields));
-    calls_.push_back({className, method, signature, arg, skipped});
     return !skipped;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/texture.h"
 
+#include <string>
+
 #include <stb/stb_image.h>
 
 #include "engine/director.h"
@@ -18,7 +20,7 @@ const std::vector<unsigned char>& Texture::pixels() const {
     int w = 0, h = 0, comp = 0;
     unsigned char* data = stbi_load(path_.c_str(), &w, &h, &comp, 4);
     if (data && w == width_ && h == height_) pixels_.assign(data, data + std::size_t(w) * h * 4);
-    else pixels_.assign(std::size_t(width_) * height_ * 4, 0);
+    else Director::instance().log("Texture", "picture \"" + file_ + "\" does not decode; drawing nothing");
     stbi_image_free(data);
     return pixels_;
 }
@@ -29,7 +31,21 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
     const std::string path = d.fullPath(file);
     int w = 0, h = 0, comp = 0;
     if (file.empty() || !stbi_info(path.c_str(), &w, &h, &comp)) {
-        d.warn("Texture", "cannot load picture \"" + file + "\"");
+        const PackIndex::Entry* indexed = d.packIndex() ? d.packIndex()->find(file) : nullptr;
+        if (!indexed || !indexed->isPicture()) {
+            d.warn("Texture", "cannot load picture \"" + file + "\"");
+            return nullptr;
+        }
+        // Hit tests and layouts go by a picture's size: it stays right, the picture unseen.
+        d.warn("Texture", "cannot load picture \"" + file + "\"; drawing nothing in its indexed size " +
+                             std::to_string(indexed->width) + "x" + std::to_string(indexed->height));
+        auto placeholder = std::make_shared<Texture>(file, indexed->width, indexed->height, std::vector<unsigned char>{});
+        textures_.emplace(file, placeholder);
+        return placeholder;
+    }
+    if (w > kMaxTextureSide || h > kMaxTextureSide) {
+        d.warn("Texture", "picture \"" + file + "\" is " + std::to_string(w) + " x " + std::to_string(h) +
+                             ", larger than " + std::to_string(kMaxTextureSide) + " on a side; refused");
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(file, path, w, h);

@@ -1,6 +1,8 @@
 #include "engine/touch_dispatcher.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/layer.h"
 #include "engine/menu.h"
@@ -18,6 +20,12 @@ void collect(Node* node, std::vector<Layer*>& layers, std::vector<Menu*>& menus)
     for (const auto& child : node->children()) collect(child.get(), layers, menus);
 }
 
+std::optional<Vec2> sane(Vec2 view) {
+    if (!std::isfinite(view.x) || !std::isfinite(view.y)) return std::nullopt;
+    constexpr float limit = TouchDispatcher::kMaxViewCoordinate;
+    return Vec2{std::clamp(view.x, -limit, limit), std::clamp(view.y, -limit, limit)};
+}
+
 bool follows(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 }  // namespace
@@ -28,8 +36,10 @@ Touch* TouchDispatcher::find(int id) {
     return nullptr;
 }
 
-void TouchDispatcher::touchBegan(Node* root, int id, Vec2 view) {
-    if (!root) return;
+void TouchDispatcher::touchBegan(Node* root, int id, Vec2 raw) {
+    const std::optional<Vec2> at = sane(raw);
+    if (!root || !at) return;
+    const Vec2 view = *at;
     if (find(id)) touchCancelled(root, id, view);
     touches_.push_back(Touch{id, view, view});
     Touch touch = touches_.back();
@@ -51,25 +61,29 @@ void TouchDispatcher::touchBegan(Node* root, int id, Vec2 view) {
     }
 }
 
-void TouchDispatcher::touchMoved(Node* root, int id, Vec2 view) {
+void TouchDispatcher::touchMoved(Node* root, int id, Vec2 raw) {
     Touch* t = find(id);
-    if (!root || !t) return;
+    const std::optional<Vec2> at = sane(raw);
+    if (!root || !t || !at) return;
+    const Vec2 view = *at;
     t->previousViewLocation = t->viewLocation;
     t->viewLocation = view;
     deliver(root, *t, Phase::Moved);
 }
 
-void TouchDispatcher::touchEnded(Node* root, int id, Vec2 view) {
+void TouchDispatcher::touchEnded(Node* root, int id, Vec2 raw) {
     Touch* t = find(id);
     if (!root || !t) return;
+    const Vec2 view = sane(raw).value_or(t->viewLocation);
     t->previousViewLocation = t->viewLocation;
     t->viewLocation = view;
     deliver(root, *t, Phase::Ended);
 }
 
-void TouchDispatcher::touchCancelled(Node* root, int id, Vec2 view) {
+void TouchDispatcher::touchCancelled(Node* root, int id, Vec2 raw) {
     Touch* t = find(id);
     if (!root || !t) return;
+    const Vec2 view = sane(raw).value_or(t->viewLocation);
     t->viewLocation = view;
     deliver(root, *t, Phase::Cancelled);
 }

@@ -6,7 +6,7 @@
 #include "engine/director.h"
 #include "game/app/game_state.h"
 #include "game/app/platform_bridge.h"
-#include "game/app/settings_keys.h"
+#include "game/app/saved_progress.h"
 #include "game/phases/care/maternityphase4.h"
 #include "game/phases/checkup/level_1.h"
 #include "game/phases/delivery/level_3.h"
@@ -101,7 +101,7 @@ void level_screen::addCards() {
 
 // Phase n + 1 opens once n phases have been completed in order.
 void level_screen::unlockCards() {
-    const int completed = director().settings().getInt(keys::Completlevel);
+    const int completed = completedPhases();
     for (std::size_t i = 0; i < cards.size(); ++i)
         cards[i]->setOpacity(completed >= int(i) ? kActiveOpacity : kInactiveOpacity);
 }

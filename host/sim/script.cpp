@@ -1,12 +1,18 @@
 #include "script.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <sstream>
 #include <unordered_map>
 
+#include <unistd.h>
+
 #include "engine/decimal.h"
+#include "engine/file_io.h"
 
 namespace host {
 
@@ -92,15 +98,16 @@ std::optional<std::string> parseLine(const std::string& text, Command& cmd) {
 
     switch (cmd.kind) {
     case Kind::Wait:
-        if (v[0] < 0) return "wait needs a duration of 0 or more";
+        if (!(v[0] >= 0 && v[0] <= kMaxWaitSeconds)) return "wait needs a duration from 0 to 86400 seconds";
         cmd.seconds = v[0];
         break;
     case Kind::Frames:
-        if (v[0] < 0 || v[0] != double(long(v[0]))) return "frames needs a whole number of 0 or more";
+        if (!(v[0] >= 0 && v[0] <= double(kMaxFrames)) || v[0] != std::floor(v[0]))
+            return "frames needs a whole number from 0 to " + std::to_string(kMaxFrames);
         cmd.frames = long(v[0]);
         break;
     case Kind::Drag:
-        if (v[4] < 0) return "drag needs a duration of 0 or more";
+        if (!(v[4] >= 0 && v[4] <= kMaxWaitSeconds)) return "drag needs a duration from 0 to 86400 seconds";
         cmd.x1 = float(v[0]);
         cmd.y1 = float(v[1]);
         cmd.x2 = float(v[2]);
@@ -135,6 +142,32 @@ ParsedScript parseScript(std::istream& in) {
         out.commands.push_back(std::move(cmd));
     }
     return out;
+}
+
+std::optional<std::string> readScript(const std::optional<std::string>& path, std::string& error) {
+    if (path) {
+        engine::FileRead file = engine::readRegularFile(*path, kMaxScriptSize);
+        if (file.status == engine::FileRead::Status::Read) return std::move(file.contents);
+        error = file.status == engine::FileRead::Status::Missing ? "cannot read " + *path + ": no such file"
+                                                                  : file.error;
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n == 0) return text;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = std::string("cannot read standard input: ") + std::strerror(errno);
+            return std::nullopt;
+        }
+        text.append(buffer, std::size_t(n));
+        if (text.size() > kMaxScriptSize) {
+            error = "standard input is larger than " + std::to_string(kMaxScriptSize) + " bytes";
+            return std::nullopt;
+        }
+    }
 }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -25,6 +26,12 @@ struct ScriptError {
     std::string message;
 };
 
+// A day of game time: the most one `wait`, `frames` or `drag` may ask for.
+inline constexpr double kMaxWaitSeconds = 86400;
+inline constexpr long kMaxFrames = 86400L * 60;
+// The longest script read.
+inline constexpr std::size_t kMaxScriptSize = 64u << 20;
+
 // Parses the whole script; the first malformed line is reported and nothing runs.
 struct ParsedScript {
     std::vector<Command> commands;
@@ -32,5 +39,10 @@ struct ParsedScript {
 };
 
 ParsedScript parseScript(std::istream& in);
+
+// The text of a script: the file at `path` (a regular file), or standard input when there is
+// none, at most kMaxScriptSize bytes either way. Nothing, and `error` naming what could not be
+// read and why, otherwise.
+std::optional<std::string> readScript(const std::optional<std::string>& path, std::string& error);
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "engine/application.h"
 #include "engine/director.h"
@@ -17,31 +18,13 @@
 #include "engine/recording_settings.h"
 #include "engine/scene.h"
 #include "engine/trace.h"
+#include "asset_pack.h"
 #include "json_lines_trace.h"
+#include "temporary_settings_file.h"
 
 namespace host {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// A settings file in a fresh temporary directory, removed when the run ends.
-class TemporarySettingsFile {
-public:
-    TemporarySettingsFile() {
-        std::string pattern = (fs::temp_directory_path() / "maternity-sim-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
-    }
-    ~TemporarySettingsFile() {
-        std::error_code ec;
-        if (!dir_.empty()) fs::remove_all(dir_, ec);
-    }
-    std::string path() const { return (fs::path(dir_) / "settings.json").string(); }
-    bool ok() const { return !dir_.empty(); }
-
-private:
-    std::string dir_;
-};
 
 class Run {
 public:
@@ -64,10 +47,11 @@ private:
         for (long i = 0; i < n; ++i) director().frame();
     }
 
-    // Design-space point to view pixels of the surface (origin top left, y down).
+    // Design-space point to view pixels of the surface (origin top left, y down). In double,
+    // so that no point of a script overflows on the way; the dispatcher bounds the result.
     engine::Vec2 toView(float x, float y) const {
-        return {x * float(options_.surfaceWidth) / 768.0f,
-                (1024.0f - y) * float(options_.surfaceHeight) / 1024.0f};
+        return {float(double(x) * options_.surfaceWidth / 768.0),
+                float((1024.0 - double(y)) * options_.surfaceHeight / 1024.0)};
     }
 
     engine::Node* scene() { return director().runningScene(); }
@@ -182,6 +166,13 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
         settingsPath = temporary->path();
     }
 
+    std::string packError;
+    std::optional<engine::PackIndex> pack = readAssetPack(options.assets, packError);
+    if (!pack) {
+        err << packError << "\n";
+        return 1;
+    }
+
     engine::Director& director = engine::Director::instance();
     director.reset();
     JsonLinesTrace sink(trace);
@@ -201,7 +192,7 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     engine::RecordingSettings settings(file, sink);
     services.settings = &settings;
     director.setServices(services);
-    director.setAssetRoot(options.assets);
+    useAssetPack(options.assets, std::move(*pack));
     director.random().reseed(options.seed);
 
     entry.nativeInit(options.surfaceWidth, options.surfaceHeight);
@@ -212,15 +203,14 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
 }
 
 int simMain(const SimOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err) {
-    std::ifstream scriptFile;
-    if (options.script) {
-        scriptFile.open(*options.script);
-        if (!scriptFile) {
-            err << "maternity sim: cannot read " << *options.script << "\n";
-            return 1;
-        }
+    std::string problem;
+    const std::optional<std::string> text = readScript(options.script, problem);
+    if (!text) {
+        err << "maternity sim: " << problem << "\n";
+        return 1;
     }
-    ParsedScript script = parseScript(options.script ? static_cast<std::istream&>(scriptFile) : std::cin);
+    std::istringstream lines(*text);
+    ParsedScript script = parseScript(lines);
     if (script.error) {
         err << "maternity sim: line " << script.error->line << ": " << script.error->message << "\n";
         return 2;

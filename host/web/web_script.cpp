@@ -16,6 +16,8 @@ namespace host::web {
 namespace {
 
 constexpr const char* kTraceFile = "/trace.jsonl";
+// Far beyond any script's trace; what the page shows stays bounded.
+constexpr std::size_t kMaxTraceSize = 256u << 20;
 
 EM_JS(void, maternity_script_ended, (int status, const char* trace, const char* errors), {
     Module["scriptEnded"](status, UTF8ToString(trace), UTF8ToString(errors));
@@ -52,8 +54,7 @@ int scriptMain(const std::vector<std::string>& args, WebGlCanvas& canvas) {
     err.flush();
     // A settings file the script named in the page's IndexedDB folder is kept, as in play.
     engine::web::writeBackBrowserStorage();
-    std::string problem;
-    const std::string trace = engine::readWholeFile(kTraceFile, problem).value_or("");
+    const std::string trace = engine::readRegularFile(kTraceFile, kMaxTraceSize).contents;
     maternity_script_ended(status, trace.c_str(), errors.str().c_str());
     return status;
 }

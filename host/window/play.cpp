@@ -21,6 +21,7 @@
 #include "shared/echo_trace.h"
 #include "shared/frame_pacer.h"
 #include "sdl_window.h"
+#include "sim/asset_pack.h"
 #include "sim/json_lines_trace.h"
 #include "window_input.h"
 
@@ -94,6 +95,12 @@ void runFrames(SdlWindow& window, WindowInput& input, engine::render::SdlSceneRe
 }  // namespace
 
 int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err) {
+    std::string packError;
+    std::optional<engine::PackIndex> pack = readAssetPack(options.assets, packError);
+    if (!pack) {
+        err << "maternity play: " << packError << "\n";
+        return 1;
+    }
     SdlQuit quitAtExit;
     SdlWindow window(options.windowWidth, options.windowHeight, options.renderer);
     if (!window.ok()) {
@@ -145,7 +152,7 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
     DirectorReset resetAtExit;
     services.settings = &settings;
     director.setServices(services);
-    director.setAssetRoot(options.assets);
+    useAssetPack(options.assets, std::move(*pack));
 
     if (options.verbose) err << "maternity play: renderer " << window.rendererName() << "\n";
     WindowInput input(options.stretch);

@@ -1,3 +1,4 @@
+#include <limits>
 #include <gtest/gtest.h>
 
 #include "engine/sprite.h"
@@ -42,6 +43,11 @@ TEST_F(NodeGeometryTest, ContainsAndIntersectsCountTheEdges) {
     EXPECT_FALSE(r.contains({30.01f, 30}));
     EXPECT_TRUE(r.intersects(Rect(30, 30, 1, 1)));
     EXPECT_FALSE(r.intersects(Rect(30.5f, 30, 1, 1)));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(r.contains({nan, 20}));
+    EXPECT_FALSE(r.intersects(Rect(nan, 20, 1, 1)));
+    EXPECT_FALSE(Rect(nan, nan, 20, 20).intersects(r));
+    EXPECT_FALSE(r.intersects(Rect(20, 20, nan, 1)));
 }
 
 // A sprite at scale 0 (a tool not out, a target not shown) or an empty picture has a box

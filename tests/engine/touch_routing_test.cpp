@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,33 @@ TEST_F(TouchRoutingTest, LayersGetEveryTouchParentFirstInDrawOrder) {
     tap(10, 10);
     EXPECT_EQ(log, (std::vector<std::string>{"b began", "a began", "a.child began", "b ended", "a ended",
                                              "a.child ended"}));
+}
+
+// Whatever a host passes on, a scene sees finite points of sane size, and no touch is left
+// hanging because its end came without a point.
+TEST_F(TouchRoutingTest, PointsNoFingerCanMakeNeverReachAScene) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    auto* a = layer->addChild(std::make_unique<RecordingLayer>("a", &log));
+    auto& touches = director().touchDispatcher();
+    touches.touchBegan(scene, 1, {nan, 10});
+    touches.touchBegan(scene, 1, {10, inf});
+    EXPECT_TRUE(log.empty());
+
+    down(10, 10);
+    touches.touchMoved(scene, 1, {nan, nan});
+    EXPECT_EQ(a->last, (engine::Vec2{10, 10}));
+    touches.touchMoved(scene, 1, {1e30f, -1e30f});
+    EXPECT_TRUE(std::fabs(a->last.x) <= 2 * engine::TouchDispatcher::kMaxViewCoordinate);
+    EXPECT_TRUE(std::fabs(a->last.y) <= 2 * engine::TouchDispatcher::kMaxViewCoordinate);
+    touches.touchEnded(scene, 1, {inf, nan});
+    EXPECT_TRUE(std::isfinite(a->last.x) && std::isfinite(a->last.y));
+    EXPECT_EQ(log, (std::vector<std::string>{"a began", "a moved", "a ended"}));
+
+    // The next touch begins afresh.
+    log.clear();
+    tap(20, 20);
+    EXPECT_EQ(log, (std::vector<std::string>{"a began", "a ended"}));
 }
 
 TEST_F(TouchRoutingTest, AMenuClaimsATouchOnItsItemBeforeAnyLayer) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ TEST(PhaseSelection, CompletedPhasesUnlockTheNextCard) {
     } cases[] = {
         {0, {255, 150, 150, 150}}, {1, {255, 255, 150, 150}}, {2, {255, 255, 255, 150}},
         {3, {255, 255, 255, 255}}, {4, {255, 255, 255, 255}},
+        // A damaged value is brought into 0..4: below, the first card still opens.
+        {-1, {255, 150, 150, 150}}, {std::numeric_limits<int>::min(), {255, 150, 150, 150}}, {99, {255, 255, 255, 255}},
     };
     for (const auto& c : cases) {
         const SimRun r = simtest::run(kPhasesSettled, {"--set", "Completlevel=" + std::to_string(c.completed)});

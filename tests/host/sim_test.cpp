@@ -2,6 +2,7 @@
 
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -99,11 +100,12 @@ std::string tempFile(const std::string& suffix) {
     return (processTempDir() / (testing::UnitTest::GetInstance()->current_test_info()->name() + suffix)).string();
 }
 
-// Runs `maternity sim ARGS SCRIPT`, the trace on standard output.
+// Runs `maternity sim --assets PACK ARGS SCRIPT`, the trace on standard output; an --assets
+// of ARGS wins, as the last of an option does.
 SimResult runScript(const std::string& script, std::vector<std::string> args = {}) {
     const std::string scriptPath = tempFile("_script.txt");
     std::ofstream(scriptPath) << script;
-    args.insert(args.begin(), "sim");
+    args.insert(args.begin(), {"sim", "--assets", MATERNITY_PACK_DIR});
     args.push_back(scriptPath);
     std::ostringstream out, err;
     const int status = host::runCommandLine(args, probeEntry(), out, err);
@@ -182,6 +184,10 @@ TEST(Simulator, BadLinesStopTheRunWithTheirLineNumber) {
         {"tap nan 5\n", "line 1: 'tap' expects 2 numbers\n"},
         {"tap 1e39 5\n", "line 1: 'tap' expects 2 numbers\n"},
         {"drag 1 1 2 2 -inf\n", "line 1: 'drag' expects 5 numbers\n"},
+        // Beyond a day of game time.
+        {"wait 86401\n", "line 1"},
+        {"frames 5184001\n", "line 1"},
+        {"wait 1\ndrag 1 1 2 2 1e9\n", "line 2"},
     };
     for (const auto& c : cases) {
         const SimResult r = runScript(c.script);
@@ -202,6 +208,44 @@ TEST(Simulator, ACorruptSettingsFileIsReportedInTheTrace) {
     EXPECT_EQ(events.front()["tag"], "Settings");
     EXPECT_NE(events.front()["text"].get<std::string>().find("moved to " + settings + ".corrupt"), std::string::npos)
         << events.front();
+}
+
+// A point far off the screen that a float still holds is no malformed line: it reaches the
+// touch entry, which keeps what no finger makes from the scene.
+TEST(Simulator, AbsurdPointsNeverReachTheScene) {
+    const SimResult r = runScript("tap 1e30 -1e30\ndrag 3e38 0 0 -3e38 0.1\nwait 0.2\ntap 5 5\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const std::string& line : probeLog(r))
+        EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+    ASSERT_GE(probeLog(r).size(), 2u);
+    EXPECT_EQ(probeLog(r).back(), "0.350 ended 5.0 5.0");
+}
+
+// A script that cannot be read is a failure with its name, never a silent empty run.
+TEST(Simulator, AScriptThatIsNotARegularFileFailsWithItsName) {
+    const std::string folder = tempFile("_folder");
+    std::filesystem::create_directories(folder);
+    for (const std::string& path : {folder, std::string("/dev/zero"), tempFile("_absent")}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(host::runCommandLine({"sim", path}, probeEntry(), out, err), 1) << path;
+        EXPECT_NE(err.str().find(path), std::string::npos) << err.str();
+        EXPECT_TRUE(out.str().empty());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A folder without the pack's index is not a pack: an error at start naming it, never an
+// empty run with status 0.
+TEST(Simulator, AssetsThatAreNotAPackStopTheStart) {
+    const std::string folder = tempFile("_not_a_pack");
+    std::filesystem::create_directories(folder);
+    for (const std::string& assets : {folder, tempFile("_absent_pack")}) {
+        const SimResult r = runScript("wait 1\n", {"--assets", assets});
+        EXPECT_EQ(r.status, 1) << assets;
+        EXPECT_NE(r.err.find(assets), std::string::npos) << r.err;
+        EXPECT_TRUE(r.trace.empty()) << r.trace;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Simulator, SetWritesTypedSettingsBeforeTheLaunch) {

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,13 +214,13 @@ TEST_P(SceneRendering, PartsOfPictures) {
           clearScene);
 }
 
-// One frame of an effect that emits a red square of side 64 a frame, still, on its node.
-void writeRedSquares(const std::string& path, int blendDestination) {
+// One frame of an effect that emits a red square of side `size` a frame, still, on its node.
+void writeRedSquares(const std::string& path, int blendDestination, double size = 64) {
     std::ofstream out(path);
     out << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
     const std::pair<const char*, double> numbers[] = {
-        {"maxParticles", 600},      {"particleLifespan", 10},   {"startParticleSize", 64},
-        {"finishParticleSize", 64}, {"startColorGreen", 0},     {"startColorBlue", 0},
+        {"maxParticles", 600},      {"particleLifespan", 10},   {"startParticleSize", size},
+        {"finishParticleSize", size}, {"startColorGreen", 0},     {"startColorBlue", 0},
         {"finishColorGreen", 0},    {"finishColorBlue", 0},     {"blendFuncSource", 770},
         {"blendFuncDestination", double(blendDestination)},
     };
@@ -267,6 +268,44 @@ TEST_P(SceneRendering, ExactFitStretchesEachAxisOnItsOwn) {
         for (auto [x, y] : s.inside) EXPECT_TRUE(sameColor(surface->pixel(x, y), kWhite)) << x << "," << y;
         for (auto [x, y] : s.outside) EXPECT_TRUE(sameColor(surface->pixel(x, y), kBlack)) << x << "," << y;
     }
+}
+
+// What lies off the surface is clipped before the backend sees it: a huge picture costs no
+// more than the surface, and at a sane scale what shows is sampled as the whole picture would be.
+TEST_P(SceneRendering, HugeAndNonFiniteNodesDrawOnlyWhatShows) {
+    writeRedSquares(files.dir() + "/huge.plist", 771, 50000);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    check(*scene,
+          {
+              {"scaled forty times about the centre",
+               [&](Scene& s) { add(s, "halves.png", {384, 512})->setScale(40); },
+               {{{370, 512}, kRed}, {{398, 512}, kGreen}}},
+              {"scaled a million times", [&](Scene& s) { add(s, "white.png", {384, 512})->setScale(1e6f); },
+               {{{10, 10}, kWhite}, {{760, 1000}, kWhite}}},
+              {"stretched forty times", [&](Scene& s) { add(s, "quadrants.png", {384, 512})->setScaleY(40); },
+               {{{370, 100}, kBlue}, {{398, 100}, kWhite}, {{370, 900}, kRed}, {{300, 100}, kBlack}}},
+              {"stretched a million times", [&](Scene& s) { add(s, "white.png", {384, 512})->setScaleY(1e6f); },
+               {{{370, 10}, kWhite}, {{398, 1000}, kWhite}, {{300, 500}, kBlack}}},
+              {"turned and huge", [&](Scene& s) {
+                   Sprite* turned = add(s, "white.png", {384, 512});
+                   turned->setRotation(30);
+                   turned->setScale(1e5f);
+               },
+               {{{10, 10}, kWhite}, {{760, 1000}, kWhite}}},
+              {"a particle fifty thousand points wide",
+               [&](Scene& s) {
+                   auto effect = engine::ParticleSystem::create("huge.plist");
+                   effect->setPosition({384, 512});
+                   effect->update(float(engine::Director::kFrameTime));
+                   s.addChild(std::move(effect));
+               },
+               {{{10, 10}, kRed}}},
+              {"a non-finite position draws nothing",
+               [&](Scene& s) { add(s, "white.png", {nan, 512}); }, {{{384, 512}, kBlack}}},
+              {"a non-finite scale draws nothing",
+               [&](Scene& s) { add(s, "white.png", {384, 512})->setScale(nan); }, {{{384, 512}, kBlack}}},
+          },
+          clearScene);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SceneRendering, testing::Values(Backend::Software, Backend::Gles),

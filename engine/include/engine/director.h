@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/java_bridge.h"
 #include "engine/log.h"
 #include "engine/notification_center.h"
+#include "engine/pack_index.h"
 #include "engine/random.h"
 #include "engine/scheduler.h"
 #include "engine/settings.h"
@@ -63,6 +65,10 @@ public:
     void setServices(Services services);
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     void setAssetRoot(std::string dir) { assetRoot_ = std::move(dir); }
+    // The index of the pack at the asset root, when the host has one: a missing picture then
+    // keeps its indexed size.
+    void setPackIndex(std::optional<PackIndex> index) { packIndex_ = std::move(index); }
+    const PackIndex* packIndex() const { return packIndex_ ? &*packIndex_ : nullptr; }
     std::string fullPath(const std::string& file) const;
 
     // --- view ---------------------------------------------------------------------
@@ -127,6 +133,7 @@ private:
     Services services_;
     Renderer* renderer_ = nullptr;
     std::string assetRoot_;
+    std::optional<PackIndex> packIndex_;
     bool hasView_ = false;
     Size frame_{768, 1024};
     Size design_{768, 1024};

@@ -7,9 +7,23 @@
 
 namespace engine {
 
-// The whole file. std::nullopt when it cannot be read: `error` then says why, and stays
-// empty when the file simply does not exist.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string& error);
+// What reading a file of outside input gave.
+struct FileRead {
+    enum class Status {
+        Read,        // `contents` holds the whole file
+        Missing,     // nothing at the path
+        NotRegular,  // a directory, a FIFO, a device, a socket: never read
+        TooLarge,    // a regular file longer than the limit (or one that grows past it)
+        Unreadable,  // permissions, an I/O error
+    };
+    Status status = Status::Missing;
+    std::string contents;
+    std::string error;  // what went wrong, naming the path; empty when Read or Missing
+};
+
+// The whole of a regular file of at most `limit` bytes. Opening does not block (a FIFO at
+// the path is refused, not waited on) and no more than `limit` + 1 bytes are ever read.
+FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit);
 
 // Replaces `path` with `contents` so that a crash at any point leaves either the old file or
 // the new one, never a mix: writes "<path>.tmp" beside it, fsyncs it, renames it over `path`,

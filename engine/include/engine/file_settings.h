@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/settings.h"
 
@@ -21,13 +24,19 @@ namespace engine {
 // (false / 0 / 0.0), the same as an absent key. Non-finite floats, which JSON cannot hold,
 // are kept in memory but not written.
 //
-// A missing file starts the store empty. A file that cannot be read, or that is not such an
-// object, is moved aside to "<file>.corrupt" (or "<file>.corrupt.N", the first free N from 1),
-// one line is logged under "Settings" and the store starts empty. The file changes only on
-// flush(), which replaces it atomically (writeFileAtomically); a failed flush is logged and
-// the previous file stays.
+// A missing file starts the store empty. An entry that is not a bool, an int in range or a
+// float is dropped alone, with a line logged under "Settings". A regular file that is not
+// such an object (or is larger than kMaxFileSize) is moved aside to "<file>.corrupt" (or
+// "<file>.corrupt.N", the first free N from 1), one line is logged and the store starts
+// empty. Anything else is never moved nor written: a file that cannot be read (permissions,
+// an I/O error) or a path that is not a regular file (a directory, a device such as
+// /dev/null, a FIFO) leaves the store empty and detached, one line logged, flush() doing
+// nothing. The file changes only on flush(), which replaces it atomically
+// (writeFileAtomically); a failed flush is logged and the previous file stays.
 class FileSettings final : public SettingsStore {
 public:
+    static constexpr std::size_t kMaxFileSize = 1u << 20;
+
     explicit FileSettings(std::filesystem::path file);
 
     bool getBool(const std::string& key) const override { return get<bool>(key); }
@@ -51,6 +60,13 @@ private:
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
+    bool detached_ = false;  // the file is not ours to replace
 };
+
+using SettingsValues = std::map<std::string, std::variant<bool, int, float>, std::less<>>;
+
+// The values of a settings file's text: nothing when it is not a JSON object; otherwise every
+// entry FileSettings takes, the key of each other one added to `dropped`.
+std::optional<SettingsValues> parseSettings(std::string_view text, std::vector<std::string>& dropped);
 
 }  // namespace engine

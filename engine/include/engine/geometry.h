@@ -27,7 +27,8 @@ struct Size {
 };
 
 // Axis-aligned rectangle; contains and intersects count the edges as inside. An empty one
-// (zero width or height, as a sprite drawn at scale 0 has) holds no point and meets nothing.
+// (zero width or height, as a sprite drawn at scale 0 has) holds no point and meets nothing; both
+// are false for anything NaN.
 struct Rect {
     Vec2 origin;
     Size size;
@@ -46,8 +47,8 @@ struct Rect {
         return !empty() && p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
     constexpr bool intersects(const Rect& o) const {
-        return !empty() && !o.empty() &&
-               !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
+        return !empty() && !o.empty() && maxX() >= o.minX() && o.maxX() >= minX() && maxY() >= o.minY() &&
+               o.maxY() >= minY();
     }
     constexpr bool operator==(const Rect&) const = default;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio.h"
@@ -20,7 +23,9 @@ namespace engine {
 //                    out), id;  op "stop_all";  op "preload": file
 // Volumes are traced rounded to 3 decimals, so 0.3f shows as 0.3.
 //
-// Sounds have no length here: music plays and effects stay live until stopped.
+// Sounds have no length here: music plays and effects stay live until stopped. What is kept
+// of an effect once played is a few bytes (its file by number), so that a run of any length
+// stays small.
 class RecordingAudio final : public AudioEngine {
 public:
     struct Effect {
@@ -47,8 +52,8 @@ public:
     bool musicPlaying() const { return musicPlaying_; }
     float musicVolume() const { return musicVolume_; }
     float effectsVolume() const { return effectsVolume_; }
-    // The effect played under `id`, live or stopped; nullptr for an id never given out.
-    const Effect* effect(unsigned id) const;
+    // The effect played under `id`, live or stopped; nothing for an id never given out.
+    std::optional<Effect> effect(unsigned id) const;
     // Ids of the effects not stopped yet, ascending.
     std::vector<unsigned> liveEffects() const;
 
@@ -59,7 +64,15 @@ private:
     bool musicPlaying_ = false;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
-    std::vector<Effect> effects_;  // effects_[id - 1]
+    struct Played {
+        std::uint32_t file;  // into files_
+        bool loop;
+        bool live;
+    };
+    std::vector<std::string> files_;
+    std::unordered_map<std::string, std::uint32_t> fileNumbers_;
+    std::vector<Played> played_;  // played_[id - 1]
+    std::set<unsigned> live_;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "engine/java_bridge.h"
 #include "engine/trace.h"
@@ -12,20 +11,13 @@
 namespace engine {
 
 // A Java side for headless runs: every call is recorded into a trace as "java" {class,
-// method, sig, arg (only when given), skipped} and kept for tests. Methods named missing are
+// method, sig, arg (only when given), skipped}, and nothing is kept, so that a run of any
+// length costs no memory for it. Methods named missing are
 // not found, in whichever class: the call returns false, is recorded as skipped and logs
 // "Failed to find static method id of <method>" under "JniHelper" (before its "java" event,
 // as the lookup comes before the call).
 class RecordingJavaBridge final : public JavaBridge {
 public:
-    struct Call {
-        std::string className;
-        std::string method;
-        std::string signature;
-        std::optional<std::string> arg;
-        bool skipped = false;
-    };
-
     explicit RecordingJavaBridge(TraceSink& trace) : trace_(trace) {}
 
     // Replaces the set of method names reported missing.
@@ -35,12 +27,10 @@ public:
                         const std::string& signature,
                         const std::optional<std::string>& arg = std::nullopt) override;
 
-    const std::vector<Call>& calls() const { return calls_; }
 
 private:
     TraceSink& trace_;
     std::set<std::string, std::less<>> missing_;
-    std::vector<Call> calls_;
 };
 
 }  // namespace engine

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// The largest side of a picture the engine takes: a bigger one would cost more memory than
+// any picture of the game needs (a 69-byte file may declare 16384 x 16384).
+inline constexpr int kMaxTextureSide = 4096;
+
 // A picture from the asset pack. Its size is read when it is loaded; the pixels are
 // decoded only when something draws it.
 class Texture {
@@ -21,7 +25,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {float(width_), float(height_)}; }
-    // RGBA, 8 bits per channel, rows from the top.
+    // RGBA, 8 bits per channel, rows from the top. Empty, and one log line naming the file,
+    // when the body does not decode to the size read at load: the picture then draws nothing
+    // but keeps its size.
     const std::vector<unsigned char>& pixels() const;
 
 private:
@@ -35,7 +41,9 @@ private:
 
 class TextureCache {
 public:
-    // Null (and a log line) when the file is missing or not a picture.
+    // Null (and a log line) when the file is missing, not a picture, or larger than
+    // kMaxTextureSide on a side; a picture of the pack index that cannot be loaded comes as
+    // one of its indexed size that draws nothing (and a log line).
     std::shared_ptr<Texture> load(const std::string& file);
     void removeAll() { textures_.clear(); }
     std::size_t size() const { return textures_.size(); }

@@ -11,8 +11,13 @@ class Menu;
 class Node;
 
 // Routes touches and the back key into the running scene (order documented on Layer and Menu).
+// Every host's touches come in here, so a point no finger can make stops here too: a
+// non-finite one is dropped (an end or a cancel still ends its touch, where the touch last
+// was) and a finite one is clamped to kMaxViewCoordinate pixels either way.
 class TouchDispatcher {
 public:
+    static constexpr float kMaxViewCoordinate = 65536;
+
     void touchBegan(Node* root, int id, Vec2 view);
     void touchMoved(Node* root, int id, Vec2 view);
     void touchEnded(Node* root, int id, Vec2 view);

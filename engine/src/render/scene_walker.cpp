@@ -5,10 +5,24 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "node_quads.h"
+#include "quad_clip.h"
 
 namespace engine::render {
 
 namespace {
+
+class TargetClip final : public QuadSink {
+public:
+    TargetClip(Size target, QuadSink& sink) : target_(target), sink_(sink) {}
+    void quad(const std::shared_ptr<Texture>& texture, const Quad& q, Blend blend) override {
+        if (auto visible = clipToTarget(q, target_, texture->width(), texture->height()))
+            sink_.quad(texture, *visible, blend);
+    }
+
+private:
+    Size target_;
+    QuadSink& sink_;
+};
 
 void draw(const Node& n, const Affine& world, QuadSink& sink) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&n)) spriteQuads(*sprite, world, sink);
@@ -34,6 +48,9 @@ Affine designToTarget(Size design, int targetWidth, int targetHeight) {
     return {sx, 0, 0, -sy, 0, float(targetHeight)};
 }
 
-void walkScene(const Scene& scene, const Affine& root, QuadSink& sink) { visit(scene, root, sink); }
+void walkScene(const Scene& scene, const Affine& root, Size target, QuadSink& sink) {
+    TargetClip clipped(target, sink);
+    visit(scene, root, clipped);
+}
 
 }  // namespace engine::render

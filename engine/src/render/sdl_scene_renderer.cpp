@@ -31,7 +31,8 @@ void SdlSceneRenderer::render(const Scene& scene) {
     SDL_RenderGetViewport(target_, &view);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
-    walkScene(scene, designToTarget(Director::instance().winSize(), view.w, view.h), *this);
+    walkScene(scene, designToTarget(Director::instance().winSize(), view.w, view.h), Size{float(view.w), float(view.h)},
+              *this);
     flush();
     uploads_.dropExpired();
 }

@@ -2,12 +2,12 @@
 // hands its dictionary back as JSON.
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
 
 #include "../plist_dictionary.h"
-#include "engine/file_io.h"
 
 namespace engine {
 
@@ -45,14 +45,8 @@ EM_JS(char*, maternity_parse_plist, (const char* xml), {
 
 } // namespace
 
-std::optional<PlistDictionary> readPlistDictionary(const std::string& path, std::string& problem) {
-    std::string error;
-    const std::optional<std::string> xml = readWholeFile(path, error);
-    if (!xml) {
-        problem = error.empty() ? "file not found" : error;
-        return std::nullopt;
-    }
-    const std::unique_ptr<char, decltype(&std::free)> reply(maternity_parse_plist(xml->c_str()),
+std::optional<PlistDictionary> parsePlistDictionary(std::string_view xml, std::string& problem) {
+    const std::unique_ptr<char, decltype(&std::free)> reply(maternity_parse_plist(std::string(xml).c_str()),
                                                             &std::free);
     const nlohmann::json parsed = nlohmann::json::parse(reply.get(), nullptr, false);
     if (!parsed.is_object() || parsed.contains("problem")) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <stb/stb_image_write.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -214,6 +216,21 @@ TEST_P(BrokenDefinition, GivesAnEmptyEffectThatStays) {
 INSTANTIATE_TEST_SUITE_P(Files, BrokenDefinition,
                          ::testing::Values("missing.plist", "malformed.plist",
                                            "not_a_plist.plist"));
+
+// Only a regular file of sane size is read: anything else gives the empty effect, logged by
+// name, and never a hang or a huge allocation.
+TEST_F(Particles, DefinitionsThatAreNotRegularFilesOfSaneSizeAreRefused) {
+    fs::create_directory(assets_ / "folder.plist");
+    ASSERT_EQ(::mkfifo((assets_ / "fifo.plist").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", assets_ / "endless.plist");
+    std::ofstream(assets_ / "huge.plist") << std::string(engine::kMaxParticleDefinitionSize + 1, ' ');
+    for (const char* file : {"folder.plist", "fifo.plist", "endless.plist", "huge.plist"}) {
+        SCOPED_TRACE(file);
+        ParticleSystem* system = add(file);
+        EXPECT_TRUE(logged(file));
+        EXPECT_EQ(system->particleCount(), 0u);
+    }
+}
 
 TEST_F(Particles, MissingKeysTakeDefaults) {
     // Only maxParticles is usable: an endless, still, opaque white effect of life 1 s.

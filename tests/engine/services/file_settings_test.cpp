@@ -4,10 +4,14 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "temp_dir.h"
 #include "trace_capture.h"
@@ -194,13 +198,9 @@ TEST(FileSettings, ACorruptFileIsMovedAsideLoggedAndDefaultsUsed) {
         {"truncated", R"({"level": 2, "fla)"},
         {"empty", ""},
         {"not an object", "[1, 2]"},
-        {"string value", R"({"level": "2"})"},
-        {"null value", R"({"level": null})"},
-        {"nested value", R"({"level": {"n": 2}})"},
-        {"int out of range", R"({"level": 3000000000})"},
-        {"negative int out of range", R"({"level": -3000000000})"},
         {"float out of range", R"({"level": 1e40})"},
         {"binary", std::string("\x00\xff\x10", 3)},
+        {"larger than a settings file can be", std::string(FileSettings::kMaxFileSize + 1, ' ')},
     };
     for (const auto& [name, contents] : cases) {
         SCOPED_TRACE(name);
@@ -239,19 +239,78 @@ TEST(FileSettings, EarlierCorruptFilesAreKeptAndTheNextFreeNumberUsed) {
     EXPECT_EQ(trace.lines.size(), 1u);
 }
 
-TEST(FileSettings, AnUnreadableFileIsMovedAsideToo) {
+TEST(FileSettings, AnEntryOfTheWrongTypeOrRangeIsDroppedAlone) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"string value", R"("2")"},
+        {"null value", "null"},
+        {"nested value", R"({"n": 2})"},
+        {"array value", "[2]"},
+        {"int out of range", "3000000000"},
+        {"negative int out of range", "-3000000000"},
+    };
+    for (const auto& [name, value] : cases) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const fs::path file = dir / "settings.json";
+        writeText(file, std::string(R"({"Completlevel": 3, "level": )") + value + R"(, "on": true})");
+        TraceCapture trace;
+        FileSettings store(file);
+        EXPECT_EQ(store.getInt("Completlevel"), 3);
+        EXPECT_TRUE(store.getBool("on"));
+        EXPECT_EQ(store.getInt("level"), 0);
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.json"});
+        ASSERT_EQ(trace.lines.size(), 1u);
+        const std::string text = nlohmann::json::parse(trace.lines[0])["text"];
+        EXPECT_NE(text.find("\"level\""), std::string::npos) << text;
+    }
+}
+
+// Whatever sits at the path and cannot be read as a regular file is neither renamed nor
+// written over: the store runs on defaults in memory.
+TEST(FileSettings, WhatIsNotAReadableRegularFileIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a FIFO, which must not hang the start", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to /dev/null", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+        {"a link to a directory", [](const fs::path& p) { fs::create_symlink("/", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = dir / "settings.json";
+        c.make(file);
+        const auto before = fs::symlink_status(file).type();
+        TraceCapture trace;
+        FileSettings store(file);
+        store.setInt("Completlevel", 2);
+        store.flush();
+        EXPECT_EQ(store.getInt("Completlevel"), 2);
+        EXPECT_EQ(fs::symlink_status(file).type(), before);
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.json"});
+        ASSERT_EQ(trace.lines.size(), 1u);
+        EXPECT_EQ(nlohmann::json::parse(trace.lines[0])["tag"], "Settings");
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST(FileSettings, AFileThatCannotBeReadIsKeptAndNotOverwritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its permissions";
     TempDir dir;
     const fs::path file = dir / "settings.json";
-    fs::create_directory(file);  // opens, but cannot be read, whoever runs the test
+    writeText(file, R"({"Completlevel": 4})");
+    fs::permissions(file, fs::perms::none);
     TraceCapture trace;
     FileSettings store(file);
-    EXPECT_FALSE(store.getBool("anything"));
-    EXPECT_TRUE(fs::is_directory(dir / "settings.json.corrupt"));
-    ASSERT_EQ(trace.lines.size(), 1u);
-    EXPECT_EQ(nlohmann::json::parse(trace.lines[0])["tag"], "Settings");
-    store.setBool("anything", true);
+    store.setInt("Completlevel", 1);
     store.flush();
-    EXPECT_TRUE(FileSettings(file).getBool("anything"));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readText(file), R"({"Completlevel": 4})");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.json"});
+    EXPECT_EQ(trace.lines.size(), 1u);
 }
 
 TEST(FileSettings, AMissingFileIsAQuietFirstStart) {

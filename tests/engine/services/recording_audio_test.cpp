@@ -83,12 +83,12 @@ TEST(RecordingAudio, KeepsWhatARealEngineWouldBeDoing) {
     EXPECT_EQ(audio.musicVolume(), 0.3f);
     EXPECT_EQ(audio.effectsVolume(), 0.5f);
     EXPECT_EQ(audio.liveEffects(), (std::vector<unsigned>{beat, voice}));
-    ASSERT_NE(audio.effect(beat), nullptr);
+    ASSERT_TRUE(audio.effect(beat));
     EXPECT_EQ(audio.effect(beat)->file, "beat.mp3");
     EXPECT_TRUE(audio.effect(beat)->loop);
     EXPECT_FALSE(audio.effect(click)->live);
-    EXPECT_EQ(audio.effect(0), nullptr);
-    EXPECT_EQ(audio.effect(voice + 1), nullptr);
+    EXPECT_FALSE(audio.effect(0));
+    EXPECT_FALSE(audio.effect(voice + 1));
 
     audio.stopBackgroundMusic();
     audio.stopAllEffects();

@@ -50,6 +50,15 @@ TEST_F(CheckupCompletion, FullBarUnfoldsTheSettingsBarAfterThreeSecondsAndPulses
     EXPECT_TRUE(scene->settings.isOpen());
 }
 
+// A damaged value below 0 counts as no phase done: the check-up still records its completion.
+TEST_F(CheckupCompletion, AStoredValueBelowZeroCountsAsNoPhaseDone) {
+    director().settings().setInt(game::keys::Completlevel, -1);
+    fourTasksDone();
+    start<level_1>(level_1::scene());
+    useMonitor();
+    EXPECT_EQ(director().settings().getInt(game::keys::Completlevel), 1);
+}
+
 TEST_F(CheckupCompletion, StoredProgressIsNeverLowered) {
     director().settings().setInt(game::keys::Completlevel, 2);
     fourTasksDone();

@@ -15,7 +15,8 @@ Affine designToTarget(Size design, int targetWidth, int targetHeight);
 
 // Emits the scene's quads in draw order: children by z-order then insertion, children
 // with negative z before their parent; a hidden node hides its subtree. `root` maps the
-// scene's parent space (design space) onto the target.
-void walkScene(const Scene& scene, const Affine& root, QuadSink& sink);
+// scene's parent space (design space) onto the target of `target` pixels. Every quad is
+// clipped to the target first: what lies off it never reaches the sink.
+void walkScene(const Scene& scene, const Affine& root, Size target, QuadSink& sink);
 
 }  // namespace engine::render

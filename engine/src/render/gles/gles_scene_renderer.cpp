@@ -108,7 +108,8 @@ void GlesSceneRenderer::render(const Scene& scene) {
     if (!ok()) return;
     drawCalls_ = 0;
     bindState();
-    walkScene(scene, designToTarget(Director::instance().winSize(), width_, height_), *this);
+    walkScene(scene, designToTarget(Director::instance().winSize(), width_, height_), Size{float(width_), float(height_)},
+              *this);
     flush();
     uploads_->dropExpired();
 }
