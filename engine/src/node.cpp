@@ -124,12 +124,14 @@ void Node::stopActionByTag(int tag) { Director::instance().actionManager().remov
 std::size_t Node::numberOfRunningActions() const { return Director::instance().actionManager().count(this); }
 
 namespace {
-void updateTrampoline(Node* n, float dt) { n->update(dt); }
+constexpr char kUpdateKey = 0;
 }  // namespace
 
-void Node::scheduleUpdate() { scheduler().schedule(this, &updateTrampoline, 0, Scheduler::kForever, 0); }
+void Node::scheduleUpdate() {
+    schedule(Scheduler::Key::of(&kUpdateKey), [this](float dt) { update(dt); }, 0, Scheduler::kForever, 0);
+}
 
-void Node::unscheduleUpdate() { scheduler().unschedule(this, &updateTrampoline); }
+void Node::unscheduleUpdate() { unschedule(Scheduler::Key::of(&kUpdateKey)); }
 
 void Node::unscheduleAllSelectors() { scheduler().unscheduleAll(this); }
 
