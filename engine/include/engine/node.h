@@ -189,7 +189,9 @@ private:
 
     static Scheduler& scheduler();
     void adopt(std::unique_ptr<Node> child, int z, int tag);
+    void insertInOrder(std::unique_ptr<Node> child);
     void sortChildren() const;
+    std::vector<std::unique_ptr<Node>>::iterator findChild(const Node* child);
     void cleanup();
 
     Node* parent_ = nullptr;
