@@ -11,11 +11,15 @@ namespace engine {
 
 namespace {
 unsigned long long nextOrderOfArrival = 1;
+unsigned long long graphChanges = 0;
 }
+
+unsigned long long Node::graphVersion() { return graphChanges; }
 
 Node::Node() = default;
 
 Node::~Node() {
+    ++graphChanges;
     Director& d = Director::instance();
     d.actionManager().forget(this);
     d.scheduler().unscheduleAll(this);
@@ -28,6 +32,7 @@ void Node::adopt(std::unique_ptr<Node> child, int z, int tag) {
     child->z_ = z;
     if (tag != kNoTag) child->tag_ = tag;
     child->orderOfArrival_ = nextOrderOfArrival++;
+    ++graphChanges;
     Node* raw = child.get();
     insertInOrder(std::move(child));
     if (running_) raw->onEnter();
@@ -72,6 +77,7 @@ void Node::removeChild(Node* child) {
     if (it == children_.end()) return;
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
+    ++graphChanges;
     if (owned->running_) owned->onExit();
     owned->cleanup();
     owned->parent_ = nullptr;
@@ -90,6 +96,7 @@ void Node::reorderChild(Node* child, int z) {
     if (!child || child->parent_ != this) return;
     child->z_ = z;
     child->orderOfArrival_ = nextOrderOfArrival++;
+    ++graphChanges;
     if (childrenDirty_) return;
     // Moved to its new place among sorted siblings: one shift, not a sort of them all.
     auto from = findChild(child);

@@ -45,6 +45,8 @@ public:
     Node* parent() const { return parent_; }
     // Children in draw order: ascending z-order, equal z by insertion.
     const std::vector<std::unique_ptr<Node>>& children() const;
+    // Changes whenever a node anywhere is added, removed, reordered or destroyed.
+    static unsigned long long graphVersion();
     Node* childByTag(int tag) const;
 
     // True while the node is part of the running scene.
