@@ -10,11 +10,10 @@ namespace engine {
 namespace {
 
 void walk(Node* node, std::vector<Layer*>& layers, std::vector<Menu*>& menus) {
-    if (auto* menu = dynamic_cast<Menu*>(node)) {
-        menus.push_back(menu);
-    } else if (auto* layer = dynamic_cast<Layer*>(node)) {
-        layers.push_back(layer);
-    }
+    if (node->touchRole() == Node::TouchRole::Menu)
+        menus.push_back(static_cast<Menu*>(node));
+    else if (node->touchRole() == Node::TouchRole::Layer)
+        layers.push_back(static_cast<Layer*>(node));
     for (const auto& child : node->children()) walk(child.get(), layers, menus);
 }
 

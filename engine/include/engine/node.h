@@ -24,6 +24,10 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
+    // What the touch dispatcher routes to, known without a cast of every node it walks.
+    enum class TouchRole : unsigned char { None, Layer, Menu };
+    TouchRole touchRole() const { return touchRole_; }
+
     // What a dump reports: the engine type and, for game classes, their own name.
     virtual const char* typeName() const { return "Node"; }
     virtual const char* className() const { return nullptr; }
@@ -156,6 +160,9 @@ public:
     virtual void onEnter();
     virtual void onExit();
 
+protected:
+    void setTouchRole(TouchRole role) { touchRole_ = role; }
+
 private:
     friend class Director;
 
@@ -207,6 +214,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
     int z_ = 0;
+    TouchRole touchRole_ = TouchRole::None;
     int tag_ = kNoTag;
     bool visible_ = true;
     int opacity_ = 255;
