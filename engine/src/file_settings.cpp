@@ -64,7 +64,10 @@ std::filesystem::path moveAside(const std::filesystem::path& file, std::error_co
 
 }  // namespace
 
-FileSettings::FileSettings(std::filesystem::path file) : file_(std::move(file)) { load(); }
+FileSettings::FileSettings(std::filesystem::path file, Durability durability)
+    : file_(std::move(file)), durability_(durability) {
+    load();
+}
 
 void FileSettings::load() {
     std::string problem;
@@ -95,7 +98,7 @@ void FileSettings::load() {
 }
 
 void FileSettings::flush() {
-    if (std::optional<std::string> error = writeFileAtomically(file_, serialize(values_)))
+    if (std::optional<std::string> error = writeFileAtomically(file_, serialize(values_), durability_))
         logLine("flush failed: " + *error);
 }
 

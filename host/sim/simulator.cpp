@@ -189,7 +189,8 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     engine::Director& director = engine::Director::instance();
     director.reset();
     JsonLinesTrace sink(trace);
-    engine::FileSettings file(settingsPath);
+    // A fresh temporary file goes with the run: it need not survive a crash of the machine.
+    engine::FileSettings file(settingsPath, temporary ? engine::Durability::Throwaway : engine::Durability::Durable);
     applyOverrides(file, options.overrides);
     engine::RecordingSettings settings(file, sink);
     engine::RecordingAudio audio(sink);

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/file_io.h"
 #include "engine/settings.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ namespace engine {
 // the previous file stays.
 class FileSettings final : public SettingsStore {
 public:
-    explicit FileSettings(std::filesystem::path file);
+    explicit FileSettings(std::filesystem::path file, Durability durability = Durability::Durable);
 
     bool getBool(const std::string& key) const override { return get<bool>(key); }
     int getInt(const std::string& key) const override { return get<int>(key); }
@@ -50,6 +51,7 @@ private:
     void load();
 
     std::filesystem::path file_;
+    Durability durability_;
     std::map<std::string, Value, std::less<>> values_;
 };
 
