@@ -23,6 +23,9 @@ public:
     Size size() const { return {float(width_), float(height_)}; }
     // RGBA, 8 bits per channel, rows from the top.
     const std::vector<unsigned char>& pixels() const;
+    // Lets go of decoded pixels once a renderer holds its own copy; a picture from the pack
+    // is decoded again if asked for, one from memory keeps them.
+    void releasePixels() const;
 
 private:
     std::string file_;
