@@ -6,6 +6,7 @@
 #include <string>
 
 #include "demo/demo_segments.h"
+#include "engine/director.h"
 #include "game_entry.h"
 #include "sim/simulator.h"
 
@@ -39,6 +40,11 @@ void atDemoMoment(std::string_view shot, const std::function<void()>& measure) {
     // The moment's shot measures and then stops the run (a failed shot ends it).
     entry.shot = [shot, &measure](const std::string& file, int, int) {
         if (file != shot) return true;
+        // Measured as on a device, without the simulator's trace of the engine's own events.
+        engine::Director& d = engine::Director::instance();
+        engine::Services services = d.services();
+        services.trace = nullptr;
+        d.setServices(services);
         measure();
         return false;
     };
