@@ -1,7 +1,6 @@
 // Engine costs against the number of nodes, actions and timers: the cost of one item at
 // 10,000 items over its cost at 1,000 (1 is linear).
 #include <algorithm>
-#include <chrono>
 #include <memory>
 
 #include "engine/actions.h"
@@ -26,7 +25,7 @@ public:
 double buildAndTearDown(Items items, int n) {
     engine::Director& d = engine::Director::instance();
     d.reset();
-    const auto started = std::chrono::steady_clock::now();
+    const double started = bench::cpuSeconds();
     auto scene = std::make_unique<engine::Scene>();
     auto* layer = scene->addChild(std::make_unique<engine::Layer>());
     d.runWithScene(std::move(scene));
@@ -45,7 +44,7 @@ double buildAndTearDown(Items items, int n) {
     layer->removeAllChildren();
     d.frame();
     d.reset();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return bench::cpuSeconds() - started;
 }
 
 double bestOf3(Items items, int n) {

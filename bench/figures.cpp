@@ -1,5 +1,7 @@
 #include "figures.h"
 
+#include <time.h>
+
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -48,6 +50,12 @@ std::string goalText(const Row& row) {
 }
 
 }  // namespace
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 benchmark::internal::Benchmark* figure(const std::string& name, const std::string& unit, Goal goal,
                                        std::function<void(benchmark::State&)> run) {

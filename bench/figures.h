@@ -16,6 +16,10 @@ struct Goal {
     static Goal atLeast(double b) { return {Kind::AtLeast, b}; }
 };
 
+// Processor time of the calling thread, in seconds: what the figures measure, so that other
+// work on a shared machine does not inflate them.
+double cpuSeconds();
+
 benchmark::internal::Benchmark* figure(const std::string& name, const std::string& unit, Goal goal,
                                        std::function<void(benchmark::State&)> run);
 

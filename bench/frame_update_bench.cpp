@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 #include "allocation_counter.h"
@@ -40,9 +39,9 @@ void frameUpdate(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) d.frame();  // settle: every sequence has cycled
 
     const std::size_t before = heapAllocations();
-    const auto started = std::chrono::steady_clock::now();
+    const double started = bench::cpuSeconds();
     for (auto _ : state) d.frame();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double seconds = bench::cpuSeconds() - started;
     state.counters["value"] = seconds * 1e6 / double(state.iterations());
     state.counters["allocations"] = double(heapAllocations() - before) / double(state.iterations());
     d.reset();

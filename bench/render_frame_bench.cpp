@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,9 +49,9 @@ void renderFrame(benchmark::State& state) {
     surface.render(*scene);  // uploads the pictures
 
     const std::size_t before = heapAllocations();
-    const auto started = std::chrono::steady_clock::now();
+    const double started = bench::cpuSeconds();
     for (auto _ : state) surface.render(*scene);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double seconds = bench::cpuSeconds() - started;
     state.counters["value"] = seconds * 1e3 / double(state.iterations());
     state.counters["allocations"] = double(heapAllocations() - before) / double(state.iterations());
     scene.reset();

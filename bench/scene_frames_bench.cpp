@@ -1,6 +1,5 @@
 // Every scene at the moment the demo photographs it: its frame update (time and heap
 // allocations) and its offscreen render at 768 x 1024; and a screenshot written.
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -53,9 +52,9 @@ void atMoment(benchmark::State& state, const SceneMoment& moment, Measure measur
 void frameUpdate(benchmark::State& state, const SceneMoment& moment) {
     atMoment(state, moment, [&] {
         engine::Director& d = engine::Director::instance();
-        const auto started = std::chrono::steady_clock::now();
+        const double started = bench::cpuSeconds();
         for (auto _ : state) d.frame();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double seconds = bench::cpuSeconds() - started;
         state.counters["value"] = seconds * 1e6 / double(state.iterations());
     });
 }
@@ -74,9 +73,9 @@ void render(benchmark::State& state, const SceneMoment& moment) {
         engine::render::OffscreenSurface surface(768, 1024);
         const engine::Scene& scene = *engine::Director::instance().runningScene();
         surface.render(scene);  // uploads the pictures
-        const auto started = std::chrono::steady_clock::now();
+        const double started = bench::cpuSeconds();
         for (auto _ : state) surface.render(scene);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double seconds = bench::cpuSeconds() - started;
         state.counters["value"] = seconds * 1e3 / double(state.iterations());
     });
 }
@@ -88,9 +87,9 @@ void screenshot(benchmark::State& state) {
         // As the hosts take them: the run's writer has drawn the scene before.
         engine::render::ScreenshotWriter screenshots;
         screenshots.write(scene, 768, 1024, file);
-        const auto started = std::chrono::steady_clock::now();
+        const double started = bench::cpuSeconds();
         for (auto _ : state) screenshots.write(scene, 768, 1024, file);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double seconds = bench::cpuSeconds() - started;
         state.counters["value"] = seconds * 1e3 / double(state.iterations());
     });
     std::filesystem::remove(file);
