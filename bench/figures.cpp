@@ -72,6 +72,7 @@ int runFigures(int argc, char** argv) {
     std::size_t width = 6;
     for (const Row& row : rows()) width = std::max(width, row.name.size());
     int missed = 0;
+    std::printf("medians; times are processor time (the thread's, or a program's user and system)\n");
     std::printf("%-*s  %-16s  %-22s  %s\n", int(width), "figure", "goal", "measured (median)", "");
     for (const Row& row : rows()) {
         const auto found = collector.medians.find(row.name);
