@@ -8,6 +8,7 @@
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "figures.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ public:
 
 // One frame's update of a busy scene: 200 sprites each running a repeating three-step
 // sequence, and 50 repeating schedules.
-void BM_FrameUpdate(benchmark::State& state) {
+void frameUpdate(benchmark::State& state) {
     engine::Director& d = engine::Director::instance();
     d.reset();
     auto scene = std::make_unique<engine::Scene>();
@@ -38,11 +39,19 @@ void BM_FrameUpdate(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) d.frame();  // settle: every sequence has cycled
 
     const std::size_t before = heapAllocations();
+    const double started = bench::cpuSeconds();
     for (auto _ : state) d.frame();
-    const double perFrame = double(heapAllocations() - before) / double(state.iterations());
-    state.counters["heap_allocations_per_frame"] = perFrame;
+    const double seconds = bench::cpuSeconds() - started;
+    state.counters["value"] = seconds * 1e6 / double(state.iterations());
+    state.counters["allocations"] = double(heapAllocations() - before) / double(state.iterations());
     d.reset();
 }
-BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+const bool registered = [] {
+    bench::figure("frame update: 200 sprites in sequences, 50 timers", "us", bench::Goal::atMost(10), frameUpdate)
+        ->Iterations(3600)
+        ->Repetitions(5);
+    return true;
+}();
 
 }  // namespace

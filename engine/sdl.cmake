@@ -8,7 +8,10 @@ add_library(engine_sdl
   src/render/offscreen_surface.cpp
   src/render/sdl_scene_renderer.cpp
   src/render/texture_uploads.cpp
+  src/sdl/mixer_library.cpp
   src/sdl/sdl_audio.cpp
 )
 target_include_directories(engine_sdl PUBLIC include)
-target_link_libraries(engine_sdl PUBLIC engine_render PkgConfig::SDL2 PkgConfig::SDL2_MIXER)
+# SDL_mixer's headers only: the library is opened at run time (mixer_library.h).
+target_include_directories(engine_sdl PUBLIC ${SDL2_MIXER_INCLUDE_DIRS})
+target_link_libraries(engine_sdl PUBLIC engine_render PkgConfig::SDL2 PRIVATE PkgConfig::STB ZLIB::ZLIB ${CMAKE_DL_LIBS})

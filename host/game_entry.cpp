@@ -1,5 +1,7 @@
 #include "game_entry.h"
 
+#include <memory>
+
 #include "engine/director.h"
 #include "engine/render/offscreen_surface.h"
 #include "game/app/native_entry.h"
@@ -9,8 +11,9 @@ namespace host {
 GameEntry gameEntry() {
     GameEntry entry;
     entry.nativeInit = game::nativeInit;
-    entry.shot = [](const std::string& file, int width, int height) {
-        return engine::render::writeScreenshot(engine::Director::instance().runningScene(), width, height, file);
+    auto screenshots = std::make_shared<engine::render::ScreenshotWriter>();
+    entry.shot = [screenshots](const std::string& file, int width, int height) {
+        return screenshots->write(engine::Director::instance().runningScene(), width, height, file);
     };
     return entry;
 }

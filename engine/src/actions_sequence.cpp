@@ -11,7 +11,7 @@ namespace {
 
 class Sequence final : public FiniteTimeAction {
 public:
-    explicit Sequence(std::vector<ActionPtr> steps)
+    explicit Sequence(ActionList steps)
         : FiniteTimeAction(totalDuration(steps)), steps_(std::move(steps)) {
         ends_.reserve(steps_.size());
         double end = 0;
@@ -57,28 +57,28 @@ public:
     }
 
     ActionPtr clone() const override {
-        std::vector<ActionPtr> copies;
+        ActionList copies;
         copies.reserve(steps_.size());
         for (const ActionPtr& s : steps_) copies.push_back(s->clone());
         return std::make_unique<Sequence>(std::move(copies));
     }
 
 private:
-    static double totalDuration(const std::vector<ActionPtr>& steps) {
+    static double totalDuration(const ActionList& steps) {
         double total = 0;
         for (const ActionPtr& s : steps) total += s->duration();
         return total;
     }
     void startNext() { steps_[started_++]->startWithTarget(target()); }
 
-    std::vector<ActionPtr> steps_;
-    std::vector<double> ends_;  // cumulative end time of each step
+    ActionList steps_;
+    std::vector<double, RecycledAllocator<double>> ends_;  // cumulative end time of each step
     std::size_t current_ = 0;   // the step the clock is in
     std::size_t started_ = 0;   // steps [0, started_) are started and not yet stopped
 };
 
 }  // namespace
 
-ActionPtr sequence(std::vector<ActionPtr> steps) { return std::make_unique<Sequence>(std::move(steps)); }
+ActionPtr sequence(ActionList steps) { return std::make_unique<Sequence>(std::move(steps)); }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace {
 
 class Spawn final : public FiniteTimeAction {
 public:
-    explicit Spawn(std::vector<ActionPtr> steps)
+    explicit Spawn(ActionList steps)
         : FiniteTimeAction(longestDuration(steps)), steps_(std::move(steps)), ended_(steps_.size()) {}
 
     void startWithTarget(Node* target) override {
@@ -48,25 +48,25 @@ public:
     }
 
     ActionPtr clone() const override {
-        std::vector<ActionPtr> copies;
+        ActionList copies;
         copies.reserve(steps_.size());
         for (const ActionPtr& s : steps_) copies.push_back(s->clone());
         return std::make_unique<Spawn>(std::move(copies));
     }
 
 private:
-    static double longestDuration(const std::vector<ActionPtr>& steps) {
+    static double longestDuration(const ActionList& steps) {
         double longest = 0;
         for (const ActionPtr& s : steps) longest = std::max(longest, s->duration());
         return longest;
     }
 
-    std::vector<ActionPtr> steps_;
-    std::vector<bool> ended_;
+    ActionList steps_;
+    std::vector<bool, RecycledAllocator<bool>> ended_;
 };
 
 }  // namespace
 
-ActionPtr spawn(std::vector<ActionPtr> steps) { return std::make_unique<Spawn>(std::move(steps)); }
+ActionPtr spawn(ActionList steps) { return std::make_unique<Spawn>(std::move(steps)); }
 
 }  // namespace engine

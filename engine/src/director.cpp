@@ -124,12 +124,13 @@ void Director::purgeTextureCache() {
 }
 
 void Director::log(std::string_view tag, std::string_view text) {
-    trace("log", {{"tag", tag}, {"text", text}});
+    // The game logs in steady frames; without a trace there is no record to build.
+    if (traceSink()) trace("log", {{"tag", tag}, {"text", text}});
     if (services_.logSink) services_.logSink(LogLevel::Routine, tag, text);
 }
 
 void Director::warn(std::string_view tag, std::string_view text) {
-    trace("log", {{"tag", tag}, {"text", text}});
+    if (traceSink()) trace("log", {{"tag", tag}, {"text", text}});
     if (services_.logSink) services_.logSink(LogLevel::Warning, tag, text);
 }
 

@@ -98,7 +98,8 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit) {
 }
 
 std::optional<std::string> writeFileAtomically(const std::filesystem::path& path,
-                                               std::string_view contents) {
+                                               std::string_view contents, Durability durability) {
+    const bool durable = durability == Durability::Durable;
     std::filesystem::path dir = path.parent_path();
     if (dir.empty()) dir = ".";
     std::error_code ec;
@@ -112,7 +113,7 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& path
     std::optional<std::string> error;
     if (!writeAll(fd.get(), contents))
         error = describe("cannot write", temp, errno);
-    else if (::fsync(fd.get()) != 0)
+    else if (durable && ::fsync(fd.get()) != 0)
         error = describe("cannot sync", temp, errno);
     else if (!fd.close())
         error = describe("cannot close", temp, errno);
@@ -122,7 +123,7 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& path
         ::unlink(temp.c_str());
         return error;
     }
-    return syncDirectory(dir);
+    return durable ? syncDirectory(dir) : std::nullopt;
 }
 
 }  // namespace engine

@@ -74,7 +74,10 @@ std::optional<SettingsValues> parseSettings(std::string_view text, std::vector<s
     return values;
 }
 
-FileSettings::FileSettings(std::filesystem::path file) : file_(std::move(file)) { load(); }
+FileSettings::FileSettings(std::filesystem::path file, Durability durability)
+    : file_(std::move(file)), durability_(durability) {
+    load();
+}
 
 void FileSettings::load() {
     FileRead read = readRegularFile(file_, kMaxFileSize);
@@ -108,7 +111,7 @@ void FileSettings::load() {
 
 void FileSettings::flush() {
     if (detached_) return;
-    if (std::optional<std::string> error = writeFileAtomically(file_, serialize(values_)))
+    if (std::optional<std::string> error = writeFileAtomically(file_, serialize(values_), durability_))
         logLine("flush failed: " + *error);
 }
 

@@ -5,6 +5,7 @@
 namespace engine {
 
 Layer::Layer() {
+    setTouchRole(TouchRole::Layer);
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
     setContentSize(Director::instance().winSize());

@@ -25,6 +25,12 @@ const std::vector<unsigned char>& Texture::pixels() const {
     return pixels_;
 }
 
+void Texture::releasePixels() const {
+    if (path_.empty() || !decoded_) return;
+    pixels_ = {};
+    decoded_ = false;
+}
+
 std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     Director& d = Director::instance();

@@ -11,13 +11,12 @@ namespace engine {
 
 namespace {
 
-void collect(Node* node, std::vector<Layer*>& layers, std::vector<Menu*>& menus) {
-    if (auto* menu = dynamic_cast<Menu*>(node)) {
-        menus.push_back(menu);
-    } else if (auto* layer = dynamic_cast<Layer*>(node)) {
-        layers.push_back(layer);
-    }
-    for (const auto& child : node->children()) collect(child.get(), layers, menus);
+void walk(Node* node, std::vector<Layer*>& layers, std::vector<Menu*>& menus) {
+    if (node->touchRole() == Node::TouchRole::Menu)
+        menus.push_back(static_cast<Menu*>(node));
+    else if (node->touchRole() == Node::TouchRole::Layer)
+        layers.push_back(static_cast<Layer*>(node));
+    for (const auto& child : node->children()) walk(child.get(), layers, menus);
 }
 
 std::optional<Vec2> sane(Vec2 view) {
@@ -29,6 +28,17 @@ std::optional<Vec2> sane(Vec2 view) {
 bool follows(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 }  // namespace
+
+// The scene is walked again only when its graph has changed since the last event: a drag
+// delivers an event every frame to a scene that rarely changes.
+void TouchDispatcher::collect(Node* root) {
+    if (root == collectedRoot_ && Node::graphVersion() == collectedVersion_) return;
+    layers_.clear();
+    menus_.clear();
+    walk(root, layers_, menus_);
+    collectedRoot_ = root;
+    collectedVersion_ = Node::graphVersion();
+}
 
 Touch* TouchDispatcher::find(int id) {
     for (Touch& t : touches_)
@@ -44,16 +54,15 @@ void TouchDispatcher::touchBegan(Node* root, int id, Vec2 raw) {
     touches_.push_back(Touch{id, view, view});
     Touch touch = touches_.back();
 
-    layers_.clear();
-    menus_.clear();
-    collect(root, layers_, menus_);
+    collect(root);
     for (auto it = menus_.rbegin(); it != menus_.rend(); ++it) {
         if ((*it)->claim(touch)) {
             claims_.push_back(Claim{id, *it});
             return;
         }
     }
-    TouchSet set{&touch};
+    Touch* const one[] = {&touch};
+    const TouchSet set(one);
     for (Layer* layer : layers_) {
         if (!layer->isRunning() || !layer->isTouchEnabled()) continue;
         layer->followed_.push_back(id);
@@ -93,9 +102,7 @@ void TouchDispatcher::deliver(Node* root, Touch& live, Phase phase) {
     const int id = touch.id;
     if (phase != Phase::Moved) std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
 
-    layers_.clear();
-    menus_.clear();
-    collect(root, layers_, menus_);
+    collect(root);
 
     auto claim = std::find_if(claims_.begin(), claims_.end(), [id](const Claim& c) { return c.id == id; });
     if (claim != claims_.end()) {
@@ -109,7 +116,8 @@ void TouchDispatcher::deliver(Node* root, Touch& live, Phase phase) {
         return;
     }
 
-    TouchSet set{&touch};
+    Touch* const one[] = {&touch};
+    const TouchSet set(one);
     for (Layer* layer : layers_) {
         if (!layer->isRunning() || !layer->isTouchEnabled() || !follows(layer->followed_, id)) continue;
         if (phase != Phase::Moved) std::erase(layer->followed_, id);
@@ -121,9 +129,7 @@ void TouchDispatcher::deliver(Node* root, Touch& live, Phase phase) {
 
 void TouchDispatcher::backKey(Node* root) {
     if (!root) return;
-    layers_.clear();
-    menus_.clear();
-    collect(root, layers_, menus_);
+    collect(root);
     for (Layer* layer : layers_)
         if (layer->isRunning() && layer->isKeypadEnabled()) layer->keyBackClicked();
 }
@@ -131,6 +137,7 @@ void TouchDispatcher::backKey(Node* root) {
 void TouchDispatcher::clear() {
     touches_.clear();
     claims_.clear();
+    collectedRoot_ = nullptr;
 }
 
 }  // namespace engine

@@ -20,26 +20,8 @@ namespace {
 
 using engine::Vec2;
 
-engine::ActionPtr frames(std::vector<std::string> files, double delay) {
+engine::ActionPtr frames(engine::FrameList files, double delay) {
     return engine::animate(engine::Animation{std::move(files), delay, false});
-}
-
-std::vector<std::string> numbered(const char* pattern, std::initializer_list<int> numbers) {
-    std::vector<std::string> files;
-    for (int n : numbers) files.push_back(framePicture(pattern, n));
-    return files;
-}
-
-std::vector<std::string> rightEyeRuns(std::initializer_list<FrameRun> runs) {
-    std::vector<std::string> files;
-    for (const FrameRun& run : runs) {
-        const int step = run.from <= run.to ? 1 : -1;
-        for (int n = run.from;; n += step) {
-            files.push_back(bp::rightEyeFrame(n));
-            if (n == run.to) break;
-        }
-    }
-    return files;
 }
 
 void runOn(const BabyPart& part, std::unique_ptr<engine::Action> action) {
@@ -97,8 +79,8 @@ void baby_character::eyesAtRest(Vec2 offset) {
 
 // The eyebrows are never stopped: each face adds these frames beside the running ones.
 void baby_character::eyebrowFrames() {
-    runOn(leftEyebrow, frames(numbered(bp::kLeftEyebrowFrames, {3, 5, 5}), 0.75));
-    runOn(rightEyebrow, frames(numbered(bp::kRightEyebrowFrames, {3, 5, 1}), 0.75));
+    runOn(leftEyebrow, frames(numberedFrames(bp::kLeftEyebrowFrames, {3, 5, 5}), 0.75));
+    runOn(rightEyebrow, frames(numberedFrames(bp::kRightEyebrowFrames, {3, 5, 1}), 0.75));
 }
 
 // --- expressions ----------------------------------------------------------------------
@@ -112,7 +94,7 @@ void baby_character::BlinkingEyeExpression() {
     stop(lips);
     if (lips.sprite) lips.sprite->setFlippedX(false);
     lipsAtRest(1);
-    runOn(lips, frames(numbered(bp::kLipFrames, {7, 8, 9, 10}), 0.1));
+    runOn(lips, frames(numberedFrames(bp::kLipFrames, {7, 8, 9, 10}), 0.1));
 
     stop(leftEar);
     runOn(leftEar, easedMove(0.2, leftEar.rest));
@@ -136,7 +118,7 @@ void baby_character::BlinkingEyeExpression() {
 
     eyesAtRest({0, 0});
     runOn(leftEyeAnimation, frames(frameRuns(bp::kLeftEyeFrames, {{1, 10}, {10, 2}, {2, 10}, {10, 1}}), 0.03));
-    runOn(rightEyeAnimation, frames(rightEyeRuns({{1, 10}, {10, 2}, {2, 10}, {10, 1}}), 0.03));
+    runOn(rightEyeAnimation, frames(frameRuns(&bp::rightEyeFrame, {{1, 10}, {10, 2}, {2, 10}, {10, 1}}), 0.03));
     eyebrowFrames();
 }
 
@@ -149,7 +131,7 @@ void baby_character::SadExpression() {
     stop(lips);
     if (lips.sprite) lips.sprite->setFlippedX(false);
     lipsAtRest(1);
-    runOn(lips, frames(numbered(bp::kLipFrames, {7, 8, 9, 10, 5}), 0.13));
+    runOn(lips, frames(numberedFrames(bp::kLipFrames, {7, 8, 9, 10, 5}), 0.13));
 
     for (const BabyPart* ear : {&leftEar, &rightEar}) {
         stop(*ear);
@@ -166,11 +148,9 @@ void baby_character::SadExpression() {
     }
 
     eyesAtRest({0, 0});
-    runOn(leftEyeAnimation, frames(numbered(bp::kLeftEyeFrames, {4, 5, 6, 7, 8, 4}), 0.13));
+    runOn(leftEyeAnimation, frames(numberedFrames(bp::kLeftEyeFrames, {4, 5, 6, 7, 8, 4}), 0.13));
     runOn(rightEyeAnimation,
-          frames({bp::rightEyeFrame(4), bp::rightEyeFrame(5), bp::rightEyeFrame(6), bp::rightEyeFrame(7),
-                  bp::rightEyeFrame(8), bp::rightEyeFrame(4)},
-                 0.13));
+          frames(numberedFrames(&bp::rightEyeFrame, {4, 5, 6, 7, 8, 4}), 0.13));
 
     // The baby looks down.
     for (const BabyPart* eyeball : {&leftEyeball, &rightEyeball}) {
@@ -189,7 +169,7 @@ void baby_character::HappyExpression() {
     soreEyesBreathe(1.3f);
 
     lipsAtRest(0.9f);
-    runOn(lips, frames(numbered(bp::kLipFrames, {14, 15, 16, 17}), 0.09));
+    runOn(lips, frames(numberedFrames(bp::kLipFrames, {14, 15, 16, 17}), 0.09));
 
     engine::log(kLogTag, "ear...");
     for (const BabyPart* ear : {&leftEar, &rightEar}) runOn(*ear, easedMove(1.0, ear->rest + Vec2{0, 3}));
@@ -203,7 +183,7 @@ void baby_character::HappyExpression() {
 
     eyesAtRest({0, 3});
     runOn(leftEyeAnimation, frames(frameRuns(bp::kLeftEyeFrames, {{1, 10}, {9, 1}}), 0.02));
-    runOn(rightEyeAnimation, frames(rightEyeRuns({{1, 10}, {9, 1}}), 0.02));
+    runOn(rightEyeAnimation, frames(frameRuns(&bp::rightEyeFrame, {{1, 10}, {9, 1}}), 0.02));
     eyebrowFrames();
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions_animation.h"
+
 namespace game {
 
 // The picture file of frame n.
@@ -18,6 +20,16 @@ struct FrameRun {
     int from;
     int to;
 };
-std::vector<std::string> frameRuns(const char* pattern, std::initializer_list<FrameRun> runs);
+
+// The lists the characters play on every cycle are built once for each source and numbers
+// and then shared. A source is one of the parts' constant patterns (or naming functions),
+// told apart by address.
+engine::FrameList frameRuns(const char* pattern, std::initializer_list<FrameRun> runs);
+// The frames of the given numbers, in that order.
+engine::FrameList numberedFrames(const char* pattern, std::initializer_list<int> numbers);
+// The same with names from a function of the frame number.
+using FrameNamer = std::string (*)(int n);
+engine::FrameList numberedFrames(FrameNamer name, std::initializer_list<int> numbers);
+engine::FrameList frameRuns(FrameNamer name, std::initializer_list<FrameRun> runs);
 
 }  // namespace game

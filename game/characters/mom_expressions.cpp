@@ -13,7 +13,7 @@ using engine::Vec2;
 using mom_shared::leftEyeFrames;
 using mom_shared::rightEyeFrames;
 
-engine::ActionPtr frames(std::vector<std::string> files, double delay, bool restoreOriginalFrame = false) {
+engine::ActionPtr frames(engine::FrameList files, double delay, bool restoreOriginalFrame = false) {
     return engine::animate(engine::Animation{std::move(files), delay, restoreOriginalFrame});
 }
 

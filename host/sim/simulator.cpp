@@ -187,7 +187,8 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     services.languageCode = options.lang;
     // The trace first: opening the store logs a corrupt file it moves aside.
     director.setServices(services);
-    engine::FileSettings file(settingsPath);
+    // A fresh temporary file goes with the run: it need not survive a crash of the machine.
+    engine::FileSettings file(settingsPath, temporary ? engine::Durability::Throwaway : engine::Durability::Durable);
     applyOverrides(file, options.overrides);
     engine::RecordingSettings settings(file, sink);
     services.settings = &settings;

@@ -47,7 +47,7 @@ TEST_F(ActionTiming, ActionsStartedBeforeAFrameEndOnTheirLastFrame) {
          30},
         {"ten steps of 0.1 s",
          [] {
-             std::vector<ActionPtr> steps;
+             ActionList steps;
              for (int i = 0; i < 10; ++i) steps.push_back(moveBy(0.1, {1, 0}));
              return sequence(std::move(steps));
          },
@@ -62,7 +62,7 @@ TEST_F(ActionTiming, ActionsStartedBeforeAFrameEndOnTheirLastFrame) {
         {"animation 4 x 0.1",
          [] { return animate({{"frame_1.png", "frame_2.png", "frame_3.png", "frame_4.png"}, 0.1, false}); },
          24},
-        {"empty sequence", [] { return sequence(std::vector<ActionPtr>{}); }, 1},
+        {"empty sequence", [] { return sequence(ActionList{}); }, 1},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +153,7 @@ TEST_F(ActionTiming, LoopsStayOnTheFrameGridForAMinute) {
 }
 
 TEST_F(ActionTiming, LongChainOffTheFrameGridEndsOnTime) {
-    std::vector<ActionPtr> steps;
+    ActionList steps;
     for (int i = 0; i < 800; ++i) steps.push_back(delayTime(0.075));  // 4.5 frames each
     long long calledIn = -1;
     steps.push_back(callFunc([&] { calledIn = frameCount(); }));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "engine/recycled_storage.h"
 
 namespace engine {
 
@@ -13,6 +16,10 @@ public:
     static constexpr int kNoTag = -1;
 
     virtual ~Action() = default;
+
+    // Actions live in recycled storage (recycled_storage.h).
+    static void* operator new(std::size_t bytes) { return recycled::take(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { recycled::give(block, bytes); }
 
     // Also clears the cancelled flag, so a composite can restart a step it has stopped.
     virtual void startWithTarget(Node* target) {
@@ -72,5 +79,7 @@ private:
 };
 
 using ActionPtr = std::unique_ptr<FiniteTimeAction>;
+// The steps of a composite.
+using ActionList = std::vector<ActionPtr, RecycledAllocator<ActionPtr>>;
 
 }  // namespace engine

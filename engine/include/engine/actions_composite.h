@@ -3,7 +3,6 @@
 #include <concepts>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "engine/action.h"
 
@@ -16,8 +15,8 @@ namespace engine {
 
 namespace detail {
 template <class... Rest>
-std::vector<ActionPtr> collect(ActionPtr first, Rest&&... rest) {
-    std::vector<ActionPtr> all;
+ActionList collect(ActionPtr first, Rest&&... rest) {
+    ActionList all;
     all.reserve(1 + sizeof...(rest));
     all.push_back(std::move(first));
     (all.push_back(std::forward<Rest>(rest)), ...);
@@ -27,7 +26,7 @@ std::vector<ActionPtr> collect(ActionPtr first, Rest&&... rest) {
 
 // The steps one after another. Each starts in the update in which the one before it ends,
 // so instant steps run in the same frame as the step they follow.
-ActionPtr sequence(std::vector<ActionPtr> steps);
+ActionPtr sequence(ActionList steps);
 template <std::convertible_to<ActionPtr>... Rest>
 ActionPtr sequence(ActionPtr first, Rest&&... rest) {
     return sequence(detail::collect(std::move(first), std::forward<Rest>(rest)...));
@@ -35,7 +34,7 @@ ActionPtr sequence(ActionPtr first, Rest&&... rest) {
 
 // The steps side by side; lasts as long as the longest. A shorter step ends at its own end
 // and is not applied again after it.
-ActionPtr spawn(std::vector<ActionPtr> steps);
+ActionPtr spawn(ActionList steps);
 template <std::convertible_to<ActionPtr>... Rest>
 ActionPtr spawn(ActionPtr first, Rest&&... rest) {
     return spawn(detail::collect(std::move(first), std::forward<Rest>(rest)...));

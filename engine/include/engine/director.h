@@ -121,6 +121,7 @@ public:
     void postNotification(const std::string& name);
     // The host's trace, if it keeps one (engine/trace.h records into it).
     TraceSink* traceSink() const { return services_.trace; }
+    const Services& services() const { return services_; }
 
     // Keeps a detached node alive until the end of the frame.
     void releaseLater(std::unique_ptr<Node> node);

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/file_io.h"
 #include "engine/settings.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ class FileSettings final : public SettingsStore {
 public:
     static constexpr std::size_t kMaxFileSize = 1u << 20;
 
-    explicit FileSettings(std::filesystem::path file);
+    explicit FileSettings(std::filesystem::path file, Durability durability = Durability::Durable);
 
     bool getBool(const std::string& key) const override { return get<bool>(key); }
     int getInt(const std::string& key) const override { return get<int>(key); }
@@ -59,6 +60,7 @@ private:
     void load();
 
     std::filesystem::path file_;
+    Durability durability_;
     std::map<std::string, Value, std::less<>> values_;
     bool detached_ = false;  // the file is not ours to replace
 };

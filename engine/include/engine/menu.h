@@ -49,6 +49,7 @@ private:
 // asked topmost first, so a full-screen item shields everything under it.
 class Menu : public Layer {
 public:
+    Menu() { setTouchRole(TouchRole::Menu); }
     static std::unique_ptr<Menu> create();
 
     const char* typeName() const override { return "Menu"; }

@@ -29,6 +29,9 @@ public:
     // when the body does not decode to the size read at load: the picture then draws nothing
     // but keeps its size.
     const std::vector<unsigned char>& pixels() const;
+    // Lets go of decoded pixels once a renderer holds its own copy; a picture from the pack
+    // is decoded again if asked for, one from memory keeps them.
+    void releasePixels() const;
 
 private:
     std::string file_;

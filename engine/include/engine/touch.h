@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "engine/geometry.h"
 
@@ -16,6 +16,7 @@ struct Touch {
     Vec2 location() const;  // design space (GL coordinates)
 };
 
-using TouchSet = std::vector<Touch*>;
+// The touches of one event; a view of the dispatcher's own, valid during the call.
+using TouchSet = std::span<Touch* const>;
 
 }  // namespace engine

@@ -29,6 +29,7 @@ private:
     enum class Phase { Moved, Ended, Cancelled };
     Touch* find(int id);
     void deliver(Node* root, Touch& touch, Phase phase);
+    void collect(Node* root);
 
     struct Claim {
         int id;
@@ -36,8 +37,11 @@ private:
     };
     std::vector<Touch> touches_;
     std::vector<Claim> claims_;
-    std::vector<Layer*> layers_;  // scratch, reused
+    // The layers and menus of the scene last walked, in the order they receive touches.
+    std::vector<Layer*> layers_;
     std::vector<Menu*> menus_;
+    const Node* collectedRoot_ = nullptr;
+    unsigned long long collectedVersion_ = 0;
 };
 
 }  // namespace engine

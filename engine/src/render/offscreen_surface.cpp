@@ -48,12 +48,24 @@ bool OffscreenSurface::writePng(const std::string& path) const {
     return engine::render::writePng(path, width_, height_, rgba.data(), width_ * 4);
 }
 
-bool writeScreenshot(const Scene* scene, int width, int height, const std::string& path) {
-    OffscreenSurface surface(width, height);
+namespace {
+bool shoot(OffscreenSurface& surface, const Scene* scene, const std::string& path) {
     if (!surface.ok()) return false;
     if (scene) surface.render(*scene);
     else surface.clear();
     return surface.writePng(path);
+}
+}  // namespace
+
+bool writeScreenshot(const Scene* scene, int width, int height, const std::string& path) {
+    OffscreenSurface surface(width, height);
+    return shoot(surface, scene, path);
+}
+
+bool ScreenshotWriter::write(const Scene* scene, int width, int height, const std::string& path) {
+    if (!surface_ || surface_->width() != width || surface_->height() != height)
+        surface_ = std::make_unique<OffscreenSurface>(width, height);
+    return shoot(*surface_, scene, path);
 }
 
 }  // namespace engine::render

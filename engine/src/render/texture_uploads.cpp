@@ -26,9 +26,11 @@ SDL_Texture* TextureUploads::upload(const Texture& texture) {
     if (w <= 0 || h <= 0 || pixels.size() < std::size_t(w) * h * 4) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
-    converted_.resize(pixels.size());
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, kTextureFormat, converted_.data(), w * 4);
-    SDL_UpdateTexture(t, nullptr, converted_.data(), w * 4);
+    // Scratch for this upload only: kept, it would stay the size of the largest picture.
+    std::vector<unsigned char> converted(pixels.size());
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, kTextureFormat, converted.data(), w * 4);
+    SDL_UpdateTexture(t, nullptr, converted.data(), w * 4);
+    texture.releasePixels();
     return t;
 }
 

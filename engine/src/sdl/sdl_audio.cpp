@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/director.h"
+#include "mixer_library.h"
 
 namespace engine::sdl {
 
@@ -17,43 +18,47 @@ int mixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio() : mix_(MixerLibrary::get()) {
+    if (!mix_) {
+        Director::instance().log(kLogTag, "cannot load SDL_mixer; no sound");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Mix_Quit();
+    mix_->init(MIX_INIT_MP3);
+    if (mix_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        mix_->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(kChannels);
+    mix_->allocateChannels(kChannels);
     open_ = true;
 }
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix_->haltChannel(-1);
+    mix_->haltMusic();
     for (auto& [file, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
+        if (c) mix_->freeChunk(c);
     for (auto& [file, m] : music_)
-        if (m) Mix_FreeMusic(m);
-    Mix_CloseAudio();
-    Mix_Quit();
+        if (m) mix_->freeMusic(m);
+    mix_->closeAudio();
+    mix_->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(Director::instance().fullPath(file).c_str());
-    if (!c) Director::instance().warn(kLogTag, "cannot load sound \"" + file + "\": " + Mix_GetError());
+    Mix_Chunk* c = mix_->loadWav(Director::instance().fullPath(file).c_str());
+    if (!c) Director::instance().warn(kLogTag, "cannot load sound \"" + file + "\": " + SDL_GetError());
     chunks_.emplace(file, c);
     return c;
 }
 
 Mix_Music* SdlAudio::music(const std::string& file) {
     if (auto it = music_.find(file); it != music_.end()) return it->second;
-    Mix_Music* m = Mix_LoadMUS(Director::instance().fullPath(file).c_str());
-    if (!m) Director::instance().warn(kLogTag, "cannot load music \"" + file + "\": " + Mix_GetError());
+    Mix_Music* m = mix_->loadMusic(Director::instance().fullPath(file).c_str());
+    if (!m) Director::instance().warn(kLogTag, "cannot load music \"" + file + "\": " + SDL_GetError());
     music_.emplace(file, m);
     return m;
 }
@@ -62,32 +67,32 @@ void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
     if (!open_) return;
     Mix_Music* m = music(file);
     if (!m) {
-        Mix_HaltMusic();
+        mix_->haltMusic();
         return;
     }
-    Mix_PlayMusic(m, loop ? -1 : 1);
-    Mix_VolumeMusic(musicVolume_);
+    mix_->playMusic(m, loop ? -1 : 1);
+    mix_->volumeMusic(musicVolume_);
 }
 
 void SdlAudio::stopBackgroundMusic() {
-    if (open_) Mix_HaltMusic();
+    if (open_) mix_->haltMusic();
 }
 
 void SdlAudio::setBackgroundMusicVolume(float volume) {
     musicVolume_ = mixerVolume(volume);
-    if (open_) Mix_VolumeMusic(musicVolume_);
+    if (open_) mix_->volumeMusic(musicVolume_);
 }
 
 int SdlAudio::channelFor(unsigned id) const {
     for (int i = 0; i < kChannels; ++i)
-        if (channels_[i].id == id && Mix_Playing(i)) return i;
+        if (channels_[i].id == id && mix_->playing(i)) return i;
     return -1;
 }
 
 int SdlAudio::freeOrOldestChannel() const {
     int oldest = 0;
     for (int i = 0; i < kChannels; ++i) {
-        if (!Mix_Playing(i)) return i;
+        if (!mix_->playing(i)) return i;
         if (channels_[i].started < channels_[oldest].started) oldest = i;
     }
     return oldest;
@@ -100,23 +105,23 @@ unsigned SdlAudio::playEffect(const std::string& file, bool loop) {
     Mix_Chunk* c = chunk(file);
     if (!c) return id;
     const int ch = freeOrOldestChannel();
-    Mix_HaltChannel(ch);
-    Mix_Volume(ch, effectsVolume_);
-    if (Mix_PlayChannel(ch, c, loop ? -1 : 0) == ch) channels_[ch] = {id, ++started_};
+    mix_->haltChannel(ch);
+    mix_->volume(ch, effectsVolume_);
+    if (mix_->playChannel(ch, c, loop ? -1 : 0) == ch) channels_[ch] = {id, ++started_};
     return id;
 }
 
 void SdlAudio::stopEffect(unsigned id) {
     if (!open_ || id == 0) return;
     if (const int ch = channelFor(id); ch >= 0) {
-        Mix_HaltChannel(ch);
+        mix_->haltChannel(ch);
         channels_[ch].id = 0;
     }
 }
 
 void SdlAudio::stopAllEffects() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    mix_->haltChannel(-1);
     for (Channel& c : channels_) c.id = 0;
 }
 
@@ -126,7 +131,7 @@ void SdlAudio::preloadEffect(const std::string& file) {
 
 void SdlAudio::setEffectsVolume(float volume) {
     effectsVolume_ = mixerVolume(volume);
-    if (open_) Mix_Volume(-1, effectsVolume_);
+    if (open_) mix_->volume(-1, effectsVolume_);
 }
 
 bool SdlAudio::isEffectPlaying(unsigned id) const { return open_ && id != 0 && channelFor(id) >= 0; }

@@ -38,10 +38,9 @@ engine::AudioEngine& audio() {
 }
 
 engine::Animation frames(const char* stem, int count, double delay) {
-    engine::Animation animation{{}, delay, false};
-    for (int k = 1; k <= count; ++k)
-        animation.frames.push_back(std::string(stem) + std::to_string(k) + ".png");
-    return animation;
+    std::vector<std::string> names;
+    for (int k = 1; k <= count; ++k) names.push_back(std::string(stem) + std::to_string(k) + ".png");
+    return engine::Animation{std::move(names), delay, false};
 }
 
 } // namespace

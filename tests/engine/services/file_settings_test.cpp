@@ -38,6 +38,19 @@ std::vector<std::string> namesIn(const fs::path& dir) {
     return names;
 }
 
+TEST(FileSettings, AThrowawayFileIsReplacedWholeLikeADurableOne) {
+    for (const engine::Durability durability : {engine::Durability::Durable, engine::Durability::Throwaway}) {
+        TempDir dir;
+        const fs::path file = dir / "settings.json";
+        writeText(file, "{\"count\": 1}");
+        FileSettings store(file, durability);
+        store.setInt("count", 2);
+        store.flush();
+        EXPECT_EQ(readText(file), "{\n  \"count\": 2\n}\n") << int(durability);
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.json"}) << int(durability);
+    }
+}
+
 TEST(FileSettings, EveryTypeSurvivesAFlushIntoANewStore) {
     TempDir dir;
     const fs::path file = dir / "settings.json";

@@ -42,4 +42,14 @@ private:
 // Draws the scene (black without one) offscreen at the given size and writes it as PNG.
 bool writeScreenshot(const Scene* scene, int width, int height, const std::string& path);
 
+// The screenshots of a run: one surface, kept while the size stays the same, so that the
+// pictures are uploaded once and not again for every shot.
+class ScreenshotWriter {
+public:
+    bool write(const Scene* scene, int width, int height, const std::string& path);
+
+private:
+    std::unique_ptr<OffscreenSurface> surface_;
+};
+
 }  // namespace engine::render

@@ -11,7 +11,8 @@
 
 namespace engine::render {
 
-// The renderer's copies of the engine's pictures, uploaded once per Texture object. An
+// The renderer's copies of the engine's pictures, uploaded once per Texture object, which
+// then lets go of its decoded pixels. An
 // entry whose Texture has gone (the engine purged its cache and the last sprite let go)
 // is replaced on the next miss at that address and dropped by dropExpired.
 class TextureUploads {
@@ -41,7 +42,6 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture*, Entry> entries_;
     bool uploadedSinceDrop_ = false;
-    std::vector<unsigned char> converted_;  // scratch for the format conversion
 };
 
 }  // namespace engine::render

@@ -11,6 +11,8 @@
 
 namespace engine::sdl {
 
+struct MixerLibrary;
+
 // Music and sound effects through SDL_mixer, files read from the director's asset root.
 // Effects share a fixed pool of mixer channels: when every channel is busy the effect
 // started longest ago gives way, so an effect played every frame neither grows memory nor
@@ -52,6 +54,7 @@ private:
     int channelFor(unsigned id) const;
     int freeOrOldestChannel() const;
 
+    const MixerLibrary* mix_;
     bool open_ = false;
     std::array<Channel, kChannels> channels_{};
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
