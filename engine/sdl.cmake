@@ -14,4 +14,4 @@ add_library(engine_sdl
 target_include_directories(engine_sdl PUBLIC include)
 # SDL_mixer's headers only: the library is opened at run time (mixer_library.h).
 target_include_directories(engine_sdl PUBLIC ${SDL2_MIXER_INCLUDE_DIRS})
-target_link_libraries(engine_sdl PUBLIC engine_render PkgConfig::SDL2 PRIVATE PkgConfig::STB ZLIB::ZLIB ${CMAKE_DL_LIBS})
+target_link_libraries(engine_sdl PUBLIC engine_render PkgConfig::SDL2 PRIVATE PkgConfig::STB ${CMAKE_DL_LIBS})

@@ -1,8 +1,11 @@
 #include "engine/decimal.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -26,6 +29,15 @@ std::optional<T> parse(std::string_view text, Read read) {
 std::optional<double> parseDouble(std::string_view text) { return parse<double>(text, std::strtod); }
 
 std::optional<float> parseFloat(std::string_view text) { return parse<float>(text, std::strtof); }
+
+char* writeFixed(double value, int decimals, char* out, char* end) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(out, end, value, std::chars_format::fixed, decimals).ptr;
+#else
+    const int n = std::snprintf(out, std::size_t(end - out), "%.*f", decimals, value);
+    return n < 0 ? out : out + std::min<std::ptrdiff_t>(n, end - out - 1);
+#endif
+}
 
 std::string shortestDecimal(float value) {
     char text[32];

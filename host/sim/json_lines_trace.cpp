@@ -1,17 +1,16 @@
 #include "json_lines_trace.h"
 
-#include <charconv>
 #include <string_view>
 
+#include "engine/decimal.h"
 #include "engine/director.h"
 
 namespace host {
 
 void JsonLinesTrace::record(std::string_view ev, nlohmann::ordered_json fields) {
-    // The time is written by hand so that it always carries three decimals (to_chars: the
-    // digits of printf's "%.3f" without its cost).
+    // The time always carries three decimals.
     char t[32];
-    const auto end = std::to_chars(t, t + sizeof t, engine::Director::instance().time(), std::chars_format::fixed, 3).ptr;
+    const char* end = engine::writeFixed(engine::Director::instance().time(), 3, t, t + sizeof t);
     out_ << "{\"t\":" << std::string_view(t, std::size_t(end - t)) << ",\"ev\":" << nlohmann::ordered_json(ev).dump();
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         out_ << ',' << nlohmann::ordered_json(it.key()).dump() << ':'

@@ -14,6 +14,11 @@ namespace engine {
 std::optional<double> parseDouble(std::string_view text);
 std::optional<float> parseFloat(std::string_view text);
 
+// `value` with exactly `decimals` decimals, the digits printf's "%.*f" writes, into
+// [out, end); returns the end of what was written. Where the standard library has
+// floating-point to_chars it writes them without printf's cost.
+char* writeFixed(double value, int decimals, char* out, char* end);
+
 // The shortest decimal that parseFloat reads back as `value` (0.91f gives "0.91").
 std::string shortestDecimal(float value);
 

@@ -1,5 +1,6 @@
 #include "engine/render/png.h"
 
+#if MATERNITY_PNG_ZLIB
 #include <zlib.h>
 
 #include <cstdlib>
@@ -21,9 +22,12 @@ unsigned char* deflateFast(unsigned char* data, int length, int* outLength, int 
 
 }  // namespace
 
+#define STBIW_ZLIB_COMPRESS deflateFast
+#endif
+
+// Without zlib (the browser build) the writer's own deflate does the work.
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBIW_ZLIB_COMPRESS deflateFast
 #include <stb/stb_image_write.h>
 
 namespace engine::render {
