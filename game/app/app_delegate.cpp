@@ -1,10 +1,10 @@
 #include "game/app/app_delegate.h"
 
 #include "engine/director.h"
-#include "game/app/device_language.h"
-#include "game/app/game_state.h"
-#include "game/app/platform_bridge.h"
-#include "game/app/settings_keys.h"
+#include "game/shared/device_language.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
+#include "game/shared/settings_keys.h"
 #include "game/app/tracking_id.h"
 #include "game/screens/splash_screen.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/director.h"
 #include "game/app/app_delegate.h"
-#include "game/app/game_state.h"
-#include "game/app/platform_bridge.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/characters/mom_character.h"
 
 #include "engine/actions.h"
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "game/toolkit/design_space.h"
 #include "game/toolkit/screen_factory.h"
 

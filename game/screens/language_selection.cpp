@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/director.h"
-#include "game/app/game_state.h"
-#include "game/app/platform_bridge.h"
-#include "game/app/settings_keys.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
+#include "game/shared/settings_keys.h"
 #include "game/screens/hello_world.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"

@@ -4,9 +4,9 @@
 
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "game/app/game_state.h"
-#include "game/app/platform_bridge.h"
-#include "game/app/settings_keys.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
+#include "game/shared/settings_keys.h"
 #include "game/phases/care/maternityphase4.h"
 #include "game/phases/checkup/level_1.h"
 #include "game/phases/delivery/level_3.h"

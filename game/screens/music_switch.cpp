@@ -1,7 +1,7 @@
 #include "game/screens/music_switch.h"
 
 #include "engine/director.h"
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "game/app/game_state.h"
-#include "game/app/platform_bridge.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
 #include "game/screens/fly_in.h"
 #include "game/screens/hello_world.h"
 #include "game/screens/language_selection.h"

@@ -1,6 +1,6 @@
 #include "game/screens/splash_screen.h"
 
-#include "game/app/platform_bridge.h"
+#include "game/shared/java_calls.h"
 #include "game/screens/hello_world.h"
 #include "game/toolkit/design_space.h"
 #include "game/toolkit/kiv.h"

@@ -5,7 +5,7 @@
 
 #include "engine/director.h"
 #include "front_end_paths.h"
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "sim_harness.h"
 
 namespace {

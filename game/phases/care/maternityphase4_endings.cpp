@@ -1,5 +1,5 @@
 #include "engine/log.h"
-#include "game/app/log_tag.h"
+#include "game/shared/log_tag.h"
 #include "game/characters/baby_character.h"
 #include "game/phases/care/care_sounds.h"
 #include "game/phases/care/maternityphase4.h"

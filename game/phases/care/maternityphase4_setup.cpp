@@ -1,8 +1,8 @@
 #include <iterator>
 
 #include "engine/actions.h"
-#include "game/app/game_state.h"
-#include "game/app/platform_bridge.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
 #include "game/characters/baby_character.h"
 #include "game/phases/care/care_sounds.h"
 #include "game/phases/care/maternityphase4.h"

@@ -1,7 +1,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
-#include "game/app/game_state.h"
-#include "game/app/log_tag.h"
+#include "game/shared/game_state.h"
+#include "game/shared/log_tag.h"
 #include "game/phases/care/care_sounds.h"
 #include "game/phases/care/maternityphase4.h"
 

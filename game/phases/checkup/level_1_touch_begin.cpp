@@ -1,6 +1,6 @@
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "game/phases/checkup/level_1.h"
 #include "game/phases/frame/hit_test.h"
 #include "game/toolkit/touch_point.h"

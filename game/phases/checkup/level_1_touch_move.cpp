@@ -1,5 +1,5 @@
 #include "engine/director.h"
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "game/phases/checkup/level_1.h"
 #include "game/toolkit/touch_point.h"
 

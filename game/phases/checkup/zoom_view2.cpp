@@ -1,8 +1,8 @@
 #include "game/phases/checkup/zoom_view2.h"
 
 #include "engine/director.h"
-#include "game/app/game_state.h"
-#include "game/app/platform_bridge.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
 #include "game/phases/checkup/checkup_tasks.h"
 #include "game/phases/checkup/level_1.h"
 #include "game/phases/frame/back_key.h"

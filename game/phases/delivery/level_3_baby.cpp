@@ -1,7 +1,7 @@
 #include "engine/actions.h"
 #include "engine/log.h"
-#include "game/app/game_state.h"
-#include "game/app/log_tag.h"
+#include "game/shared/game_state.h"
+#include "game/shared/log_tag.h"
 #include "game/characters/baby_character.h"
 #include "game/phases/delivery/level_3.h"
 

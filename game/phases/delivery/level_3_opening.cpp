@@ -3,7 +3,7 @@
 
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "game/characters/frame_names.h"
 #include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/level_3.h"

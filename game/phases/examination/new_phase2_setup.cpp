@@ -1,6 +1,6 @@
 #include "engine/actions.h"
-#include "game/app/game_state.h"
-#include "game/app/platform_bridge.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
 #include "game/characters/mom_character.h"
 #include "game/phases/examination/examination_sounds.h"
 #include "game/phases/examination/new_phase2.h"

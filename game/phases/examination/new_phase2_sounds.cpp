@@ -1,4 +1,4 @@
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "game/phases/examination/examination_sounds.h"
 #include "game/phases/examination/new_phase2.h"
 

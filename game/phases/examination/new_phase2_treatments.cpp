@@ -1,5 +1,5 @@
 #include "engine/actions.h"
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "game/characters/mom_character.h"
 #include "game/phases/examination/examination_sounds.h"
 #include "game/phases/examination/new_phase2.h"

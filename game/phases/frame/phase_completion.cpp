@@ -1,7 +1,7 @@
 #include "game/phases/frame/phase_completion.h"
 
 #include "engine/director.h"
-#include "game/app/settings_keys.h"
+#include "game/shared/settings_keys.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "game/screens/level_screen.h"
 #include "game/toolkit/design_space.h"
 #include "game/toolkit/kiv.h"

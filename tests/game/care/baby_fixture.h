@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "game/characters/baby_character.h"
 #include "game_fixture.h"
 

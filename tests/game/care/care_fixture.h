@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "game/characters/baby_character.h"
 #include "game/phases/care/maternityphase4.h"
 #include "game_fixture.h"

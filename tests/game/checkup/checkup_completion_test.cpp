@@ -1,5 +1,5 @@
 #include "checkup_fixture.h"
-#include "game/app/settings_keys.h"
+#include "game/shared/settings_keys.h"
 #include "game/phases/checkup/level_1.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/recording_java_bridge.h"
 #include "engine/recording_settings.h"
 #include "engine/scene.h"
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "sim/json_lines_trace.h"
 
 class CheckupFixture : public ::testing::Test {

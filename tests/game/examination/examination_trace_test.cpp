@@ -8,7 +8,7 @@
 #include "engine/recording_java_bridge.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "game/phases/examination/new_phase2.h"
 
 namespace {

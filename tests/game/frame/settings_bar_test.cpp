@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/game_state.h"
-#include "game/app/settings_keys.h"
+#include "game/shared/game_state.h"
+#include "game/shared/settings_keys.h"
 #include "game/phases/frame/back_key.h"
 #include "game/phases/frame/phase_completion.h"
 #include "game/phases/frame/settings_bar.h"

@@ -1,6 +1,6 @@
 #include "game_fixture.h"
 
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 
 namespace test {
 

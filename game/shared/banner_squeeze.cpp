@@ -1,4 +1,4 @@
-#include "game/app/screen_fitting.h"
+#include "game/shared/banner_squeeze.h"
 
 #include <cctype>
 #include <climits>
@@ -7,10 +7,10 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/scene.h"
-#include "game/app/game_state.h"
-#include "game/app/log_tag.h"
-#include "game/app/platform_bridge.h"
-#include "game/app/settings_keys.h"
+#include "game/shared/game_state.h"
+#include "game/shared/log_tag.h"
+#include "game/shared/java_calls.h"
+#include "game/shared/settings_keys.h"
 
 namespace game {
 

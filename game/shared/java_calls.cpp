@@ -1,9 +1,9 @@
-#include "game/app/platform_bridge.h"
+#include "game/shared/java_calls.h"
 
 #include "engine/director.h"
-#include "game/app/log_tag.h"
-#include "game/app/screen_fitting.h"
-#include "game/app/settings_keys.h"
+#include "game/shared/log_tag.h"
+#include "game/shared/banner_squeeze.h"
+#include "game/shared/settings_keys.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/app/device_language.h"
+#include "game/shared/device_language.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 
 namespace game {
 
