@@ -6,7 +6,8 @@
 #include "game/shared/java_calls.h"
 #include "game/shared/settings_keys.h"
 #include "game/app/tracking_id.h"
-#include "game/screens/splash_screen.h"
+#include "game/app/scene_table.h"
+#include "game/shared/scene_registry.h"
 
 namespace game {
 
@@ -32,7 +33,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
         LanguageID = deviceLanguageNumber(d.deviceLanguageCode());
     demoClass::My_LanguageCodeIs(LanguageID);
 
-    d.runWithScene(SplashScreen::scene());
+    registerScenes();
+    d.runWithScene(makeScene(SceneId::Splash));
     return true;
 }
 

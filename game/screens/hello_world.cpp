@@ -9,12 +9,12 @@
 #include "game/shared/java_calls.h"
 #include "game/shared/settings_keys.h"
 #include "game/screens/language_selection.h"
-#include "game/screens/phase.h"
 #include "game/screens/music_switch.h"
 #include "game/screens/plain_button.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/touch_point.h"
+#include "game/shared/scene_registry.h"
 
 namespace game {
 
@@ -245,7 +245,7 @@ void HelloWorld::touchesBegan(const engine::TouchSet& touches) {
     if (hits(play_button, touch_point)) {
         play_button->runAction(engine::scaleTo(0.2, 1.1f * ds.sx, 1.1f * ds.sy));
         director().audio().playEffect("play button.mp3");
-        KivNavigation::presentView(phase::scene());
+        KivNavigation::presentView(makeScene(SceneId::MotherSelection));
     }
 }
 

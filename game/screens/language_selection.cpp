@@ -6,10 +6,10 @@
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/shared/settings_keys.h"
-#include "game/screens/hello_world.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/touch_point.h"
+#include "game/shared/scene_registry.h"
 
 namespace game {
 
@@ -107,7 +107,7 @@ void LanguageSelection::Button_TouchMethod(engine::Node* sender) {
         moveOutOfSight();
         demoClass::My_LanguageCodeIs(LanguageID);
         director().audio().playEffect(kPickSound);
-        KivNavigation::presentView(HelloWorld::scene());
+        KivNavigation::presentView(makeScene(SceneId::Title));
     }
 }
 

@@ -7,42 +7,36 @@
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/shared/settings_keys.h"
-#include "game/phases/care/maternityphase4.h"
-#include "game/phases/checkup/level_1.h"
-#include "game/phases/delivery/level_3.h"
-#include "game/phases/examination/new_phase2.h"
 #include "game/screens/fly_in.h"
 #include "game/screens/language_selection.h"
-#include "game/screens/phase.h"
 #include "game/screens/music_switch.h"
 #include "game/screens/plain_button.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/touch_point.h"
+#include "game/shared/scene_registry.h"
 
 namespace game {
 
 namespace {
-
-using SceneFactory = std::unique_ptr<engine::Scene> (*)();
 
 struct PhaseCard {
     // By the chosen mother, 1..4; the first two phases show the same card for all.
     std::array<const char*, 4> pictures;
     engine::Vec2 start;
     engine::Vec2 rest;
-    SceneFactory phaseScene;
+    SceneId phaseScene;
 };
 
 const std::array<PhaseCard, 4> kCards = {{
     {{"for_level_Phase_1.png", "for_level_Phase_1.png", "for_level_Phase_1.png", "for_level_Phase_1.png"},
-     {221, -2597}, {221, 697}, &level_1::scene},
+     {221, -2597}, {221, 697}, SceneId::Checkup},
     {{"for_level_Phase_2.png", "for_level_Phase_2.png", "for_level_Phase_2.png", "for_level_Phase_2.png"},
-     {-2590, 597}, {590, 697}, &New_Phase2::scene},
+     {-2590, 597}, {590, 697}, SceneId::Examination},
     {{"Baby1_level3.png", "Baby2_level3.png", "Baby3_level3.png", "phase-3_new.png"},
-     {2221, 270}, {221, 400}, &level_3::scene},
+     {2221, 270}, {221, 400}, SceneId::Delivery},
     {{"Baby1_level4.png", "Baby2_level_4.png", "Baby3_level4.png", "phase-4.png"},
-     {590, 2270}, {590, 400}, &maternityphase4::scene},
+     {590, 2270}, {590, 400}, SceneId::Care},
 }};
 
 engine::Director& director() { return engine::Director::instance(); }
@@ -123,7 +117,7 @@ void level_screen::startPhase(int card) {
     audio.playEffect("pick button.mp3");
     audio.playEffect("ribbon tap.mp3");
     audio.stopBackgroundMusic();
-    KivNavigation::presentView(kCards[std::size_t(card)].phaseScene());
+    KivNavigation::presentView(makeScene(kCards[std::size_t(card)].phaseScene));
 
     // The farewell starts in the same moment; the new scene takes over at the end of the frame.
     engine::Sprite* chosen = cards[std::size_t(card)];
@@ -159,7 +153,7 @@ void level_screen::touchesBegan(const engine::TouchSet& touches) {
 
     if (tapsActive(back_button, touch_point)) {
         back_button->runAction(engine::moveTo(0.5, ds.point(95, 830)));
-        KivNavigation::presentView(phase::scene());
+        KivNavigation::presentView(makeScene(SceneId::MotherSelection));
         director().audio().playEffect("other button.mp3");
     }
     if (const int card = cardAt(touch_point); card >= 0) startPhase(card);
@@ -177,7 +171,7 @@ void level_screen::keyBackClicked() {
         removeChild(multi_LevelScreen);
         return;
     }
-    KivNavigation::presentView(phase::scene());
+    KivNavigation::presentView(makeScene(SceneId::MotherSelection));
     setKeypadEnabled(false);
 }
 

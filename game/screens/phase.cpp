@@ -5,14 +5,13 @@
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/screens/fly_in.h"
-#include "game/screens/hello_world.h"
 #include "game/screens/language_selection.h"
 #include "game/screens/music_switch.h"
-#include "game/screens/level_screen.h"
 #include "game/screens/plain_button.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/touch_point.h"
+#include "game/shared/scene_registry.h"
 
 namespace game {
 
@@ -127,7 +126,7 @@ void phase::touchesBegan(const engine::TouchSet& touches) {
         return;
     }
     if (tapsActive(back_button, touch_point)) {
-        KivNavigation::presentView(HelloWorld::scene());
+        KivNavigation::presentView(makeScene(SceneId::Title));
         director().audio().playEffect("other button.mp3");
     }
     if (tapsActive(language_button, touch_point)) openLanguageSelection();
@@ -138,7 +137,7 @@ void phase::touchesMoved(const engine::TouchSet& touches) { touch_point = touchP
 void phase::touchesEnded(const engine::TouchSet& touches) { touch_point = touchPoint(*this, touches); }
 
 void phase::next() {
-    KivNavigation::presentView(level_screen::scene());
+    KivNavigation::presentView(makeScene(SceneId::PhaseSelection));
     director().audio().playEffect("ribbon tap.mp3");
 }
 
@@ -149,7 +148,7 @@ void phase::keyBackClicked() {
         removeChild(multi_ChooseCharacter);
         return;
     }
-    KivNavigation::presentView(HelloWorld::scene());
+    KivNavigation::presentView(makeScene(SceneId::Title));
     setKeypadEnabled(false);
 }
 

@@ -7,7 +7,6 @@
 #include "game/phases/care/care_sounds.h"
 #include "game/phases/care/maternityphase4.h"
 #include "game/phases/frame/back_key.h"
-#include "game/screens/level_screen.h"
 #include "game/toolkit/screen_factory.h"
 
 namespace game {
@@ -117,6 +116,6 @@ void maternityphase4::addToolSprites() {
     }
 }
 
-void maternityphase4::keyBackClicked() { leaveByBackKey(*this, level_screen::scene); }
+void maternityphase4::keyBackClicked() { leaveByBackKey(*this, SceneId::PhaseSelection); }
 
 }  // namespace game

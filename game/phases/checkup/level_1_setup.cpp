@@ -4,7 +4,6 @@
 #include "game/shared/java_calls.h"
 #include "game/phases/checkup/level_1.h"
 #include "game/phases/frame/back_key.h"
-#include "game/screens/level_screen.h"
 #include "game/toolkit/screen_factory.h"
 
 namespace game {
@@ -164,7 +163,7 @@ void level_1::restoreToolCodes() {
 }
 
 void level_1::keyBackClicked() {
-    leaveByBackKey(*this, level_screen::scene);
+    leaveByBackKey(*this, SceneId::PhaseSelection);
 }
 
 } // namespace game

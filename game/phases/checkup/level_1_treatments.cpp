@@ -2,9 +2,8 @@
 #include "engine/director.h"
 #include "game/shared/game_state.h"
 #include "game/phases/checkup/level_1.h"
-#include "game/phases/checkup/zoom_view1.h"
-#include "game/phases/checkup/zoom_view2.h"
 #include "game/toolkit/kiv.h"
+#include "game/shared/scene_registry.h"
 
 namespace game {
 
@@ -108,7 +107,7 @@ void level_1::inj_sound() {
 }
 
 void level_1::zoom_germs() {
-    KivNavigation::presentView(zoom_view1::scene());
+    KivNavigation::presentView(makeScene(SceneId::BloodZoom));
 }
 
 void level_1::cream_spread_sch() {
@@ -123,7 +122,7 @@ void level_1::cream_spread() {
 }
 
 void level_1::zoom() {
-    KivNavigation::presentView(zoom_view2::scene());
+    KivNavigation::presentView(makeScene(SceneId::BabyZoom));
 }
 
 void level_1::cardio_gram_sch() {

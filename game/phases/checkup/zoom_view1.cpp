@@ -6,12 +6,12 @@
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/phases/checkup/checkup_tasks.h"
-#include "game/phases/checkup/level_1.h"
 #include "game/phases/checkup/zoom_view1_items.h"
 #include "game/phases/frame/back_key.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/sprites.h"
+#include "game/shared/scene_registry.h"
 
 namespace game {
 
@@ -124,11 +124,11 @@ void zoom_view1::ReplaceMyScene() {
     if (leaving) return;
     leaving = true;
     KivSound::stopAllEffects();
-    KivNavigation::presentView(level_1::scene());
+    KivNavigation::presentView(makeScene(SceneId::Checkup));
 }
 
 void zoom_view1::keyBackClicked() {
-    leaveByBackKey(*this, level_1::scene);
+    leaveByBackKey(*this, SceneId::Checkup);
 }
 
 } // namespace game

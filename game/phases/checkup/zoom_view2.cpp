@@ -4,12 +4,12 @@
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/phases/checkup/checkup_tasks.h"
-#include "game/phases/checkup/level_1.h"
 #include "game/phases/frame/back_key.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/sprites.h"
 #include "game/toolkit/touch_point.h"
+#include "game/shared/scene_registry.h"
 
 namespace game {
 
@@ -100,11 +100,11 @@ void zoom_view2::leaveByBackButton() {
     backButton->setScale(0);
     pop = 0;
     KivSound::stopAllEffects();
-    KivNavigation::presentView(level_1::scene());
+    KivNavigation::presentView(makeScene(SceneId::Checkup));
 }
 
 void zoom_view2::keyBackClicked() {
-    leaveByBackKey(*this, level_1::scene);
+    leaveByBackKey(*this, SceneId::Checkup);
 }
 
 } // namespace game

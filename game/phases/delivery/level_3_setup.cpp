@@ -6,7 +6,6 @@
 #include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/level_3.h"
 #include "game/phases/frame/back_key.h"
-#include "game/screens/level_screen.h"
 #include "game/toolkit/screen_factory.h"
 
 namespace game {
@@ -151,7 +150,7 @@ void level_3::addBlanket() {
 }
 
 void level_3::keyBackClicked() {
-    leaveByBackKey(*this, level_screen::scene);
+    leaveByBackKey(*this, SceneId::PhaseSelection);
 }
 
 } // namespace game

@@ -5,7 +5,6 @@
 #include "game/phases/examination/examination_sounds.h"
 #include "game/phases/examination/new_phase2.h"
 #include "game/phases/frame/back_key.h"
-#include "game/screens/level_screen.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/sprites.h"
 
@@ -135,7 +134,7 @@ void New_Phase2::addInUseSprites() {
 }
 
 void New_Phase2::keyBackClicked() {
-    leaveByBackKey(*this, level_screen::scene);
+    leaveByBackKey(*this, SceneId::PhaseSelection);
 }
 
 } // namespace game

@@ -5,9 +5,9 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "game/shared/game_state.h"
-#include "game/screens/level_screen.h"
 #include "game/toolkit/design_space.h"
 #include "game/toolkit/kiv.h"
+#include "game/shared/scene_registry.h"
 
 namespace game {
 
@@ -138,7 +138,7 @@ void SettingsBar::LevelAction() {
     leaving_ = true;
     if (style_.stopEffectsBeforeLeaving) KivSound::stopAllEffects();
     audio().playEffect(style_.leaveSound);
-    KivNavigation::presentView(level_screen::scene());
+    KivNavigation::presentView(makeScene(SceneId::PhaseSelection));
 }
 
 void SettingsBar::jelly() { KivActionEffects::KivEntryAction(menuButton_, 0.3f, 0, EntryPulse); }

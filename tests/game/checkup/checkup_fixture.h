@@ -19,6 +19,7 @@
 #include "engine/recording_java_bridge.h"
 #include "engine/recording_settings.h"
 #include "engine/scene.h"
+#include "game/app/scene_table.h"
 #include "game/shared/game_state.h"
 #include "sim/json_lines_trace.h"
 
@@ -41,6 +42,7 @@ class CheckupFixture : public ::testing::Test {
         d.random().reseed(1);
         d.setDesignResolutionSize({768, 1024});
         game::resetGameState();
+        game::registerScenes();
     }
     void TearDown() override {
         director().reset();

@@ -8,6 +8,7 @@
 #include "engine/recording_java_bridge.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "game/app/scene_table.h"
 #include "game/shared/game_state.h"
 #include "game/phases/examination/new_phase2.h"
 
@@ -50,6 +51,7 @@ class ExaminationTrace : public ::testing::Test {
         d.setServices(services);
         d.setAssetRoot(MATERNITY_PACK_DIR);
         game::resetGameState();
+        game::registerScenes();
         d.runWithScene(game::New_Phase2::scene());
         d.frame();
     }

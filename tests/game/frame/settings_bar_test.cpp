@@ -33,7 +33,7 @@ public:
         ++pulses;
         settings.jelly();
     }
-    void keyBackClicked() override { game::leaveByBackKey(*this, game::level_screen::scene); }
+    void keyBackClicked() override { game::leaveByBackKey(*this, game::SceneId::PhaseSelection); }
 
     game::SettingsBar settings;
     game::ProgressBar progress;

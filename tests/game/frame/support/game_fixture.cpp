@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 
+#include "game/app/scene_table.h"
 #include "game/shared/game_state.h"
 
 namespace test {
@@ -17,6 +18,7 @@ void GameFixture::SetUp() {
     director().setServices(services);
     director().setAssetRoot(TestPictures::instance().folder());
     game::resetGameState();
+    game::registerScenes();
 }
 
 void GameFixture::TearDown() { director().reset(); }
