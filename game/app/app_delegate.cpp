@@ -27,11 +27,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     settings.setBool(keys::Ad_Gravity_Bottom, true);
     settings.flush();
 
-    if (settings.getBool(keys::IsLocalAppLanguage))
-        LanguageID = settings.getInt(keys::MyMultiLanguageID);
-    else
-        LanguageID = deviceLanguageNumber(d.deviceLanguageCode());
-    demoClass::My_LanguageCodeIs(LanguageID);
+    if (settings.getBool(keys::IsLocalAppLanguage)) gameState.LanguageID = settings.getInt(keys::MyMultiLanguageID);
+    else gameState.LanguageID = deviceLanguageNumber(d.deviceLanguageCode());
+    demoClass::My_LanguageCodeIs(gameState.LanguageID);
 
     registerScenes();
     d.runWithScene(makeScene(SceneId::Splash));
@@ -47,7 +45,7 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director& d = engine::Director::instance();
     d.startAnimation();
-    if (music == 1) d.audio().setBackgroundMusicVolume(kMusicOnVolume);
+    if (gameState.music == 1) d.audio().setBackgroundMusicVolume(kMusicOnVolume);
 }
 
 }  // namespace game

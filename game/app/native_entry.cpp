@@ -18,7 +18,7 @@ void nativeInit(int width, int height) {
     if (!d.hasOpenGLView()) {
         d.setOpenGLView({float(width), float(height)});
         // A first start of the engine is a cold start of the game (also for each in-process run of the tests).
-        resetGameState();
+        gameState = {};
         registerNativeMethods();
         application = std::make_unique<AppDelegate>();
         application->run();

@@ -33,7 +33,7 @@ bool mom_character::init() {
     featuresLayerRest = featuresLayer->position();
     featuresLayer->setAnchorPoint({0.5f, 0});
 
-    switch (lady) {
+    switch (gameState.lady) {
     case 1: mom1_set(); break;
     case 2: mom2_set(); break;
     case 3: mom3_set(); break;

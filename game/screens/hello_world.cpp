@@ -46,12 +46,10 @@ std::unique_ptr<HelloWorld> HelloWorld::create() { return createScreen<HelloWorl
 
 bool HelloWorld::init() {
     engine::SettingsStore& settings = director().settings();
-    if (settings.getBool(keys::IsLocalAppLanguage))
-        LanguageID = settings.getInt(keys::MyMultiLanguageID);
-    else
-        LanguageID = languageIndexForDeviceNumber(deviceLanguageNumber(director().deviceLanguageCode()));
+    if (settings.getBool(keys::IsLocalAppLanguage)) gameState.LanguageID = settings.getInt(keys::MyMultiLanguageID);
+    else gameState.LanguageID = languageIndexForDeviceNumber(deviceLanguageNumber(director().deviceLanguageCode()));
 
-    if (music == 1) {
+    if (gameState.music == 1) {
         director().audio().stopBackgroundMusic();
         director().audio().playBackgroundMusic(kMusic, true);
     }
@@ -80,7 +78,7 @@ bool HelloWorld::init() {
     showSoundSwitch();
     runAction(engine::sequence(engine::delayTime(0.5), engine::callFunc([this] { titleSound2(); })));
 
-    if (!for_moreapp) demoClass::KivPromotion_ShowMoreButton();
+    if (!gameState.for_moreapp) demoClass::KivPromotion_ShowMoreButton();
     return true;
 }
 
@@ -103,7 +101,7 @@ void HelloWorld::addParticles() {
 }
 
 void HelloWorld::addTitle() {
-    auto sprite = engine::Sprite::create(titlePicture(LanguageID));
+    auto sprite = engine::Sprite::create(titlePicture(gameState.LanguageID));
     sprite->setPosition(ds.point(380, 2000));
     sprite->runAction(engine::sequence(engine::moveTo(1.0, ds.point(380, 760)),
                                        engine::scaleTo(0.5, 0.0f),
@@ -205,7 +203,7 @@ void HelloWorld::addMotherEyes() {
 
 // The switch picture shows the state a press would leave.
 void HelloWorld::showSoundSwitch() {
-    const bool on = music == 1;
+    const bool on = gameState.music == 1;
     KivButtonImage::changeNormalImage(sound_button, on ? kSoundOn : kSoundOff);
     sound_button->setSelectedImage(engine::Sprite::create(on ? kSoundOff : kSoundOn));
 }
@@ -216,7 +214,7 @@ void HelloWorld::continuesound() {
 }
 
 void HelloWorld::titleSound2() {
-    if (music == 1) director().audio().playBackgroundMusic(kMusic, true);
+    if (gameState.music == 1) director().audio().playBackgroundMusic(kMusic, true);
 }
 
 void HelloWorld::title_sound() {
@@ -263,35 +261,35 @@ void HelloWorld::set_view(engine::Node* sender) {
     if (sender != sound_button) return;
     engine::AudioEngine& audio = director().audio();
     audio.playEffect(kButtonSound);
-    if (music == 1) {
+    if (gameState.music == 1) {
         audio.setBackgroundMusicVolume(0.0f);
         audio.setEffectsVolume(1.0f);
-        music = 0;
+        gameState.music = 0;
     } else {
         audio.setBackgroundMusicVolume(kFrontEndMusicVolume);
         audio.setEffectsVolume(1.0f);
-        music = 1;
+        gameState.music = 1;
     }
     showSoundSwitch();
 }
 
 void HelloWorld::multi_view(engine::Node*) {
-    if (IsOpenMultiLanguage) return;
-    isMultiComeFromMainScreen = true;
+    if (gameState.IsOpenMultiLanguage) return;
+    gameState.isMultiComeFromMainScreen = true;
     demoClass::KivPromotion_HideMoreButton();
     demoClass::KivPromotion_ShowHomeScreenPopup(false);
     director().audio().playEffect(kButtonSound);
-    IsOpenMultiLanguage = true;
-    if (auto overlay = LanguageSelection::create()) multi1_MainScreen = addChild(std::move(overlay), 10000);
+    gameState.IsOpenMultiLanguage = true;
+    if (auto overlay = LanguageSelection::create()) gameState.multi1_MainScreen = addChild(std::move(overlay), 10000);
 }
 
 void HelloWorld::keyBackClicked() {
-    if (IsOpenMultiLanguage) {
-        IsOpenMultiLanguage = false;
-        isMultiComeFromMainScreen = false;
+    if (gameState.IsOpenMultiLanguage) {
+        gameState.IsOpenMultiLanguage = false;
+        gameState.isMultiComeFromMainScreen = false;
         demoClass::KivPromotion_ShowHomeScreenPopup(true);
         demoClass::KivPromotion_ShowMoreButton();
-        removeChild(multi1_MainScreen);
+        removeChild(gameState.multi1_MainScreen);
         return;
     }
     demoClass::getInstance();

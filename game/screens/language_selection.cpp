@@ -34,7 +34,7 @@ bool LanguageSelection::init() {
     setTouchEnabled(true);
     demoClass::KivPromotion_ShowHomeScreenPopup(false);
     ds = DesignSpace::read();
-    for_moreapp = true;
+    gameState.for_moreapp = true;
 
     addBackground();
     addCloseButton();
@@ -83,29 +83,29 @@ void LanguageSelection::addLanguageButtons() {
 void LanguageSelection::moveOutOfSight() { setPosition(564654592, 56456456); }
 
 void LanguageSelection::Button_TouchMethod(engine::Node* sender) {
-    for_moreapp = false;
+    gameState.for_moreapp = false;
     const int tag = sender->tag();
     if (tag == kCloseTag) {
         director().audio().playEffect(kPickSound);
-        if (isMultiComeFromMainScreen) {
-            isMultiComeFromMainScreen = false;
+        if (gameState.isMultiComeFromMainScreen) {
+            gameState.isMultiComeFromMainScreen = false;
             demoClass::KivPromotion_ShowHomeScreenPopup(true);
         } else {
             demoClass::KivPromotion_ShowHomeScreenPopup(false);
         }
         demoClass::KivPromotion_ShowMoreButton();
-        IsOpenMultiLanguage = false;
+        gameState.IsOpenMultiLanguage = false;
         moveOutOfSight();
     } else if (tag >= 0 && tag < kLanguageCount) {
-        LanguageID = tag;
-        IsOpenMultiLanguage = false;
+        gameState.LanguageID = tag;
+        gameState.IsOpenMultiLanguage = false;
         engine::SettingsStore& settings = director().settings();
         settings.setBool(keys::IsLocalAppLanguage, true);
         settings.flush();
         settings.setInt(keys::MyMultiLanguageID, tag);
         settings.flush();
         moveOutOfSight();
-        demoClass::My_LanguageCodeIs(LanguageID);
+        demoClass::My_LanguageCodeIs(gameState.LanguageID);
         director().audio().playEffect(kPickSound);
         KivNavigation::presentView(makeScene(SceneId::Title));
     }

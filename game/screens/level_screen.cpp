@@ -67,7 +67,7 @@ bool level_screen::init() {
     bg->setScale(ds.sx, ds.sy);
     background = addChild(std::move(bg), 0);
 
-    resetCheckupProgress();
+    gameState.checkup = {};
 
     addClouds();
     back_button = addFlyingSprite(this, ds, "back.png", {1370, 830}, {100, 895}, 1.2, 1.0, 1);
@@ -87,7 +87,7 @@ void level_screen::addClouds() {
 }
 
 void level_screen::addCards() {
-    const std::size_t mother = std::size_t(std::clamp(lady, 1, 4) - 1);
+    const std::size_t mother = std::size_t(std::clamp(gameState.lady, 1, 4) - 1);
     for (std::size_t i = 0; i < kCards.size(); ++i)
         cards[i] = addFlyingSprite(this, ds, kCards[i].pictures[mother], kCards[i].start, kCards[i].rest, 1.2,
                                    1.0, 50);
@@ -138,11 +138,11 @@ void level_screen::startPhase(int card) {
 }
 
 void level_screen::openLanguageSelection() {
-    IsOpenMultiLanguage = true;
-    isMultiComeFromMainScreen = false;
+    gameState.IsOpenMultiLanguage = true;
+    gameState.isMultiComeFromMainScreen = false;
     demoClass::KivPromotion_HideMoreButton();
     director().audio().playEffect("play button.mp3");
-    if (auto overlay = LanguageSelection::create()) multi_LevelScreen = addChild(std::move(overlay), 100000);
+    if (auto overlay = LanguageSelection::create()) gameState.multi_LevelScreen = addChild(std::move(overlay), 100000);
 }
 
 void level_screen::touchesBegan(const engine::TouchSet& touches) {
@@ -157,7 +157,7 @@ void level_screen::touchesBegan(const engine::TouchSet& touches) {
         director().audio().playEffect("other button.mp3");
     }
     if (const int card = cardAt(touch_point); card >= 0) startPhase(card);
-    if (tapsActive(language_button, touch_point) && !IsOpenMultiLanguage) openLanguageSelection();
+    if (tapsActive(language_button, touch_point) && !gameState.IsOpenMultiLanguage) openLanguageSelection();
 }
 
 void level_screen::touchesMoved(const engine::TouchSet& touches) { touch_point = touchPoint(*this, touches); }
@@ -165,10 +165,10 @@ void level_screen::touchesMoved(const engine::TouchSet& touches) { touch_point =
 void level_screen::touchesEnded(const engine::TouchSet& touches) { touch_point = touchPoint(*this, touches); }
 
 void level_screen::keyBackClicked() {
-    if (IsOpenMultiLanguage) {
-        IsOpenMultiLanguage = false;
+    if (gameState.IsOpenMultiLanguage) {
+        gameState.IsOpenMultiLanguage = false;
         demoClass::KivPromotion_ShowMoreButton();
-        removeChild(multi_LevelScreen);
+        removeChild(gameState.multi_LevelScreen);
         return;
     }
     KivNavigation::presentView(makeScene(SceneId::MotherSelection));

@@ -7,7 +7,7 @@ namespace game {
 
 void applyMusicSwitch(float onVolume) {
     engine::AudioEngine& audio = engine::Director::instance().audio();
-    audio.setBackgroundMusicVolume(music == 1 ? onVolume : 0.0f);
+    audio.setBackgroundMusicVolume(gameState.music == 1 ? onVolume : 0.0f);
     audio.setEffectsVolume(1.0f);
 }
 

@@ -87,7 +87,7 @@ int phase::cardAt(engine::Vec2 point) const {
 }
 
 void phase::choose(int card) {
-    lady = card + 1;
+    gameState.lady = card + 1;
     director().audio().playEffect("pick button.mp3");
 
     engine::Sprite* chosen = cards[std::size_t(card)];
@@ -112,10 +112,11 @@ void phase::choose(int card) {
 }
 
 void phase::openLanguageSelection() {
-    IsOpenMultiLanguage = true;
-    isMultiComeFromMainScreen = false;
+    gameState.IsOpenMultiLanguage = true;
+    gameState.isMultiComeFromMainScreen = false;
     demoClass::KivPromotion_HideMoreButton();
-    if (auto overlay = LanguageSelection::create()) multi_ChooseCharacter = addChild(std::move(overlay), 100000);
+    if (auto overlay = LanguageSelection::create())
+        gameState.multi_ChooseCharacter = addChild(std::move(overlay), 100000);
     director().audio().playEffect("other button.mp3");
 }
 
@@ -142,10 +143,10 @@ void phase::next() {
 }
 
 void phase::keyBackClicked() {
-    if (IsOpenMultiLanguage) {
-        IsOpenMultiLanguage = false;
+    if (gameState.IsOpenMultiLanguage) {
+        gameState.IsOpenMultiLanguage = false;
         demoClass::KivPromotion_ShowMoreButton();
-        removeChild(multi_ChooseCharacter);
+        removeChild(gameState.multi_ChooseCharacter);
         return;
     }
     KivNavigation::presentView(makeScene(SceneId::Title));

@@ -37,7 +37,7 @@ void ScaleMyView(const std::optional<std::string>& text) {
         d.log(kLogTag, "ScaleMyView ignored: \"" + text.value_or("") + "\" is not a number");
         return;
     }
-    ScalePixels = float(*value);
+    gameState.ScalePixels = float(*value);
     demoClass::ScaleMyView_Global();
     d.log(kLogTag, "ScaleMyView " + std::to_string(*value));
 }
@@ -49,10 +49,10 @@ void demoClass::ScaleMyView_Global() {
     float s = 0;
     if (d.settings().getBool(keys::Ad_Gravity_Bottom)) {
         scene->setAnchorPoint({0.5f, 1.0f});
-        s = ScalePixels / 100.0f + 0.01f;
+        s = gameState.ScalePixels / 100.0f + 0.01f;
     } else {
         scene->setAnchorPoint({0.5f, 0.0f});
-        s = std::fabs(ScalePixels / 100.0f + 0.01f);
+        s = std::fabs(gameState.ScalePixels / 100.0f + 0.01f);
     }
     if (s == scene->scaleY()) return;
     scene->runAction(engine::scaleTo(0.5, 1.0f, s));

@@ -1,7 +1,8 @@
 #pragma once
 
-// What outlives a scene: process-wide variables, in memory only. Every cold start begins
-// with the initial values given here; the settings store keeps the rest.
+// What outlives a scene: the game-wide state, in memory only. Every cold start begins with
+// the initial values given here; the settings store keeps the rest. A reset is an
+// assignment of a fresh value.
 
 namespace engine {
 class Layer;
@@ -10,37 +11,64 @@ class ProgressTimer;
 
 namespace game {
 
-// Selection, sound and language.
-extern int lady;        // the selected mother, 1..4
-extern int music;       // 1 music audible, 0 silenced
-extern int LanguageID;  // device language number until the title is built, then a language index
+// A check-up task's progress token: its 20 % step is taken while the token is ready and
+// the token then counts it. The scan's token has codes of its own.
+enum class ProgressToken { Unset = 0, Ready = 1, Counted = 2, ScanReady = 3, ScanCounted = 4 };
 
-// Language overlay bookkeeping. The overlay handles are owned by the screen they sit on.
-extern bool IsOpenMultiLanguage;
-extern bool isMultiComeFromMainScreen;
-extern engine::Layer* multi1_MainScreen;
-extern engine::Layer* multi_ChooseCharacter;
-extern engine::Layer* multi_LevelScreen;
-extern bool for_moreapp;
+// The injection: usable, or the blood sample is taken and it shows as used.
+enum class Injection { Usable = 1, SampleTaken = 2 };
 
-// Banner squeeze: the last percentage the Java side sent.
-extern float ScalePixels;
+// The gel on the belly across check-up rebuilds.
+enum class GelOnBelly { None = 0, RubbedIn = 1, ShownAgain = 2, Scanned = 3 };
 
-// Check-up progress, shared by the check-up and its two zoom views across rebuilds.
-extern bool first, second, third, forth, fifth;
-extern int l1_t1, l1_t3, l1_t5;
-extern int for_l1, for_l2;
-extern int l1_t2;
-extern int for_inj;
-extern bool for_sono;
-extern int pop;
-extern int s1;
-// The running check-up's progress bar; valid only while that scene runs.
-extern engine::ProgressTimer* progressTimer;
+// The check-up's progress, shared by the check-up and its two zoom views across rebuilds;
+// the phase selection resets it every time it is built.
+struct CheckupProgress {
+    // The tasks done: stethoscope, injection, gel, scan, heart monitor.
+    bool first = false;
+    bool second = false;
+    bool third = false;
+    bool forth = false;
+    bool fifth = false;
+    // The tasks' progress tokens: stethoscope, gel, heart monitor, injection, scan.
+    ProgressToken l1_t1 = ProgressToken::Ready;
+    ProgressToken l1_t3 = ProgressToken::Ready;
+    ProgressToken l1_t5 = ProgressToken::Ready;
+    ProgressToken for_l1 = ProgressToken::Unset;
+    ProgressToken for_l2 = ProgressToken::Unset;
+    // The blood zoom has been visited since the reset.
+    bool l1_t2 = false;
+    Injection for_inj = Injection::Usable;
+    // The gel has been rubbed in: the scanner is unlocked and the tube done.
+    bool for_sono = false;
+    GelOnBelly pop = GelOnBelly::None;
+    // The check-up's opening voice prompt is still to play for this entry.
+    bool s1 = true;
+};
 
-// Puts every variable back to its initial value, as a cold start does.
-void resetGameState();
-// The check-up reset that the phase selection performs every time it is built.
-void resetCheckupProgress();
+struct GameState {
+    // Selection, sound and language.
+    int lady = 2;         // the selected mother, 1..4
+    int music = 1;        // 1 music audible, 0 silenced
+    int LanguageID = 13;  // device language number until the title is built, then a language index
+
+    // Language overlay bookkeeping. The overlay handles are owned by the screen they sit on.
+    bool IsOpenMultiLanguage = false;
+    bool isMultiComeFromMainScreen = false;
+    engine::Layer* multi1_MainScreen = nullptr;
+    engine::Layer* multi_ChooseCharacter = nullptr;
+    engine::Layer* multi_LevelScreen = nullptr;
+    bool for_moreapp = false;
+
+    // Banner squeeze: the last percentage the Java side sent.
+    float ScalePixels = 100.0f;
+
+    CheckupProgress checkup;
+    // The running check-up's progress bar; valid only while that scene runs, not reset
+    // with the check-up's progress.
+    engine::ProgressTimer* progressTimer = nullptr;
+};
+
+extern GameState gameState;
 
 }  // namespace game

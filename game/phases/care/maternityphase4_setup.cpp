@@ -54,7 +54,7 @@ engine::Sprite* maternityphase4::addPicture(const char* file, engine::Vec2 at, i
 
 void maternityphase4::addBaby() {
     baby->baby_set(*this);
-    baby->buildVariant(lady);
+    baby->buildVariant(gameState.lady);
 }
 
 void maternityphase4::addPanel() {

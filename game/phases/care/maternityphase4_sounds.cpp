@@ -12,7 +12,7 @@ using namespace care;
 void maternityphase4::title_s() { playEffect(kOpeningPrompt); }
 
 void maternityphase4::titleSound2() {
-    if (music == 1) engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
+    if (gameState.music == 1) engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
 }
 
 void maternityphase4::tool1_sound_sch() { playEffect(rowOf(Tool::Dropper).promptFile); }

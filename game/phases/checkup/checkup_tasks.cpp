@@ -6,17 +6,18 @@ namespace game {
 
 namespace {
 
-void rearm(bool& done, int& token) {
-    done = token >= 2;
-    token = 1;
+void rearm(bool& done, ProgressToken& token) {
+    done = token == ProgressToken::Counted;
+    token = ProgressToken::Ready;
 }
 
 } // namespace
 
 void rearmCountedTasks() {
-    rearm(first, l1_t1);
-    rearm(third, l1_t3);
-    rearm(fifth, l1_t5);
+    CheckupProgress& p = gameState.checkup;
+    rearm(p.first, p.l1_t1);
+    rearm(p.third, p.l1_t3);
+    rearm(p.fifth, p.l1_t5);
 }
 
 } // namespace game

@@ -7,16 +7,23 @@ namespace game {
 
 namespace {
 
-// A task's 20 % is taken once: when its task variable is set and its token holds the
-// ready value; the token then moves on to ready + 1.
+// A task's 20 % is taken once: when it is done and its token is ready; the token then
+// counts it.
 struct ProgressTask {
-    bool* done;
-    int* token;
-    int ready;
+    bool CheckupProgress::*done;
+    ProgressToken CheckupProgress::*token;
+    ProgressToken ready;
+    ProgressToken counted;
 };
 
+constexpr ProgressToken kReady = ProgressToken::Ready;
+constexpr ProgressToken kCounted = ProgressToken::Counted;
 const ProgressTask kProgressTasks[] = {
-    {&first, &l1_t1, 1}, {&second, &for_l1, 1}, {&third, &l1_t3, 1}, {&forth, &for_l2, 3}, {&fifth, &l1_t5, 1},
+    {&CheckupProgress::first, &CheckupProgress::l1_t1, kReady, kCounted},
+    {&CheckupProgress::second, &CheckupProgress::for_l1, kReady, kCounted},
+    {&CheckupProgress::third, &CheckupProgress::l1_t3, kReady, kCounted},
+    {&CheckupProgress::forth, &CheckupProgress::for_l2, ProgressToken::ScanReady, ProgressToken::ScanCounted},
+    {&CheckupProgress::fifth, &CheckupProgress::l1_t5, kReady, kCounted},
 };
 
 constexpr double kBarOpensAtFullTouchEnd = 0.1;
@@ -25,9 +32,10 @@ constexpr double kBarOpensAtFullTouchEnd = 0.1;
 
 void level_1::all() {
     for (const ProgressTask& task : kProgressTasks) {
-        if (*task.done && *task.token == task.ready) {
+        CheckupProgress& p = gameState.checkup;
+        if (p.*task.done && p.*task.token == task.ready) {
             progress.step();
-            ++*task.token;
+            p.*task.token = task.counted;
         }
     }
     if (!progress.isFull()) return;

@@ -15,7 +15,7 @@ void level_1::title_s() {
 }
 
 void level_1::titleSound2() {
-    if (music == 1) engine::Director::instance().audio().playBackgroundMusic("MAIN SCREEN.mp3", true);
+    if (gameState.music == 1) engine::Director::instance().audio().playBackgroundMusic("MAIN SCREEN.mp3", true);
 }
 
 void level_1::tool1_sound_sch() {

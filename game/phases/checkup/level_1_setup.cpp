@@ -53,9 +53,9 @@ bool level_1::init() {
     mother = addChild(std::move(mom), 0);
     mother->NormalExpressionScheduled();
 
-    if (s1 == 1) {
+    if (gameState.checkup.s1) {
         scheduleOnce<&level_1::title_s>(kOpeningPromptAt);
-        ++s1;
+        gameState.checkup.s1 = false;
     }
 
     rubPermission1 = true;
@@ -65,7 +65,7 @@ bool level_1::init() {
 
     addHintsAndProps();
     progress = ProgressBar::add(*this);
-    progressTimer = progress.fill();
+    gameState.progressTimer = progress.fill();
 
     settings.build(*this);
     runAction(engine::sequence(engine::delayTime(kMusicRestartAt), engine::callFunc([this] { titleSound2(); })));
@@ -141,22 +141,22 @@ void level_1::addHintsAndProps() {
 
 // Provisional: every touch end writes the codes again.
 void level_1::restoreToolCodes() {
-    if (for_inj == 2) {
+    if (gameState.checkup.for_inj == Injection::SampleTaken) {
         injection.setCode(done);
         tube.setCode(available);
         stethoscope.setCode(available);
     }
-    if (for_sono) {
+    if (gameState.checkup.for_sono) {
         tube.setCode(available);
         scanner.icon->setOpacity(done);
         monitor.setCode(available);
         stethoscope.setCode(available);
     }
-    if (pop == 1) {
+    if (gameState.checkup.pop == GelOnBelly::RubbedIn) {
         gelBlob->setTexture("Tube_Cream_4.png");
         gelBlob->setPosition(ds.point(380, 410));
         showGelOnBellyAfterRebuild();
-        pop = 2;
+        gameState.checkup.pop = GelOnBelly::ShownAgain;
         scanner.icon->setOpacity(available);
         tube.setCode(done);
     }

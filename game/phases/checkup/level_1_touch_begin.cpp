@@ -37,7 +37,7 @@ void level_1::touchesBegan(const engine::TouchSet& touches) {
 
     if (!stethoInHand) showIconOnly(stethoscope);
     if (!injInHand) showIconOnly(injection);
-    if (pop == 2) showGelOnBellyAfterRebuild();
+    if (gameState.checkup.pop == GelOnBelly::ShownAgain) showGelOnBellyAfterRebuild();
 }
 
 void level_1::pickUpStethoscope() {
@@ -62,12 +62,14 @@ void level_1::pickUpStethoscope() {
 }
 
 void level_1::pickUpInjection() {
-    if (for_inj == 2) {
+    if (gameState.checkup.for_inj == Injection::SampleTaken) {
         injection.icon->setOpacity(done);
         injectionDone = true;
         return;
     }
-    if (for_inj != 1 || !touches(*injection.icon, location) || !injection.hasCode(available)) return;
+    if (gameState.checkup.for_inj != Injection::Usable || !touches(*injection.icon, location) ||
+        !injection.hasCode(available))
+        return;
     gelRubHand->setVisible(false);
     playSelectSound();
     injection.setCode(held);
@@ -92,7 +94,7 @@ void level_1::pickUpInjection() {
 }
 
 void level_1::pickUpTube() {
-    if (!touches(*tube.icon, location) || !tube.hasCode(available) || for_sono) return;
+    if (!touches(*tube.icon, location) || !tube.hasCode(available) || gameState.checkup.for_sono) return;
     gelRubHand->setVisible(false);
     playSelectSound();
     tubePrompt.pickUp<&level_1::tool3_sound_sch, &level_1::for_sound_t3>(*this, kPromptDelay, Rearm::once(0.7));
@@ -130,24 +132,24 @@ void level_1::rubGel() {
     if (rubPermission1) {
         runRubAnimation();
         rubPermission1 = false;
-        pop = 1;
+        gameState.checkup.pop = GelOnBelly::RubbedIn;
         gelRubHand->setVisible(false);
-        third = true;
+        gameState.checkup.third = true;
         all();
         sparkleLater();
         scanner.icon->setOpacity(held);
-        for_sono = true;
+        gameState.checkup.for_sono = true;
         gelDone = true;
     }
-    if (lady == 4 && rubPermission2) {
+    if (gameState.lady == 4 && rubPermission2) {
         gelBlob->setPosition(ds.point(373, 430));
         runRubAnimation();
         rubPermission2 = false;
-        pop = 1;
+        gameState.checkup.pop = GelOnBelly::RubbedIn;
         sparkleLater();
         scanner.icon->setOpacity(held);
-        for_sono = true;
-        third = true;
+        gameState.checkup.for_sono = true;
+        gameState.checkup.third = true;
         all();
         gelRubHand->setVisible(false);
     }
@@ -155,7 +157,7 @@ void level_1::rubGel() {
 
 void level_1::pickUpScanner() {
     const bool inIcon = touches(*scanner.icon, location);
-    if (!for_sono) {
+    if (!gameState.checkup.for_sono) {
         if (inIcon) {
             if (!gelPlaced) hint2_sch1();
             gelRubHand->setVisible(false);

@@ -26,7 +26,7 @@ void level_1::touchesEnded(const engine::TouchSet& touches) {
     checkEndOfPhase();
     releaseStethoscope();
     releaseInjection();
-    if (!for_sono) releaseTube();
+    if (!gameState.checkup.for_sono) releaseTube();
     releaseScanner();
     releaseMonitor();
     if (!tubeArrived) {
@@ -100,12 +100,12 @@ void level_1::rewriteToolCodes() {
     for (ToolPair* tool : {&stethoscope, &injection, &tube, &monitor})
         tool->setCode(available);
     scanner.setCode(notUnlocked);
-    if (for_inj == 2) injection.icon->setOpacity(done);
-    if (for_sono) {
+    if (gameState.checkup.for_inj == Injection::SampleTaken) injection.icon->setOpacity(done);
+    if (gameState.checkup.for_sono) {
         tube.icon->setOpacity(done);
         scanner.icon->setOpacity(available);
     }
-    if (pop == 2) showGelOnBellyAfterRebuild();
+    if (gameState.checkup.pop == GelOnBelly::ShownAgain) showGelOnBellyAfterRebuild();
 }
 
 } // namespace game

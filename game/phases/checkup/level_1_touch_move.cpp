@@ -43,7 +43,7 @@ void level_1::touchesMoved(const engine::TouchSet& touches) {
     dragMonitor();
 
     monitor.icon->setPosition(monitor.home);
-    if (for_inj == 2) injection.icon->setOpacity(done);
+    if (gameState.checkup.for_inj == Injection::SampleTaken) injection.icon->setOpacity(done);
 }
 
 void level_1::dragStethoscope() {
@@ -122,7 +122,7 @@ void level_1::dragScanner() {
     scanner.follow(dragPoint(Scanner));
     if (covers(Scanner, kCheckupTools[Scanner].arrivalTarget)) {
         hideGel();
-        pop = 3;
+        gameState.checkup.pop = GelOnBelly::Scanned;
         unscheduleAllSelectors();
         sonoHand.hide();
         scheduleOnce<&level_1::tool_completion_p>(kScannerSparkleDelay);

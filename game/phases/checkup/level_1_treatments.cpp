@@ -69,7 +69,7 @@ void level_1::stetho_heart() {
     scheduleOnce<&level_1::touch>(kStethoLength);
     scheduleOnce<&level_1::tool_completion_p>(kStethoLength);
     unschedule<&level_1::stetho_hint>();
-    first = true;
+    gameState.checkup.first = true;
     all();
     stethoDone = true;
 }
@@ -145,7 +145,7 @@ void level_1::cardio_gram() {
     scheduleOnce<&level_1::touch>(kCardioLength);
     scheduleOnce<&level_1::tool_completion_p>(kCardioLength);
     unschedule<&level_1::cardio_hint>();
-    fifth = true;
+    gameState.checkup.fifth = true;
     all();
     monitorDone = true;
 }

@@ -59,8 +59,8 @@ bool zoom_view1::init() {
     main_background();
     lens.frameAtRest();
 
-    if (l1_t2 == 0) l1_t2 = 1;
-    director.audio().setBackgroundMusicVolume(music == 1 ? kMusicOnVolume : 0.0f);
+    gameState.checkup.l1_t2 = true;
+    director.audio().setBackgroundMusicVolume(gameState.music == 1 ? kMusicOnVolume : 0.0f);
     director.audio().setEffectsVolume(1.0f);
     demoClass::KivPromotion_HideMoreButton();
     return true;
@@ -101,19 +101,20 @@ void zoom_view1::completeWhenAllKilled() {
     addChild(std::move(stars), kCelebrationZ);
     engine::Director::instance().audio().playEffect("ribbon tap.mp3");
 
-    for_inj = 2;
-    second = true;
-    for_l1 = 1;
+    CheckupProgress& p = gameState.checkup;
+    p.for_inj = Injection::SampleTaken;
+    p.second = true;
+    p.for_l1 = ProgressToken::Ready;
     rearmCountedTasks();
-    if (l1_t2 == 1) {
-        if (for_l2 == 4) {
-            forth = true;
-            for_l2 = 3;
+    if (p.l1_t2) {
+        if (p.for_l2 == ProgressToken::ScanCounted) {
+            p.forth = true;
+            p.for_l2 = ProgressToken::ScanReady;
         } else {
-            forth = false;
+            p.forth = false;
         }
     }
-    if (l1_t2 == 1) second = for_l1 == 1;
+    if (p.l1_t2) p.second = p.for_l1 == ProgressToken::Ready;
 
     unscheduleAllSelectors();
     setTouchEnabled(false);

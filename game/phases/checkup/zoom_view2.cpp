@@ -84,21 +84,21 @@ void zoom_view2::sound() {
 }
 
 void zoom_view2::leaveByBackButton() {
-    for_sono = false;
+    CheckupProgress& p = gameState.checkup;
+    p.for_sono = false;
     engine::Director::instance().audio().playEffect("other button.mp3");
     lens.magnifier->setScale(0);
 
-    forth = true;
-    for_l2 = 3;
+    p.forth = true;
+    p.for_l2 = ProgressToken::ScanReady;
     rearmCountedTasks();
-    if (l1_t2 == 1) {
-        const int counted = for_l1++;
-        second = counted >= 2;
-        for_l1 = 1;
+    if (p.l1_t2) {
+        p.second = p.for_l1 == ProgressToken::Counted;
+        p.for_l1 = ProgressToken::Ready;
     }
 
     backButton->setScale(0);
-    pop = 0;
+    p.pop = GelOnBelly::None;
     KivSound::stopAllEffects();
     KivNavigation::presentView(makeScene(SceneId::Checkup));
 }

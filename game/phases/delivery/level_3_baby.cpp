@@ -17,7 +17,7 @@ void level_3::buildBaby() {
     newborn = addChild(baby_character::create(BabyScene::delivery));
     newborn->scheduleOnce<&baby_character::cry>(1.0);
     newborn->baby_set(*this);
-    newborn->buildVariant(lady);
+    newborn->buildVariant(gameState.lady);
 }
 
 void level_3::openBabyEyes() {

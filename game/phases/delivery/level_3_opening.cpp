@@ -58,7 +58,7 @@ void level_3::baby() {
 }
 
 void level_3::titleSound2() {
-    if (music == 1) engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
+    if (gameState.music == 1) engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
 }
 
 } // namespace game

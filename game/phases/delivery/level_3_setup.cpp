@@ -57,7 +57,7 @@ void level_3::main_background1() {
 }
 
 void level_3::addDeliveryBedMother() {
-    switch (lady) {
+    switch (gameState.lady) {
     case 1:
         mom1_set();
         break;

@@ -101,11 +101,12 @@ void New_Phase2::addProps() {
         sprite->setVisible(false);
         return sprite;
     };
-    cuff = hidden(addPicture(kCuffFile, kCuff.forLady(lady), 0, ds.sx, ds.sy));
-    bulb = hidden(addPicture(kBulbFile, kBulb.forLady(lady), 0, kBulbIdleScale, kBulbIdleScale));
+    cuff = hidden(addPicture(kCuffFile, kCuff.forLady(gameState.lady), 0, ds.sx, ds.sy));
+    bulb = hidden(addPicture(kBulbFile, kBulb.forLady(gameState.lady), 0, kBulbIdleScale, kBulbIdleScale));
     bulb->setOpacity(kBulbOpacity);
     for (std::size_t k = 0; k < gaugeMarks.size(); ++k)
-        gaugeMarks[k] = hidden(addPicture(kGaugeMarks[k].file, kGaugeMarks[k].at.forLady(lady), 0, ds.sx, ds.sy));
+        gaugeMarks[k] =
+            hidden(addPicture(kGaugeMarks[k].file, kGaugeMarks[k].at.forLady(gameState.lady), 0, ds.sx, ds.sy));
 
     monitor = hidden(addPicture(kMonitorFile, kMonitorOffScreen, 0, ds.sx, ds.sy));
     auto mask = engine::Sprite::create(kMonitorMaskFile);
@@ -117,7 +118,7 @@ void New_Phase2::addProps() {
     trace = monitorMask->addChild(std::move(bit));
 
     for (std::size_t k = 0; k < bandages.size(); ++k)
-        bandages[k] = hidden(addPicture(kBandageFile, kBandages[k].forLady(lady), kBandageZ, ds.sx, ds.sy));
+        bandages[k] = hidden(addPicture(kBandageFile, kBandages[k].forLady(gameState.lady), kBandageZ, ds.sx, ds.sy));
     oxygenFlow = hidden(addPicture(kOxygenFlowFile, kOxygenFlowAt, 0, ds.sx, ds.sy));
     oxygenFlow->setTextureRect(kOxygenFlowWindow);
 }

@@ -11,7 +11,7 @@ void New_Phase2::title_s() {
 }
 
 void New_Phase2::titleSound2() {
-    if (music == 1) engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
+    if (gameState.music == 1) engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
 }
 
 void New_Phase2::tool1_sound_sch() {

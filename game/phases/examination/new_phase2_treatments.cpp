@@ -31,7 +31,7 @@ void New_Phase2::arrive(Instrument i) {
 }
 
 void New_Phase2::moveToWorkingPosition(Instrument i) {
-    const engine::Vec2 at = layoutOf(i).working.forLady(lady);
+    const engine::Vec2 at = layoutOf(i).working.forLady(gameState.lady);
     inUse(i)->setPosition(ds.point(at.x, at.y));
 }
 

@@ -60,12 +60,12 @@ void SettingsBar::build(engine::Node& layer) {
     applySoundState();
 }
 
-float SettingsBar::musicVolume() const { return music == 1 ? style_.musicOnVolume : 0.0f; }
+float SettingsBar::musicVolume() const { return gameState.music == 1 ? style_.musicOnVolume : 0.0f; }
 
 void SettingsBar::applySoundState() {
     audio().setBackgroundMusicVolume(musicVolume());
     audio().setEffectsVolume(1.0f);
-    KivButtonImage::changeNormalImage(soundButton_, music == 1 ? kSoundOn : kSoundOff);
+    KivButtonImage::changeNormalImage(soundButton_, gameState.music == 1 ? kSoundOn : kSoundOff);
 }
 
 void SettingsBar::SettingAction() {
@@ -125,11 +125,11 @@ void SettingsBar::SettingDisable() {
 // Only the music channel is switched; effects always play at full volume.
 void SettingsBar::SoundAction() {
     audio().playEffect(style_.switchSound);
-    const int switchedTo = music == 1 ? 0 : 1;
+    const int switchedTo = gameState.music == 1 ? 0 : 1;
     audio().setBackgroundMusicVolume(switchedTo == 1 ? style_.musicOnVolume : 0.0f);
     audio().setEffectsVolume(1.0f);
-    music = switchedTo;
-    KivButtonImage::changeNormalImage(soundButton_, music == 1 ? kSoundOn : kSoundOff);
+    gameState.music = switchedTo;
+    KivButtonImage::changeNormalImage(soundButton_, gameState.music == 1 ? kSoundOn : kSoundOff);
 }
 
 // Two taps ending in the same frame build one phase selection, not two.

@@ -18,7 +18,7 @@ protected:
         director().setAssetRoot(MATERNITY_PACK_DIR);
     }
     void build(int mother, game::BabyScene scene = game::BabyScene::care) {
-        game::lady = mother;
+        game::gameState.lady = mother;
         host = run(std::make_unique<engine::Layer>());
         baby = host->addChild(game::baby_character::create(scene));
         baby->baby_set(*host);

@@ -20,7 +20,7 @@ protected:
         settings.values["Completlevel"] = 3;
     }
     void build(int mother = 1) {
-        game::lady = mother;
+        game::gameState.lady = mother;
         care = run(game::maternityphase4::create());
         baby = care->baby;
     }

@@ -37,7 +37,7 @@ TEST_F(CareFixture, TheBabyCriesEveryFourSecondsAfterTheOpeningPrompt) {
 }
 
 TEST_F(CareFixture, WithTheSoundOffTheMusicStaysSilent) {
-    game::music = 0;
+    game::gameState.music = 0;
     build();
     seconds(1.0);
     EXPECT_EQ(audio.musicVolume, 0.0f);

@@ -41,7 +41,7 @@ class CheckupFixture : public ::testing::Test {
         d.setAssetRoot(MATERNITY_PACK_DIR);
         d.random().reseed(1);
         d.setDesignResolutionSize({768, 1024});
-        game::resetGameState();
+        game::gameState = {};
         game::registerScenes();
     }
     void TearDown() override {

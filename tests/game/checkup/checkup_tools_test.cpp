@@ -128,7 +128,7 @@ TEST_F(CheckupTools, SecondStethoscopeUsePlaysTheHeartbeatButAddsNothing) {
         EXPECT_EQ(scene->progress.percentage(), 20);
     }
     EXPECT_EQ(timesPlayed("ow heart beats.mp3"), 2);
-    EXPECT_EQ(game::l1_t1, 2);
+    EXPECT_EQ(game::gameState.checkup.l1_t1, game::ProgressToken::Counted);
 }
 
 TEST_F(CheckupTools, GelSpreadBeforeTheBloodZoomIsBackOnTheBellyAtOnce) {

@@ -83,9 +83,9 @@ TEST_F(BloodZoom, FourthKillRecordsTheInjectionAndHandsBackOnceASecondLater) {
     searchOverGerm1(0.6);
     tap(kGerm1.x, kGerm1.y);
     const double killedAt = director().time();
-    EXPECT_EQ(game::for_inj, 2);
-    EXPECT_EQ(game::for_l1, 1);
-    EXPECT_TRUE(game::second);
+    EXPECT_EQ(game::gameState.checkup.for_inj, game::Injection::SampleTaken);
+    EXPECT_EQ(game::gameState.checkup.for_l1, game::ProgressToken::Ready);
+    EXPECT_TRUE(game::gameState.checkup.second);
     EXPECT_FALSE(zoom->isTouchEnabled());
     seconds(0.9);
     EXPECT_EQ(running<zoom_view1>(), zoom);
@@ -109,17 +109,17 @@ TEST_F(BabyZoom, GlassSoundOncePerTouch) {
 }
 
 TEST_F(BabyZoom, BackButtonCountsTheScan) {
-    game::for_sono = true;
-    game::pop = 3;
+    game::gameState.checkup.for_sono = true;
+    game::gameState.checkup.pop = game::GelOnBelly::Scanned;
     start<zoom_view2>(zoom_view2::scene());
     tap(106, 918);
     frames(1);
     auto* checkup = running<game::level_1>();
     ASSERT_NE(checkup, nullptr);
     EXPECT_EQ(checkup->progress.percentage(), 20);
-    EXPECT_FALSE(game::for_sono);
-    EXPECT_EQ(game::pop, 0);
-    EXPECT_EQ(game::for_l2, 4);
+    EXPECT_FALSE(game::gameState.checkup.for_sono);
+    EXPECT_EQ(game::gameState.checkup.pop, game::GelOnBelly::None);
+    EXPECT_EQ(game::gameState.checkup.for_l2, game::ProgressToken::ScanCounted);
 }
 
 class ZoomBackKey : public CheckupFixture {
@@ -133,13 +133,13 @@ class ZoomBackKey : public CheckupFixture {
 };
 
 TEST_F(ZoomBackKey, FromTheBabyZoomTheScanIsNotCounted) {
-    game::for_sono = true;
-    game::pop = 3;
+    game::gameState.checkup.for_sono = true;
+    game::gameState.checkup.pop = game::GelOnBelly::Scanned;
     start<zoom_view2>(zoom_view2::scene());
     pressBack();
     auto* checkup = running<game::level_1>();
     ASSERT_NE(checkup, nullptr);
-    EXPECT_FALSE(game::forth);
+    EXPECT_FALSE(game::gameState.checkup.forth);
     EXPECT_EQ(checkup->progress.percentage(), 0);
 }
 
@@ -148,8 +148,8 @@ TEST_F(ZoomBackKey, FromTheBloodZoomTheInjectionIsNotCountedAndCanBeGivenAgain) 
     pressBack();
     auto* checkup = running<game::level_1>();
     ASSERT_NE(checkup, nullptr);
-    EXPECT_FALSE(game::second);
-    EXPECT_EQ(game::for_inj, 1);
+    EXPECT_FALSE(game::gameState.checkup.second);
+    EXPECT_EQ(game::gameState.checkup.for_inj, game::Injection::Usable);
     EXPECT_EQ(checkup->progress.percentage(), 0);
     EXPECT_EQ(checkup->injection.icon->opacity(), game::tool_code::checkup::available);
 }

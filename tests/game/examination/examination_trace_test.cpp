@@ -50,7 +50,7 @@ class ExaminationTrace : public ::testing::Test {
         services.java = &java;
         d.setServices(services);
         d.setAssetRoot(MATERNITY_PACK_DIR);
-        game::resetGameState();
+        game::gameState = {};
         game::registerScenes();
         d.runWithScene(game::New_Phase2::scene());
         d.frame();

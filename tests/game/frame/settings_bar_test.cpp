@@ -87,9 +87,9 @@ protected:
     // Taps the sound switch at the point (where it is now by default); true when it switched.
     bool soundSwitchResponds() { return soundSwitchRespondsAt(bar->soundMenu()->position()); }
     bool soundSwitchRespondsAt(Vec2 p) {
-        const int before = game::music;
+        const int before = game::gameState.music;
         tap(p);
-        const bool switched = game::music != before;
+        const bool switched = game::gameState.music != before;
         if (switched) tap(p);  // and back
         return switched;
     }
@@ -126,7 +126,7 @@ TEST_P(SettingsBarTest, IsBuiltFoldedAtTheTopRightWithTheSceneVolume) {
 
 // Switched off in one phase, the next phase starts silent.
 TEST_P(SettingsBarTest, ASceneEnteredWithTheSoundOffStartsSilent) {
-    game::music = 0;
+    game::gameState.music = 0;
     enter();
     EXPECT_FLOAT_EQ(audio.musicVolume, 0.0f);
     EXPECT_EQ(bar->soundButton()->normalImage()->pictureFile(), "sound-off.png");
@@ -200,14 +200,14 @@ TEST_P(SettingsBarTest, TheSoundSwitchSilencesOnlyTheMusic) {
     const BarRow& row = GetParam();
     audio.calls.clear();
     bar->SoundAction();
-    EXPECT_EQ(game::music, 0);
+    EXPECT_EQ(game::gameState.music, 0);
     EXPECT_EQ(audio.calls, (std::vector<std::string>{"effect " + std::string(row.switchSound), "music volume 0",
                                                      "effects volume 1"}));
     EXPECT_EQ(bar->soundButton()->normalImage()->pictureFile(), "sound-off.png");
 
     audio.calls.clear();
     bar->SoundAction();
-    EXPECT_EQ(game::music, 1);
+    EXPECT_EQ(game::gameState.music, 1);
     EXPECT_FLOAT_EQ(audio.musicVolume, row.musicOnVolume);
     EXPECT_EQ(audio.calls.size(), 3u);
     EXPECT_EQ(audio.calls.back(), "effects volume 1");

@@ -17,7 +17,7 @@ void GameFixture::SetUp() {
     services.java = &java;
     director().setServices(services);
     director().setAssetRoot(TestPictures::instance().folder());
-    game::resetGameState();
+    game::gameState = {};
     game::registerScenes();
 }
 
