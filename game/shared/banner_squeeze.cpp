@@ -37,6 +37,11 @@ void ScaleMyView(const std::optional<std::string>& text) {
         d.log(kLogTag, "ScaleMyView ignored: \"" + text.value_or("") + "\" is not a number");
         return;
     }
+    // A negative percentage would turn the scene upside down, a huge one blow it up.
+    if (*value < 0 || *value > 100) {
+        d.log(kLogTag, "ScaleMyView ignored: " + std::to_string(*value) + " is not a percentage from 0 to 100");
+        return;
+    }
     gameState.ScalePixels = float(*value);
     demoClass::ScaleMyView_Global();
     d.log(kLogTag, "ScaleMyView " + std::to_string(*value));

@@ -10,7 +10,7 @@ namespace game {
 std::optional<int> leadingInteger(const std::string& text);
 
 // The Java side's banner squeeze: a percentage as decimal text. A text without a number
-// (or no text) is logged and ignored.
+// (or no text), or a number outside 0..100, is logged and ignored.
 void ScaleMyView(const std::optional<std::string>& text);
 
 }  // namespace game

@@ -7,41 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/values.h"
 #include "demo/contact_sheet.h"
 #include "demo/demo_segments.h"
-
-#ifndef MATERNITY_PACK_DIR
-#define MATERNITY_PACK_DIR "pack"
-#endif
 
 namespace host {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct DemoOptions {
-    fs::path out = "demo-out";
-    std::string assets = MATERNITY_PACK_DIR;
-    unsigned long long seed = 1;
-};
-
-bool parseDemoOptions(const std::vector<std::string>& args, DemoOptions& o, std::ostream& err) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const bool hasValue = i + 1 < args.size();
-        if (args[i] == "--out" && hasValue) {
-            o.out = args[++i];
-        } else if (args[i] == "--assets" && hasValue) {
-            o.assets = args[++i];
-        } else if (args[i] == "--seed" && hasValue) {
-            o.seed = std::stoull(args[++i]);
-        } else {
-            err << "usage: maternity demo [--out DIR] [--assets DIR] [--seed N]\n";
-            return false;
-        }
-    }
-    return true;
-}
 
 // What the trace says about the run.
 struct Outcome {
@@ -69,9 +43,14 @@ Outcome readTrace(const fs::path& trace) {
 
 }  // namespace
 
-int demoMain(const std::vector<std::string>& args, const GameEntry& entry, std::ostream& out, std::ostream& err) {
-    DemoOptions options;
-    if (!parseDemoOptions(args, options, err)) return 2;
+void addDemoOptions(CLI::App& app, DemoOptions& o) {
+    app.description("plays all four phases headless, saving screenshots, a contact sheet and a summary");
+    cli::lastWins(app.add_option("--out", o.out, "output folder")->type_name("DIR")->capture_default_str());
+    cli::lastWins(app.add_option("--assets", o.assets, "asset pack folder")->type_name("DIR")->capture_default_str());
+    cli::addWholeNumber(app, "--seed", o.seed, "seed of the random source");
+}
+
+int demoMain(const DemoOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err) {
     std::error_code ec;
     fs::create_directories(options.out, ec);
     if (ec) {

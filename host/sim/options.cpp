@@ -2,12 +2,14 @@
 
 #include <charconv>
 
+#include "cli/arguments.h"
+#include "cli/values.h"
+
 namespace host {
 
 namespace {
 
-template <class T>
-bool parseWhole(const std::string& s, T& out) {
+template <class T> bool parseWhole(const std::string& s, T& out) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && ptr == s.data() + s.size() && !s.empty();
 }
@@ -46,55 +48,46 @@ std::optional<SettingOverride> parseSettingOverride(const std::string& keyValue)
     return o;
 }
 
-OptionsResult parseSimOptions(const std::vector<std::string>& args, std::string defaultAssets) {
-    OptionsResult r;
-    r.options.assets = std::move(defaultAssets);
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) return std::nullopt;
-            return args[++i];
-        };
-        auto fail = [&](const std::string& why) {
-            r.error = why;
-            return r;
-        };
-        if (a == "--seed" || a == "--lang" || a == "--surface" || a == "--settings" || a == "--set" ||
-            a == "--assets" || a == "--trace" || a == "--missing-java") {
-            auto v = value();
-            if (!v) return fail(a + " needs a value");
-            if (a == "--seed") {
-                if (!parseWhole(*v, r.options.seed)) return fail("--seed needs a whole number");
-            } else if (a == "--lang") {
-                r.options.lang = *v;
-            } else if (a == "--surface") {
-                const auto x = v->find('x');
-                if (x == std::string::npos || !parseWhole(v->substr(0, x), r.options.surfaceWidth) ||
-                    !parseWhole(v->substr(x + 1), r.options.surfaceHeight) || r.options.surfaceWidth <= 0 ||
-                    r.options.surfaceHeight <= 0)
-                    return fail("--surface needs WIDTHxHEIGHT in pixels");
-            } else if (a == "--settings") {
-                r.options.settingsFile = *v;
-            } else if (a == "--set") {
-                auto o = parseSettingOverride(*v);
-                if (!o) return fail("--set needs KEY=VALUE with true, false, an integer or a decimal");
-                r.options.overrides.push_back(*o);
-            } else if (a == "--assets") {
-                r.options.assets = *v;
-            } else if (a == "--trace") {
-                r.options.traceFile = *v;
-            } else {
-                r.options.missingJava = splitCommas(*v);
-            }
-        } else if (!a.empty() && a[0] == '-' && a != "-") {
-            return fail("unknown option " + a);
-        } else if (!r.options.script) {
-            if (a != "-") r.options.script = a;
-        } else {
-            return fail("only one script may be given");
-        }
-    }
-    return r;
+void addSimOptions(CLI::App& app, SimOptions& o) {
+    app.description("runs the game frame by frame (1/60 s each) from a script, writing a trace");
+    cli::addWholeNumber(app, "--seed", o.seed, "seed of the random source");
+    cli::lastWins(app.add_option("--lang", o.lang, "device language")->type_name("CODE")->capture_default_str());
+    cli::addPixelSize(app, "--surface", o.surfaceWidth, o.surfaceHeight, "surface size")
+        ->default_str(std::to_string(o.surfaceWidth) + "x" + std::to_string(o.surfaceHeight));
+    cli::lastWins(app.add_option("--settings", o.settingsFile, "settings file (default: a fresh temporary file)")
+                      ->type_name("FILE"));
+    app.add_option_function<std::vector<std::string>>(
+           "--set",
+           [&o](const std::vector<std::string>& all) {
+               for (const std::string& keyValue : all) {
+                   const auto parsed = parseSettingOverride(keyValue);
+                   if (!parsed)
+                       throw CLI::ValidationError("--set",
+                                                  "needs KEY=VALUE with true, false, an integer or a decimal, not '" +
+                                                      keyValue + "'");
+                   o.overrides.push_back(*parsed);
+               }
+           },
+           "a setting written before the launch (repeatable)")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
+    cli::lastWins(app.add_option("--assets", o.assets, "asset pack folder")->type_name("DIR")->capture_default_str());
+    cli::lastWins(app.add_option("--trace", o.traceFile, "trace file (default: standard output)")->type_name("FILE"));
+    cli::lastWins(app.add_option_function<std::string>(
+                         "--missing-java", [&o](const std::string& names) { o.missingJava = splitCommas(names); },
+                         "Java-side methods that do not exist")
+                      ->type_name("NAME,..."));
+    app.add_option_function<std::string>(
+           "script", [&o](const std::string& file) { o.script = file == "-" ? std::nullopt : std::optional(file); },
+           "script file (default or '-': standard input)")
+        ->type_name("SCRIPT");
+}
+
+std::optional<int> parseSimArguments(const std::vector<std::string>& args, SimOptions& options, std::ostream& out,
+                                     std::ostream& err) {
+    CLI::App app("", "maternity sim");
+    addSimOptions(app, options);
+    return cli::parse(app, args, out, err);
 }
 
 }  // namespace host

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace host {
 
@@ -25,16 +30,16 @@ struct SimOptions {
     std::string assets;
     std::optional<std::string> traceFile;
     std::vector<std::string> missingJava;
-    std::optional<std::string> script;  // standard input when absent
+    std::optional<std::string> script; // standard input when absent
 };
 
-struct OptionsResult {
-    SimOptions options;
-    std::optional<std::string> error;
-};
+// Declares the options of `maternity sim` on `app`, filling `options`, whose values are the defaults.
+void addSimOptions(CLI::App& app, SimOptions& options);
 
-// Parses the arguments after "sim".
-OptionsResult parseSimOptions(const std::vector<std::string>& args, std::string defaultAssets);
+// Parses the words after "sim" as the program does, for runs of the simulator in-process:
+// the exit status when it stops there (help, or a malformed option), nothing to run on.
+std::optional<int> parseSimArguments(const std::vector<std::string>& args, SimOptions& options, std::ostream& out,
+                                     std::ostream& err);
 
 // "true"/"false" a bool, an integer an int, a decimal a float; nullopt otherwise.
 std::optional<SettingOverride> parseSettingOverride(const std::string& keyValue);

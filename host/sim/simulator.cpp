@@ -19,10 +19,6 @@
 #include "engine/trace.h"
 #include "json_lines_trace.h"
 
-#ifndef MATERNITY_PACK_DIR
-#define MATERNITY_PACK_DIR "pack"
-#endif
-
 namespace host {
 
 namespace {
@@ -213,14 +209,7 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     return status;
 }
 
-int simMain(const std::vector<std::string>& args, const GameEntry& entry, std::ostream& err) {
-    OptionsResult parsed = parseSimOptions(args, MATERNITY_PACK_DIR);
-    if (parsed.error) {
-        err << "maternity sim: " << *parsed.error << "\n";
-        return 2;
-    }
-    const SimOptions& options = parsed.options;
-
+int simMain(const SimOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err) {
     std::ifstream scriptFile;
     if (options.script) {
         scriptFile.open(*options.script);
@@ -243,7 +232,7 @@ int simMain(const std::vector<std::string>& args, const GameEntry& entry, std::o
             return 1;
         }
     }
-    std::ostream& trace = options.traceFile ? static_cast<std::ostream&>(traceFile) : std::cout;
+    std::ostream& trace = options.traceFile ? static_cast<std::ostream&>(traceFile) : out;
     const int status = runSimulation(options, script.commands, entry, trace, err);
     if (status == 2) err << "maternity sim: stopped\n";
     return status;

@@ -19,9 +19,9 @@ struct GameEntry {
     std::function<bool(const std::string& file, int width, int height)> shot;
 };
 
-// Runs `maternity sim`: the arguments after "sim". Returns the exit status (2 for a bad
-// option or script line, 1 when a file cannot be opened).
-int simMain(const std::vector<std::string>& args, const GameEntry& entry, std::ostream& err);
+// Runs `maternity sim`, the trace on `out` unless a trace file is given. Returns the exit
+// status (2 for a bad script line, 1 when a file cannot be opened).
+int simMain(const SimOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err);
 
 // Runs parsed commands against a fresh engine, writing the trace to `trace`.
 int runSimulation(const SimOptions& options, const std::vector<Command>& commands, const GameEntry& entry,

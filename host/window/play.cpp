@@ -18,7 +18,6 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/settings_location.h"
 #include "frame_pacer.h"
-#include "play_options.h"
 #include "sdl_window.h"
 #include "sim/json_lines_trace.h"
 #include "window_input.h"
@@ -79,14 +78,7 @@ void runFrames(SdlWindow& window, engine::render::SdlSceneRenderer& renderer, co
 
 }  // namespace
 
-int playMain(const std::vector<std::string>& args, const GameEntry& entry, std::ostream& out, std::ostream& err) {
-    PlayOptionsResult parsed = parsePlayOptions(args, MATERNITY_PACK_DIR);
-    if (parsed.error) {
-        err << "maternity play: " << *parsed.error << "\n";
-        return 2;
-    }
-    const PlayOptions& options = parsed.options;
-
+int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err) {
     SdlQuit quitAtExit;
     SdlWindow window(options.windowWidth, options.windowHeight);
     if (!window.ok()) {

@@ -2,26 +2,24 @@
 
 #include <optional>
 #include <string>
-#include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace host {
 
 struct PlayOptions {
-    std::optional<std::string> settingsFile;  // the user's config directory when absent
+    std::optional<std::string> settingsFile; // the user's config directory when absent
     std::string assets;
-    std::optional<std::string> lang;  // the desktop's language when absent
+    std::optional<std::string> lang; // the desktop's language when absent
     std::optional<std::string> traceFile;
-    int windowWidth = 0;  // 0: fitted to the display
+    int windowWidth = 0; // 0: fitted to the display
     int windowHeight = 0;
     std::string shotDir = ".";
 };
 
-struct PlayOptionsResult {
-    PlayOptions options;
-    std::optional<std::string> error;
-};
-
-// Parses the arguments after "play".
-PlayOptionsResult parsePlayOptions(const std::vector<std::string>& args, std::string defaultAssets);
+// Declares the options of `maternity play` on `app`, filling `options`, whose values are the defaults.
+void addPlayOptions(CLI::App& app, PlayOptions& options);
 
 }  // namespace host

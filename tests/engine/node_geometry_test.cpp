@@ -42,8 +42,23 @@ TEST_F(NodeGeometryTest, ContainsAndIntersectsCountTheEdges) {
     EXPECT_FALSE(r.contains({30.01f, 30}));
     EXPECT_TRUE(r.intersects(Rect(30, 30, 1, 1)));
     EXPECT_FALSE(r.intersects(Rect(30.5f, 30, 1, 1)));
-    // An empty picture still has its point.
-    EXPECT_TRUE(Rect(5, 5, 0, 0).contains({5, 5}));
+}
+
+// A sprite at scale 0 (a tool not out, a target not shown) or an empty picture has a box
+// with no area: it must not meet a touch at its own point.
+TEST_F(NodeGeometryTest, AnEmptyBoxHoldsNoPointAndMeetsNothing) {
+    const Rect square(0, 0, 10, 10);
+    for (const Rect& box : {Rect(5, 5, 0, 0), Rect(5, 5, 0, 4), Rect(5, 5, 4, 0)}) {
+        EXPECT_FALSE(box.contains(box.origin));
+        EXPECT_FALSE(box.intersects(square));
+        EXPECT_FALSE(square.intersects(box));
+        EXPECT_FALSE(box.intersects(box));
+    }
+    auto* n = layer->addChild(engine::Sprite::create());
+    n->setContentSize({100, 50});
+    n->setPosition(40, 40);
+    n->setScale(0);
+    EXPECT_FALSE(n->boundingBox().contains({40, 40}));
 }
 
 TEST_F(NodeGeometryTest, LayersScaleAboutTheirAnchorWithoutMoving) {

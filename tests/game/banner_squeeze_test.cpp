@@ -64,9 +64,9 @@ TEST(BannerSqueeze, ANewSceneStartsAtFullSize) {
     EXPECT_EQ(sceneScaleY(r.dump(1)), 1.0);
 }
 
-TEST(BannerSqueeze, TextWithoutANumberIsLoggedAndIgnored) {
-    for (const char* line :
-         {"java ScaleMyView abc", "java ScaleMyView x90", "java ScaleMyView -", "java ScaleMyView"}) {
+TEST(BannerSqueeze, TextWithoutAPercentageIsLoggedAndIgnored) {
+    for (const char* line : {"java ScaleMyView abc", "java ScaleMyView x90", "java ScaleMyView -", "java ScaleMyView",
+                             "java ScaleMyView -5", "java ScaleMyView 101", "java ScaleMyView 99999999999"}) {
         const SimRun r = simtest::run(kOnTitle + "dump\n" + line + "\nwait 0.6\ndump\n");
         ASSERT_EQ(r.status, 0) << r.err;
         const SimRun after = r.betweenDumps(0);

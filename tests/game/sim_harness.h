@@ -129,10 +129,12 @@ inline host::GameEntry gameEntry() {
 inline SimRun run(const std::string& script, const std::vector<std::string>& args = {},
                   const host::GameEntry& entry = gameEntry()) {
     SimRun r;
-    host::OptionsResult parsed = host::parseSimOptions(args, MATERNITY_PACK_DIR);
-    if (parsed.error) {
-        r.status = 2;
-        r.err = *parsed.error;
+    host::SimOptions options;
+    options.assets = MATERNITY_PACK_DIR;
+    std::ostringstream help, parseErr;
+    if (const auto stop = host::parseSimArguments(args, options, help, parseErr)) {
+        r.status = *stop;
+        r.err = parseErr.str();
         return r;
     }
     std::istringstream in(script);
@@ -144,7 +146,7 @@ inline SimRun run(const std::string& script, const std::vector<std::string>& arg
     }
     std::ostringstream trace;
     std::ostringstream err;
-    r.status = host::runSimulation(parsed.options, commands.commands, entry, trace, err);
+    r.status = host::runSimulation(options, commands.commands, entry, trace, err);
     r.err = err.str();
     std::istringstream lines(trace.str());
     for (std::string line; std::getline(lines, line);)

@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "demo/demo.h"
+#include "command_line.h"
 #include "game_entry.h"
 
 namespace {
@@ -19,7 +19,7 @@ TEST(Demo, PlaysEveryBuiltPhaseAndLeavesAContactSheet) {
     const fs::path out = fs::path(testing::TempDir()) / ("demo-" + std::to_string(getpid()));
     fs::remove_all(out);
     std::ostringstream summary, err;
-    ASSERT_EQ(host::demoMain({"--out", out.string()}, host::gameEntry(), summary, err), 0) << err.str() << summary.str();
+    ASSERT_EQ(host::runCommandLine({"demo", "--out", out.string()}, host::gameEntry(), summary, err), 0) << err.str() << summary.str();
     EXPECT_EQ(summary.str().find("NOT completed"), std::string::npos) << summary.str();
 
     int w = 0, h = 0, comp = 0;

@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "../game/front_end_paths.h"
-#include "demo/demo.h"
+#include "command_line.h"
 #include "game_entry.h"
-#include "sim/simulator.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ TEST(GoldenTrace, Demo) {
     const fs::path out = scratch("demo");
     fs::remove_all(out);
     std::ostringstream summary, err;
-    ASSERT_EQ(host::demoMain({"--out", out.string()}, host::gameEntry(), summary, err), 0) << err.str();
+    ASSERT_EQ(host::runCommandLine({"demo", "--out", out.string()}, host::gameEntry(), summary, err), 0) << err.str();
     expectKept("demo", readFile(out / "trace.jsonl"));
     fs::remove_all(out);
 }
@@ -79,10 +78,10 @@ TEST_P(GoldenPlaythrough, TraceIsKept) {
     fs::create_directories(dir);
     std::ofstream(dir / "script.sim") << script;
     const fs::path trace = dir / "trace.jsonl";
-    std::ostringstream err;
-    ASSERT_EQ(host::simMain({"--set", "Completlevel=" + std::to_string(p.completedBefore), "--trace",
+    std::ostringstream out, err;
+    ASSERT_EQ(host::runCommandLine({"sim", "--set", "Completlevel=" + std::to_string(p.completedBefore), "--trace",
                              trace.string(), (dir / "script.sim").string()},
-                            host::gameEntry(), err),
+                                    host::gameEntry(), out, err),
               0)
         << err.str();
     expectKept(p.name, readFile(trace));

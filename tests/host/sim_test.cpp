@@ -15,7 +15,7 @@
 #include "engine/director.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
-#include "sim/simulator.h"
+#include "command_line.h"
 
 namespace {
 
@@ -100,22 +100,16 @@ std::string tempFile(const std::string& suffix) {
            std::to_string(getpid()) + suffix;
 }
 
+// Runs `maternity sim ARGS SCRIPT`, the trace on standard output.
 SimResult runScript(const std::string& script, std::vector<std::string> args = {}) {
-    std::string tracePath = tempFile("_trace.jsonl");
-    std::string scriptPath = tempFile("_script.txt");
-    {
-        std::ofstream(scriptPath) << script;
-    }
-    args.push_back("--trace");
-    args.push_back(tracePath);
+    const std::string scriptPath = tempFile("_script.txt");
+    std::ofstream(scriptPath) << script;
+    args.insert(args.begin(), "sim");
     args.push_back(scriptPath);
-    std::ostringstream err;
-    SimResult r{host::simMain(args, probeEntry(), err), "", err.str()};
-    std::ifstream in(tracePath);
-    std::stringstream all;
-    all << in.rdbuf();
-    r.trace = all.str();
-    return r;
+    std::ostringstream out, err;
+    const int status = host::runCommandLine(args, probeEntry(), out, err);
+    std::remove(scriptPath.c_str());
+    return {status, out.str(), err.str()};
 }
 
 std::vector<std::string> probeLog(const SimResult& r) {
@@ -166,7 +160,7 @@ TEST(Simulator, TraceHasTheDocumentedEventShapes) {
 TEST(Simulator, TheSameSeedGivesTheSameTraceByteForByte) {
     const std::string script = "wait 0.6\ntap 5 5\nwait 0.1\n";
     const SimResult a = runScript(script, {"--seed", "7"});
-    const SimResult b = runScript(script, {"--seed", "7"});
+    const SimResult b = runScript(script, {"--seed=7"});
     const SimResult c = runScript(script, {"--seed", "8"});
     EXPECT_EQ(a.trace, b.trace);
     EXPECT_NE(a.trace, c.trace);

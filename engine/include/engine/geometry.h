@@ -26,7 +26,8 @@ struct Size {
     constexpr bool operator==(const Size&) const = default;
 };
 
-// Axis-aligned rectangle; contains and intersects count the edges as inside.
+// Axis-aligned rectangle; contains and intersects count the edges as inside. An empty one
+// (zero width or height, as a sprite drawn at scale 0 has) holds no point and meets nothing.
 struct Rect {
     Vec2 origin;
     Size size;
@@ -39,11 +40,14 @@ struct Rect {
     constexpr float maxX() const { return origin.x + size.width; }
     constexpr float maxY() const { return origin.y + size.height; }
 
+    constexpr bool empty() const { return !(size.width > 0 && size.height > 0); }
+
     constexpr bool contains(Vec2 p) const {
-        return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+        return !empty() && p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
     constexpr bool intersects(const Rect& o) const {
-        return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
+        return !empty() && !o.empty() &&
+               !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
     }
     constexpr bool operator==(const Rect&) const = default;
 };

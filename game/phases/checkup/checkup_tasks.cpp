@@ -20,4 +20,17 @@ void rearmCountedTasks() {
     rearm(p.fifth, p.l1_t5);
 }
 
+void rearmEveryCountedTask() {
+    rearmCountedTasks();
+    CheckupProgress& p = gameState.checkup;
+    if (p.for_l1 == ProgressToken::Counted) {
+        p.second = true;
+        p.for_l1 = ProgressToken::Ready;
+    }
+    if (p.for_l2 == ProgressToken::ScanCounted) {
+        p.forth = true;
+        p.for_l2 = ProgressToken::ScanReady;
+    }
+}
+
 } // namespace game

@@ -8,4 +8,9 @@ namespace game {
 // not counted becomes not done; either way its token is ready.
 void rearmCountedTasks();
 
+// The back key out of either zoom view: every task counted before is re-armed as counted, the
+// rest are left uncounted, so the rebuilt bar shows what it showed before the zoom and the
+// zoom's own task is not counted.
+void rearmEveryCountedTask();
+
 } // namespace game

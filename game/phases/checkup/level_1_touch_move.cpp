@@ -121,6 +121,8 @@ void level_1::dragScanner() {
     reorderChild(scanner.inUse, kDragZ);
     scanner.follow(dragPoint(Scanner));
     if (covers(Scanner, kCheckupTools[Scanner].arrivalTarget)) {
+        // The scan is done and the gel gone: the touch end would cancel the hand-over.
+        setTouchEnabled(false);
         hideGel();
         gameState.checkup.pop = GelOnBelly::Scanned;
         unscheduleAllSelectors();

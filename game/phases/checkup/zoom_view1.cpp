@@ -129,6 +129,7 @@ void zoom_view1::ReplaceMyScene() {
 }
 
 void zoom_view1::keyBackClicked() {
+    rearmEveryCountedTask();
     leaveByBackKey(*this, SceneId::Checkup);
 }
 

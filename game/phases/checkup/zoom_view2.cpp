@@ -103,7 +103,12 @@ void zoom_view2::leaveByBackButton() {
     KivNavigation::presentView(makeScene(SceneId::Checkup));
 }
 
+// As the back button leaves, without counting the scan: the gel is gone from the belly, so
+// the gel and the scan can be given again.
 void zoom_view2::keyBackClicked() {
+    gameState.checkup.for_sono = false;
+    gameState.checkup.pop = GelOnBelly::None;
+    rearmEveryCountedTask();
     leaveByBackKey(*this, SceneId::Checkup);
 }
 

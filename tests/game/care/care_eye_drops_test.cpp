@@ -37,20 +37,32 @@ TEST_F(CareFixture, TheLeftEndingCountsNothingAndTheRightEndingTakesTheEyeStep) 
     EXPECT_EQ(baby->rightSoreEye.sprite->opacity(), 0);
 }
 
-// The tube's pick-up and release bring the dropper icon back before the left ending.
-TEST_F(CareFixture, ARightDropWithinThreeSecondsIsEndedByTheLeftDropsPendingEnding) {
+// Until the left drop's ending the dropper icon is at scale 0, not out: a drag from its very
+// point picks nothing up, so no right drop can come before that ending.
+TEST_F(CareFixture, UntilTheLeftDropsEndingTheDropperIconIsNotOut) {
     build();
-    leftEye();           // the drop comes with the tap's touch begin, a frame before its end
-    tapAt({394, 188});   // 1 frame
-    rightEye();          // 62 frames
-    const long sinceLeftDrop = 1 + 1 + framesOf(1.0) + 2;
-    frames(framesOf(3.0) - sinceLeftDrop - 1);
+    leftEye();
+    ASSERT_EQ(care->icon(Tool::Dropper)->scaleX(), 0.0f);
+    rightEye();
+    EXPECT_EQ(plays("eye drop.mp3"), 1);
+    seconds(3.2);
     EXPECT_EQ(percent(), 0.0f);
-    frames(2);
+    rightEye();
+    EXPECT_EQ(plays("eye drop.mp3"), 2);
+    seconds(3.2);
     EXPECT_EQ(percent(), 20.0f);
-    EXPECT_EQ(plays("ribbon tap.mp3"), 1);
-    seconds(4.0);
-    EXPECT_EQ(plays("ribbon tap.mp3"), 1) << "no second ending";
+}
+
+// The eyes' tap areas wait at scale 0 until the dropper arrives.
+TEST_F(CareFixture, AnExactTapAtAnEyeWithNoDropperInHandGivesNoDrop) {
+    build();
+    for (const auto& eye : game::care::kEyes) {
+        tapAt(eye.hitAreaAt);
+        seconds(3.2);
+    }
+    EXPECT_EQ(plays("eye drop.mp3"), 0);
+    EXPECT_EQ(percent(), 0.0f);
+    EXPECT_EQ(care->icon(Tool::Dropper)->opacity(), 255);
 }
 
 TEST_F(CareFixture, TheDropperDoesNotArriveAtTheRightEyeFirst) {

@@ -53,4 +53,35 @@ TEST(CheckupOpeningPrompt, PlaysOnEveryEntryFromThePhaseSelection) {
         EXPECT_NEAR(prompts[i] - builds[i], 0.8, 1.0 / 60);
 }
 
+// The treatments as the play-through gives them.
+constexpr const char* kStethoscope = "drag 135 155 135 500 1\nwait 4.5\n";
+constexpr const char* kGel = "drag 410 165 460 320 1\nwait 1.5\ntap 373 410\nwait 1\n";
+constexpr const char* kScanIntoTheBabyZoom =
+    "down 525 100\nwait 0.2\nmove 450 300\nframes 1\nmove 370 450\nwait 0.5\nup 370 450\nwait 0.5\n";
+
+// Left by the back key, the baby zoom hands back the bar as it was, without the scan; the gel
+// is gone, so the gel and the scan can be given again and the back button then counts it.
+TEST(CheckupZoomBackKey, KeepsWhatWasCountedAndLetsTheScanBeGivenAgain) {
+    const std::string script = toCheckup() + kStethoscope + kGel + kScanIntoTheBabyZoom + "back\nframes 1\ndump\n" +
+                               kGel + kScanIntoTheBabyZoom + "tap 106 918\nframes 1\ndump\n";
+    const simtest::SimRun run = simtest::run(script, {"--settings", simtest::freshSettingsFile()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.count("scene", {{"name", "zoom_view2"}}), 2u);
+    EXPECT_EQ(simtest::percent(run.dump(0)), 40);
+    EXPECT_EQ(simtest::percent(run.dump(1)), 60);
+}
+
+// The scanner's arrival hides the gel and marks the scan; lifting the finger at once, or
+// within the 0.2 s before the baby zoom opens, must not drop the hand-over.
+TEST(CheckupScanner, LiftingTheFingerRightAfterTheArrivalStillOpensTheBabyZoom) {
+    for (const char* lift : {"", "frames 1\n", "wait 0.1\n", "frames 11\n"}) {
+        const std::string script = toCheckup() + kGel +
+                                   "down 525 100\nwait 0.2\nmove 450 300\nframes 1\nmove 370 450\n" + lift +
+                                   "up 370 450\nwait 0.5\n";
+        const simtest::SimRun run = simtest::run(script, {"--settings", simtest::freshSettingsFile()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.count("scene", {{"name", "zoom_view2"}}), 1u) << "lifted after '" << lift << "'";
+    }
+}
+
 } // namespace

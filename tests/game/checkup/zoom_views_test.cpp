@@ -154,4 +154,45 @@ TEST_F(ZoomBackKey, FromTheBloodZoomTheInjectionIsNotCountedAndCanBeGivenAgain) 
     EXPECT_EQ(checkup->injection.icon->opacity(), game::tool_code::checkup::available);
 }
 
+// Stethoscope and gel counted (40 %) before the zoom, and the other zoom's task as well.
+TEST_F(ZoomBackKey, TheRebuiltBarShowsWhatItShowedBeforeTheZoom) {
+    using game::ProgressToken;
+    game::CheckupProgress& p = game::gameState.checkup;
+    p.first = p.third = true;
+    p.l1_t1 = p.l1_t3 = ProgressToken::Counted;
+
+    // Into the blood zoom with the scan counted (60 %).
+    p.forth = true;
+    p.for_l2 = ProgressToken::ScanCounted;
+    start<zoom_view1>(zoom_view1::scene());
+    pressBack();
+    auto* checkup = running<game::level_1>();
+    ASSERT_NE(checkup, nullptr);
+    EXPECT_EQ(checkup->progress.percentage(), 60);
+    EXPECT_EQ(checkup->injection.icon->opacity(), game::tool_code::checkup::available);
+
+    // Into the baby zoom with the injection counted instead (60 %).
+    p.forth = false;
+    p.for_l2 = ProgressToken::Unset;
+    p.second = true;
+    p.for_l1 = ProgressToken::Counted;
+    p.for_inj = game::Injection::SampleTaken;
+    p.for_sono = true;
+    p.pop = game::GelOnBelly::Scanned;
+    start<zoom_view2>(zoom_view2::scene());
+    pressBack();
+    checkup = running<game::level_1>();
+    ASSERT_NE(checkup, nullptr);
+    EXPECT_EQ(checkup->progress.percentage(), 60);
+    EXPECT_FALSE(p.forth) << "the scan is not counted";
+
+    // A later zoom left through its own button counts its task on top.
+    start<zoom_view2>(zoom_view2::scene());
+    tap(106, 918);
+    frames(1);
+    checkup = running<game::level_1>();
+    ASSERT_NE(checkup, nullptr);
+    EXPECT_EQ(checkup->progress.percentage(), 80);
+}
+
 } // namespace

@@ -96,8 +96,9 @@ TEST(ExaminationTools, TheMaskFollowsOnlyAFingerRightOfX430) {
 }
 
 // The ECG's selection stays after an early release: a later drag from anywhere moves the
-// hidden, collapsed probe and can still reach the chest.
-TEST(ExaminationTools, TheEcgSelectionOutlivesTheRelease) {
+// hidden, collapsed probe, but a probe at scale 0 is not out and meets no chest, even when
+// its point lies exactly on the target.
+TEST(ExaminationTools, TheEcgSelectionOutlivesTheReleaseButItsCollapsedProbeTreatsNothing) {
     const SimRun r = exam::run(exam::kSettled + "drag " + exam::kEcgIcon + " 300 250 0.5\ndump\n" +
                                "drag 100 600 187.5 404.5 1\nwait 0.1\ndump\nwait 5.5\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -106,11 +107,11 @@ TEST(ExaminationTools, TheEcgSelectionOutlivesTheRelease) {
     EXPECT_EQ(released["sx"], 0);
     EXPECT_EQ(exam::at(released), Point(456, 153));
 
-    const Event working = exam::picture(r.dump(1), "HartBit_Type_Machin_Use_0.png");
-    EXPECT_EQ(exam::at(working), Point(591, 294));
-    EXPECT_FALSE(exam::shown(working));
-    EXPECT_EQ(exam::percent(r.dump(2)), 20);
-    EXPECT_EQ(exam::plays(r, "ribbon tap.mp3"), 1u);
+    const Event moved = exam::picture(r.dump(1), "HartBit_Type_Machin_Use_0.png");
+    EXPECT_FALSE(exam::shown(moved));
+    EXPECT_EQ(moved["sx"], 0);
+    EXPECT_EQ(exam::percent(r.dump(2)), 0);
+    EXPECT_EQ(exam::plays(r, "ribbon tap.mp3"), 0u);
 }
 
 TEST(ExaminationTools, TheEcgMonitorSlidesInForTheTreatmentAndOutAfterIt) {

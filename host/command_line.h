@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sim/simulator.h"
+
+namespace host {
+
+// The `maternity` program: `sim`, `play` or `demo` with their options, `--help` and
+// `--version`. `args` are the words after the program's name. Returns the exit status:
+// 2 for a malformed command line, otherwise the subcommand's own.
+int runCommandLine(const std::vector<std::string>& args, const GameEntry& entry, std::ostream& out, std::ostream& err);
+
+}  // namespace host
