@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "allocation_counter.h"
@@ -8,6 +9,7 @@
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "figures.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ public:
 
 // One frame's update of a busy scene: 200 sprites each running a repeating three-step
 // sequence, and 50 repeating schedules.
-void BM_FrameUpdate(benchmark::State& state) {
+void frameUpdate(benchmark::State& state) {
     engine::Director& d = engine::Director::instance();
     d.reset();
     auto scene = std::make_unique<engine::Scene>();
@@ -38,11 +40,19 @@ void BM_FrameUpdate(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) d.frame();  // settle: every sequence has cycled
 
     const std::size_t before = heapAllocations();
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) d.frame();
-    const double perFrame = double(heapAllocations() - before) / double(state.iterations());
-    state.counters["heap_allocations_per_frame"] = perFrame;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    state.counters["value"] = seconds * 1e6 / double(state.iterations());
+    state.counters["allocations"] = double(heapAllocations() - before) / double(state.iterations());
     d.reset();
 }
-BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+const bool registered = [] {
+    bench::figure("frame update: 200 sprites in sequences, 50 timers", "us", bench::Goal::atMost(10), frameUpdate)
+        ->Iterations(3600)
+        ->Repetitions(5);
+    return true;
+}();
 
 }  // namespace

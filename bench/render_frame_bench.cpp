@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/render/offscreen_surface.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "figures.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ std::shared_ptr<engine::Texture> picture(const std::string& name, int w, int h, 
 
 // A full-screen background and 100 pictures of five kinds, scaled, tinted, some translucent
 // and every tenth turned, drawn offscreen at the 768 x 1024 design size.
-void BM_RenderFrame(benchmark::State& state) {
+void renderFrame(benchmark::State& state) {
     engine::Director& d = engine::Director::instance();
     d.reset();
     auto scene = std::make_unique<engine::Scene>();
@@ -48,13 +50,21 @@ void BM_RenderFrame(benchmark::State& state) {
     surface.render(*scene);  // uploads the pictures
 
     const std::size_t before = heapAllocations();
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) surface.render(*scene);
-    state.counters["heap_allocations_per_frame"] =
-        double(heapAllocations() - before) / double(state.iterations());
-    state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    state.counters["value"] = seconds * 1e3 / double(state.iterations());
+    state.counters["allocations"] = double(heapAllocations() - before) / double(state.iterations());
     scene.reset();
     d.reset();
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+const bool registered = [] {
+    bench::figure("render 768x1024: 100 pictures, tinted, turned (synthetic)", "ms", bench::Goal::atMost(5),
+                  renderFrame)
+        ->Iterations(30)
+        ->Repetitions(5);
+    return true;
+}();
 
 }  // namespace

@@ -15,4 +15,4 @@ add_library(engine_sdl
   src/sdl/sdl_audio.cpp
 )
 target_include_directories(engine_sdl PUBLIC include)
-target_link_libraries(engine_sdl PUBLIC engine PkgConfig::SDL2 PkgConfig::SDL2_MIXER PRIVATE PkgConfig::STB)
+target_link_libraries(engine_sdl PUBLIC engine PkgConfig::SDL2 PkgConfig::SDL2_MIXER PRIVATE PkgConfig::STB ZLIB::ZLIB)

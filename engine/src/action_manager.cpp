@@ -6,54 +6,55 @@
 
 namespace engine {
 
-namespace {
-// Stops an action once; stop() may still use its target (an animation restoring its frame).
-void finish(Action* a) {
+void ActionManager::finish(Action* a, const Node* target) {
     if (a->isCancelled()) return;
     a->cancel();
-    a->stop();
+    a->stop();  // may still use its target (an animation restoring its frame)
+    stoppedTargets_.push_back(target);
 }
-}  // namespace
 
 Action* ActionManager::add(Node* target, std::unique_ptr<Action> action) {
     Action* raw = action.get();
+    byTarget_[target].push_back(raw);
     entries_.push_back(Entry{target, std::move(action)});
     raw->startWithTarget(target);
     return raw;
 }
 
 void ActionManager::removeAll(const Node* target) {
-    for (Entry& e : entries_)
-        if (e.target == target) finish(e.action.get());
-    compact();
+    const auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return;
+    // By index: a stop() may start another action on the target.
+    for (std::size_t i = 0; i < found->second.size(); ++i) finish(found->second[i], target);
 }
 
 void ActionManager::forget(const Node* target) {
-    for (Entry& e : entries_)
-        if (e.target == target) e.action->cancel();
-    compact();
+    const auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return;
+    for (Action* a : found->second) a->cancel();
+    byTarget_.erase(found);
 }
 
 void ActionManager::remove(const Action* action) {
     for (Entry& e : entries_)
-        if (e.action.get() == action) finish(e.action.get());
-    compact();
+        if (e.action.get() == action) finish(e.action.get(), e.target);
 }
 
 void ActionManager::removeByTag(const Node* target, int tag) {
-    for (Entry& e : entries_) {
-        if (e.target == target && e.action && !e.action->isCancelled() && e.action->tag() == tag) {
-            finish(e.action.get());
-            break;
+    const auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return;
+    for (Action* a : found->second) {
+        if (!a->isCancelled() && a->tag() == tag) {
+            finish(a, target);
+            return;
         }
     }
-    compact();
 }
 
 std::size_t ActionManager::count(const Node* target) const {
-    return std::count_if(entries_.begin(), entries_.end(), [target](const Entry& e) {
-        return e.target == target && !e.action->isCancelled();
-    });
+    const auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return 0;
+    return std::count_if(found->second.begin(), found->second.end(), [](const Action* a) { return !a->isCancelled(); });
 }
 
 std::size_t ActionManager::totalCount() const {
@@ -68,7 +69,7 @@ void ActionManager::update(double dt) {
         Action* a = entries_[i].action.get();
         if (a->isCancelled() || !entries_[i].target->isRunning()) continue;
         a->step(dt);  // may add entries: only `a` is used afterwards
-        if (a->isDone()) finish(a);
+        if (a->isDone()) finish(a, entries_[i].target);
     }
     --updating_;
     compact();
@@ -76,9 +77,19 @@ void ActionManager::update(double dt) {
 
 void ActionManager::compact() {
     if (updating_ > 0) return;
+    // Only the lists of targets that lost an action are pruned, so that stopping the
+    // actions of many nodes costs each node its own.
+    for (const Node* target : stoppedTargets_)
+        if (const auto found = byTarget_.find(target); found != byTarget_.end())
+            std::erase_if(found->second, [](const Action* a) { return a->isCancelled(); });
+    stoppedTargets_.clear();
     std::erase_if(entries_, [](const Entry& e) { return e.action->isCancelled(); });
 }
 
-void ActionManager::clear() { entries_.clear(); }
+void ActionManager::clear() {
+    entries_.clear();
+    byTarget_.clear();
+    stoppedTargets_.clear();
+}
 
 }  // namespace engine

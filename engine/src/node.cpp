@@ -29,9 +29,16 @@ void Node::adopt(std::unique_ptr<Node> child, int z, int tag) {
     if (tag != kNoTag) child->tag_ = tag;
     child->orderOfArrival_ = nextOrderOfArrival++;
     Node* raw = child.get();
-    children_.push_back(std::move(child));
-    childrenDirty_ = true;
+    insertInOrder(std::move(child));
     if (running_) raw->onEnter();
+}
+
+// Children are kept in drawing order (z, then arrival): the newest arrival goes after every
+// sibling of its z, at the end in the usual case; a batch out of order is sorted once, when
+// the children are next read.
+void Node::insertInOrder(std::unique_ptr<Node> child) {
+    if (!childrenDirty_ && !children_.empty() && children_.back()->z_ > child->z_) childrenDirty_ = true;
+    children_.push_back(std::move(child));
 }
 
 void Node::sortChildren() const {
@@ -41,6 +48,12 @@ void Node::sortChildren() const {
         return l->orderOfArrival_ < r->orderOfArrival_;
     });
     childrenDirty_ = false;
+}
+
+std::vector<std::unique_ptr<Node>>::iterator Node::findChild(const Node* child) {
+    // From the back: the newest and the last drawn are the ones usually removed.
+    auto it = std::find_if(children_.rbegin(), children_.rend(), [child](const auto& c) { return c.get() == child; });
+    return it == children_.rend() ? children_.end() : std::prev(it.base());
 }
 
 const std::vector<std::unique_ptr<Node>>& Node::children() const {
@@ -55,8 +68,7 @@ Node* Node::childByTag(int tag) const {
 }
 
 void Node::removeChild(Node* child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [child](const auto& c) { return c.get() == child; });
+    auto it = findChild(child);
     if (it == children_.end()) return;
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
@@ -78,7 +90,14 @@ void Node::reorderChild(Node* child, int z) {
     if (!child || child->parent_ != this) return;
     child->z_ = z;
     child->orderOfArrival_ = nextOrderOfArrival++;
-    childrenDirty_ = true;
+    if (childrenDirty_) return;
+    // Moved to its new place among sorted siblings: one shift, not a sort of them all.
+    auto from = findChild(child);
+    std::unique_ptr<Node> owned = std::move(*from);
+    children_.erase(from);
+    auto to = std::upper_bound(children_.begin(), children_.end(), z,
+                               [](int value, const auto& c) { return value < c->z_; });
+    children_.insert(to, std::move(owned));
 }
 
 void Node::setOpacity(int o) { opacity_ = std::clamp(o, 0, 255); }
@@ -124,12 +143,14 @@ void Node::stopActionByTag(int tag) { Director::instance().actionManager().remov
 std::size_t Node::numberOfRunningActions() const { return Director::instance().actionManager().count(this); }
 
 namespace {
-void updateTrampoline(Node* n, float dt) { n->update(dt); }
+constexpr char kUpdateKey = 0;
 }  // namespace
 
-void Node::scheduleUpdate() { scheduler().schedule(this, &updateTrampoline, 0, Scheduler::kForever, 0); }
+void Node::scheduleUpdate() {
+    schedule(Scheduler::Key::of(&kUpdateKey), [this](float dt) { update(dt); }, 0, Scheduler::kForever, 0);
+}
 
-void Node::unscheduleUpdate() { scheduler().unschedule(this, &updateTrampoline); }
+void Node::unscheduleUpdate() { unschedule(Scheduler::Key::of(&kUpdateKey)); }
 
 void Node::unscheduleAllSelectors() { scheduler().unscheduleAll(this); }
 

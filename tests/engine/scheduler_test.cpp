@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "engine/actions.h"
@@ -110,6 +111,60 @@ TEST_F(SchedulerTest, ADelayStartedByAnActionCallBackEndsExactlyThatLongAfterIt)
     frames(200);
     ASSERT_EQ(t->others, (std::vector<long long>{30}));
     EXPECT_EQ(t->ticks, (std::vector<long long>{90}));
+}
+
+TEST_F(SchedulerTest, CallablesUnderKeysFollowTheMembersRules) {
+    Ticker* t = ticker();
+    std::vector<long long> pulses;
+    std::vector<float> dts;
+    const auto now = [] { return engine::Director::instance().frameCount(); };
+    t->schedule("pulse", [&] { pulses.push_back(now()); }, 1.0);
+    t->scheduleOnce("late", [&](float dt) { dts.push_back(dt); }, 0.5);
+    frames(30);
+    // Pending: the first callback and due time stay, only the interval changes.
+    t->schedule("pulse", [&] { pulses.push_back(-1); }, 0.5);
+    EXPECT_TRUE(t->isScheduled("pulse"));
+    EXPECT_FALSE(t->isScheduled("late"));
+    frames(90);
+    EXPECT_EQ(pulses, (std::vector<long long>{60, 90, 120}));
+    ASSERT_EQ(dts.size(), 1u);
+    EXPECT_NEAR(dts[0], 0.5f, 1e-4f);
+}
+
+TEST_F(SchedulerTest, KeysAreCancelledOnePerNodeOrAllOfANode) {
+    Ticker* a = ticker();
+    Ticker* b = layer->addChild(std::make_unique<Ticker>());
+    int aPulses = 0, bPulses = 0, aOther = 0;
+    a->schedule("pulse", [&] { ++aPulses; }, 0.25);
+    b->schedule("pulse", [&] { ++bPulses; }, 0.25);
+    a->schedule("other", [&] { ++aOther; }, 0.25);
+    a->schedule<&Ticker::tick>(0.25);
+    a->unschedule("pulse");
+    frames(15);
+    EXPECT_EQ(std::tuple(aPulses, bPulses, aOther, a->ticks.size()), std::tuple(0, 1, 1, 1u));
+    a->unscheduleAllSelectors();
+    frames(15);
+    EXPECT_EQ(std::tuple(aPulses, bPulses, aOther, a->ticks.size()), std::tuple(0, 2, 1, 1u));
+    EXPECT_EQ(director().scheduler().pendingCount(), 1u);
+}
+
+TEST_F(SchedulerTest, ACallbackMayRemoveItsOwnNodeAndOthersScheduledAfterIt) {
+    Ticker* a = ticker();
+    Ticker* b = layer->addChild(std::make_unique<Ticker>());
+    Ticker* c = layer->addChild(std::make_unique<Ticker>());
+    int cTicks = 0;
+    std::vector<long long> fired;
+    a->scheduleOnce("clear", [&, a, b] {
+        fired.push_back(engine::Director::instance().frameCount());
+        b->removeFromParent();
+        a->removeFromParent();
+    }, 0.5);
+    b->schedule<&Ticker::tick>(0.5);
+    c->schedule("count", [&] { ++cTicks; }, 0.5);
+    frames(60);
+    EXPECT_EQ(fired, (std::vector<long long>{30}));
+    EXPECT_EQ(cTicks, 2);
+    EXPECT_EQ(director().scheduler().pendingCount(), 1u);
 }
 
 TEST_F(SchedulerTest, RemovedNodesLoseTheirSchedules) {

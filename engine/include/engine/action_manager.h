@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/action.h"
@@ -12,7 +13,8 @@ class Node;
 
 // Runs the actions of all nodes. Actions of nodes outside the running scene wait.
 // Stopping an action, also from inside a call-back of that action, takes effect at once;
-// its storage is reclaimed after the frame's pass.
+// its storage is reclaimed after the next frame's pass, so that tearing down many nodes
+// costs each node its own actions.
 class ActionManager {
 public:
     Action* add(Node* target, std::unique_ptr<Action> action);
@@ -32,9 +34,14 @@ private:
         Node* target;
         std::unique_ptr<Action> action;
     };
+    void finish(Action* a, const Node* target);
     void compact();
 
     std::vector<Entry> entries_;
+    // Each target's actions, in the order started; kept while the node lives so that its
+    // next action finds the storage.
+    std::unordered_map<const Node*, std::vector<Action*>> byTarget_;
+    std::vector<const Node*> stoppedTargets_;
     int updating_ = 0;
 };
 

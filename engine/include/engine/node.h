@@ -104,29 +104,45 @@ public:
     void stopActionByTag(int tag);
     std::size_t numberOfRunningActions() const;
 
-    // --- scheduling of member callbacks -------------------------------------------
-    // Members are named at compile time: schedule<&MyLayer::tick>(0.5). A member may take
-    // no argument or the frame's delta (float). Scheduling a member that is already pending
-    // keeps its due time and only changes the interval.
+    // --- scheduling -----------------------------------------------------------------
+    // Any callable, taking no argument or the frame's delta (float), under a key of this
+    // node: schedule("pulse", [this] { pulse(); }, 0.3). Members are their own key:
+    // schedule<&MyLayer::tick>(0.5). Scheduling a key that is already pending keeps its due
+    // time and callback and only changes the interval.
+    template <class F>
+    void scheduleOnce(Scheduler::Key key, F&& fn, double delay) {
+        scheduler().schedule(this, key, callback(std::forward<F>(fn)), 0, 0, delay);
+    }
+    template <class F>
+    void schedule(Scheduler::Key key, F&& fn, double interval) {
+        scheduler().schedule(this, key, callback(std::forward<F>(fn)), interval, Scheduler::kForever, interval);
+    }
+    template <class F>
+    void schedule(Scheduler::Key key, F&& fn, double interval, unsigned repeats, double delay) {
+        scheduler().schedule(this, key, callback(std::forward<F>(fn)), interval, repeats, delay);
+    }
+    void unschedule(Scheduler::Key key) { scheduler().unschedule(this, key); }
+    bool isScheduled(Scheduler::Key key) const { return scheduler().isScheduled(this, key); }
+
     template <auto Member>
     void scheduleOnce(double delay) {
-        scheduler().schedule(this, &trampoline<Member>, 0, 0, delay);
+        scheduleOnce(memberKey<Member>(), memberCall<Member>(), delay);
     }
     template <auto Member>
     void schedule(double interval) {
-        scheduler().schedule(this, &trampoline<Member>, interval, Scheduler::kForever, interval);
+        schedule(memberKey<Member>(), memberCall<Member>(), interval);
     }
     template <auto Member>
     void schedule(double interval, unsigned repeats, double delay) {
-        scheduler().schedule(this, &trampoline<Member>, interval, repeats, delay);
+        schedule(memberKey<Member>(), memberCall<Member>(), interval, repeats, delay);
     }
     template <auto Member>
     void unschedule() {
-        scheduler().unschedule(this, &trampoline<Member>);
+        unschedule(memberKey<Member>());
     }
     template <auto Member>
     bool isScheduled() const {
-        return scheduler().isScheduled(this, &trampoline<Member>);
+        return isScheduled(memberKey<Member>());
     }
     // Calls update(dt) every frame.
     void scheduleUpdate();
@@ -141,14 +157,28 @@ public:
 private:
     friend class Director;
 
-    template <auto Member>
-    static void trampoline(Node* n, float dt) {
-        using Class = typename MemberClass<decltype(Member)>::type;
-        auto* self = static_cast<Class*>(n);
-        if constexpr (std::is_invocable_v<decltype(Member), Class*, float>)
-            (self->*Member)(dt);
+    template <class F>
+    static Scheduler::Callback callback(F&& fn) {
+        if constexpr (std::is_invocable_v<F&, float>)
+            return Scheduler::Callback(std::forward<F>(fn));
         else
-            (self->*Member)();
+            return [fn = std::forward<F>(fn)](float) mutable { fn(); };
+    }
+    template <auto Member>
+    static constexpr char memberTag = 0;
+    template <auto Member>
+    static Scheduler::Key memberKey() {
+        return Scheduler::Key::of(&memberTag<Member>);
+    }
+    template <auto Member>
+    auto memberCall() {
+        using Class = typename MemberClass<decltype(Member)>::type;
+        return [self = static_cast<Class*>(this)](float dt) {
+            if constexpr (std::is_invocable_v<decltype(Member), Class*, float>)
+                (self->*Member)(dt);
+            else
+                (self->*Member)();
+        };
     }
     template <class M>
     struct MemberClass;
@@ -159,7 +189,9 @@ private:
 
     static Scheduler& scheduler();
     void adopt(std::unique_ptr<Node> child, int z, int tag);
+    void insertInOrder(std::unique_ptr<Node> child);
     void sortChildren() const;
+    std::vector<std::unique_ptr<Node>>::iterator findChild(const Node* child);
     void cleanup();
 
     Node* parent_ = nullptr;

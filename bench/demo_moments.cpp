@@ -1,0 +1,62 @@
+#include "demo_moments.h"
+
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "demo/demo_segments.h"
+#include "game_entry.h"
+#include "sim/simulator.h"
+
+#ifndef MATERNITY_PACK_DIR
+#define MATERNITY_PACK_DIR "pack"
+#endif
+
+namespace bench {
+
+namespace {
+
+class NullBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+std::vector<host::Command> demoCommands() {
+    std::vector<host::Command> commands;
+    for (const host::DemoSegment& segment : host::demoSegments()) {
+        std::istringstream text{std::string(segment.script)};
+        for (host::Command& c : host::parseScript(text).commands) commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+}  // namespace
+
+void atDemoMoment(std::string_view shot, const std::function<void()>& measure) {
+    host::GameEntry entry = host::gameEntry();
+    // The moment's shot measures and then stops the run (a failed shot ends it).
+    entry.shot = [shot, &measure](const std::string& file, int, int) {
+        if (file != shot) return true;
+        measure();
+        return false;
+    };
+    host::SimOptions options;
+    options.assets = MATERNITY_PACK_DIR;
+    NullBuffer nothing;
+    std::ostream trace(&nothing), err(&nothing);
+    host::runSimulation(options, demoCommands(), entry, trace, err);
+}
+
+std::string playThroughScript() {
+    std::string script;
+    for (const host::DemoSegment& segment : host::demoSegments()) {
+        std::istringstream text{std::string(segment.script)};
+        for (std::string line; std::getline(text, line);)
+            if (line.rfind("shot ", 0) != 0) script += line + "\n";
+    }
+    return script;
+}
+
+}  // namespace bench

@@ -1,0 +1,89 @@
+#include "figures.h"
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+struct Row {
+    std::string name;
+    std::string unit;
+    Goal goal;
+};
+
+std::vector<Row>& rows() {
+    static std::vector<Row> all;
+    return all;
+}
+
+// Keeps the medians of "value"; the table replaces the library's own report.
+class MedianCollector : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.function_name;
+            if (run.error_occurred) {
+                errors[name] = run.error_message;
+                continue;
+            }
+            const auto value = run.counters.find("value");
+            if (value == run.counters.end()) continue;
+            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : !medians.count(name))
+                medians[name] = value->second.value;
+        }
+    }
+    std::map<std::string, double> medians;
+    std::map<std::string, std::string> errors;
+};
+
+std::string goalText(const Row& row) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %g %s", row.goal.kind == Goal::Kind::AtMost ? "<=" : ">=", row.goal.bound,
+                  row.unit.c_str());
+    return text;
+}
+
+}  // namespace
+
+benchmark::internal::Benchmark* figure(const std::string& name, const std::string& unit, Goal goal,
+                                       std::function<void(benchmark::State&)> run) {
+    rows().push_back({name, unit, goal});
+    return benchmark::RegisterBenchmark(name.c_str(), [run](benchmark::State& state) { run(state); });
+}
+
+int runFigures(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    MedianCollector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+
+    std::size_t width = 6;
+    for (const Row& row : rows()) width = std::max(width, row.name.size());
+    int missed = 0;
+    std::printf("%-*s  %-16s  %-22s  %s\n", int(width), "figure", "goal", "measured (median)", "");
+    for (const Row& row : rows()) {
+        const auto found = collector.medians.find(row.name);
+        if (found == collector.medians.end()) {
+            const auto error = collector.errors.find(row.name);
+            if (error == collector.errors.end()) continue;  // filtered out
+            std::printf("%-*s  %-16s  %-22s  %s\n", int(width), row.name.c_str(), goalText(row).c_str(),
+                        error->second.c_str(), "MISSED");
+            ++missed;
+            continue;
+        }
+        const double v = found->second;
+        const bool met = row.goal.kind == Goal::Kind::AtMost ? v <= row.goal.bound : v >= row.goal.bound;
+        missed += met ? 0 : 1;
+        char measured[64];
+        std::snprintf(measured, sizeof measured, "%.4g %s", v, row.unit.c_str());
+        std::printf("%-*s  %-16s  %-22s  %s\n", int(width), row.name.c_str(), goalText(row).c_str(), measured,
+                    met ? "met" : "MISSED");
+    }
+    return missed == 0 ? 0 : 1;
+}
+
+}  // namespace bench

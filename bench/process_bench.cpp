@@ -1,0 +1,139 @@
+// The program as a player starts it: the play-through and the demo against real time,
+// process start included; the demo's peak memory; the start-up to the first title frame.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "demo_moments.h"
+#include "figures.h"
+#include "sim/script.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    double seconds = 0;
+    double peakMiB = 0;
+    bool ok = false;
+};
+
+// Runs the program with its output thrown away.
+Outcome runProgram(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    std::string program = MATERNITY_PROGRAM;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    Outcome o;
+    const auto started = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        o.peakMiB = double(usage.ru_maxrss) / 1024.0;
+        o.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    posix_spawn_file_actions_destroy(&files);
+    return o;
+}
+
+fs::path scratch(const std::string& name) { return fs::temp_directory_path() / ("maternity-bench-" + name); }
+
+// Game time of a script, counted in frames as the simulator runs them.
+double playedSeconds(const std::string& script) {
+    std::istringstream in(script);
+    long frames = 0;
+    for (const host::Command& c : host::parseScript(in).commands) {
+        using Kind = host::Command::Kind;
+        if (c.kind == Kind::Wait) frames += std::lround(c.seconds * 60);
+        if (c.kind == Kind::Frames) frames += c.frames;
+        if (c.kind == Kind::Tap) frames += 1;
+        if (c.kind == Kind::Drag) frames += 1 + std::lround(c.seconds * 60);
+    }
+    return double(frames) / 60;
+}
+
+template <class Measure>
+void each(benchmark::State& state, Measure measure) {
+    for (auto _ : state) {
+        if (!measure()) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+    }
+}
+
+void playThrough(benchmark::State& state) {
+    const std::string script = bench::playThroughScript();
+    const fs::path file = scratch("playthrough.sim");
+    std::ofstream(file) << script;
+    const double played = playedSeconds(script);
+    each(state, [&] {
+        const Outcome o = runProgram({"sim", "--trace", scratch("playthrough.jsonl").string(), file.string()});
+        state.counters["value"] = played / o.seconds;
+        return o.ok;
+    });
+    fs::remove(file);
+    fs::remove(scratch("playthrough.jsonl"));
+}
+
+void demo(benchmark::State& state, bool memory) {
+    const double played = playedSeconds(bench::playThroughScript());
+    const fs::path out = scratch("demo");
+    each(state, [&] {
+        const Outcome o = runProgram({"demo", "--out", out.string()});
+        state.counters["value"] = memory ? o.peakMiB * 1.048576 : played / o.seconds;
+        return o.ok;
+    });
+    fs::remove_all(out);
+}
+
+void startUp(benchmark::State& state) {
+    const fs::path file = scratch("startup.sim");
+    std::ofstream(file) << "wait 2\nframes 1\n";  // the splash hands over at 2.0 s
+    each(state, [&] {
+        const Outcome o = runProgram({"sim", "--trace", "/dev/null", file.string()});
+        state.counters["value"] = o.seconds * 1e3;
+        return o.ok;
+    });
+    fs::remove(file);
+}
+
+const bool registered = [] {
+    using bench::Goal;
+    bench::figure("play-through of all four phases, against real time", "x", Goal::atLeast(5000), playThrough)
+        ->Iterations(1)
+        ->Repetitions(9);
+    bench::figure("demo with its screenshots, against real time", "x", Goal::atLeast(100),
+                  [](benchmark::State& s) { demo(s, false); })
+        ->Iterations(1)
+        ->Repetitions(3);
+    bench::figure("demo peak RSS", "MB", Goal::atMost(48), [](benchmark::State& s) { demo(s, true); })
+        ->Iterations(1)
+        ->Repetitions(1);
+    bench::figure("start-up to the first title frame", "ms", Goal::atMost(150), startUp)->Iterations(1)->Repetitions(9);
+    return true;
+}();
+
+}  // namespace
