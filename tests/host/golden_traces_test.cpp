@@ -68,6 +68,8 @@ struct Playthrough {
     bool fromLaunch;
 };
 
+void PrintTo(const Playthrough& p, std::ostream* os) { *os << p.name; }
+
 class GoldenPlaythrough : public testing::TestWithParam<Playthrough> {};
 
 TEST_P(GoldenPlaythrough, TraceIsKept) {

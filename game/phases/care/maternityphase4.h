@@ -63,8 +63,6 @@ public:
     void stopheadcontroller1();
     void stopheadcontroller2();
     void all_con();
-    void SettingAction() { settings.SettingAction(); }
-    void jelly() { settings.jelly(); }
 
     // --- what the tests look at ---------------------------------------------------------
     baby_character* baby = nullptr;

@@ -138,13 +138,9 @@ void maternityphase4::all_con() {
     baby->HappyExpression();
     baby->lips.sprite->setTexture(kSmilingLips);
     if (progress.percentage() != 100) return;
-    progress.markIfFull();
-    scheduleBarOpening<&maternityphase4::SettingAction>(*this, settings, settings.style().openDelayAtCompletion);
-    baby->lips.sprite->setTexture(kSmilingLips);
     baby->Character_Breathing();
     baby->schedule<&baby_character::RandomExpression>(5.0);
-    startMenuPulse<&maternityphase4::jelly>(*this);
-    recordCompletedPhase(settings.style().phase);
+    completePhase(settings, progress);
 }
 
 }  // namespace game

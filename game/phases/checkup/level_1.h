@@ -89,8 +89,6 @@ class level_1 : public engine::Layer {
     void all();
     void touch();
     void tool_completion_p();
-    void SettingAction();
-    void jelly();
 
     DesignSpace ds;
     engine::Vec2 location;

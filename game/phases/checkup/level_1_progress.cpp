@@ -40,16 +40,14 @@ void level_1::all() {
     }
     if (!progress.isFull()) return;
 
-    progress.showFullMark();
     if (fullCounter == 1) {
-        scheduleBarOpening<&level_1::SettingAction>(*this, settings, settings.style().openDelayAtCompletion);
-        startMenuPulse<&level_1::jelly>(*this);
+        completePhase(settings, progress);
         ++fullCounter;
-    } else {
-        unschedule<&level_1::SettingAction>();
-        unschedule<&level_1::jelly>();
-        settings.restoreMenuButtonScale();
+        return;
     }
+    progress.showFullMark();
+    settings.stopCues();
+    settings.restoreMenuButtonScale();
     recordCompletedPhase(settings.style().phase);
 }
 
@@ -59,7 +57,7 @@ void level_1::checkEndOfPhase() {
     if (!(stethoDone && injectionDone && gelDone && scanDone && monitorDone)) return;
     if (endOfPhaseCounter == 1) {
         if (endOfPhaseOnce) {
-            scheduleOnce<&level_1::SettingAction>(kBarOpensAtFullTouchEnd);
+            settings.scheduleSettingAction(kBarOpensAtFullTouchEnd);
             endOfPhaseOnce = false;
         }
         ++endOfPhaseCounter;
@@ -75,14 +73,6 @@ void level_1::touch() {
 
 void level_1::tool_completion_p() {
     sparkle = playCompletionSparkle(*this);
-}
-
-void level_1::SettingAction() {
-    settings.SettingAction();
-}
-
-void level_1::jelly() {
-    settings.jelly();
 }
 
 } // namespace game

@@ -7,7 +7,6 @@
 #include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "game/phases/frame/completion_cues.h"
 #include "game/phases/delivery/delivery_layout.h"
 #include "game/phases/frame/hint_hand.h"
 #include "game/phases/frame/progress_bar.h"
@@ -193,7 +192,6 @@ class level_3 : public engine::Layer {
 
     ProgressBar progress;
     SettingsBar settings{PhaseScene::level_3};
-    CompletionCues* cues = nullptr;
     engine::ParticleSystem* sparkle = nullptr;
 };
 

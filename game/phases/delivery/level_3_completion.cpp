@@ -26,7 +26,7 @@ void level_3::checkCompletion() {
         return;
     }
     scheduleOnce<&level_3::tool_completion_p>(kCompletionSparkleAfter);
-    completePhase<&CompletionCues::SettingAction, &CompletionCues::jelly>(*cues, settings, progress);
+    completePhase(settings, progress);
     ++completionCount;
 }
 

@@ -39,7 +39,6 @@ bool level_3::init() {
     addHintHands();
 
     settings.build(*this);
-    cues = addChild(std::make_unique<CompletionCues>(settings));
     runAction(engine::sequence(engine::delayTime(0.5), engine::callFunc([this] { titleSound2(); })));
     return true;
 }

@@ -7,7 +7,6 @@
 #include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "game/phases/frame/completion_cues.h"
 #include "game/phases/examination/examination_layout.h"
 #include "game/phases/frame/hint_hand.h"
 #include "game/phases/frame/progress_bar.h"
@@ -155,7 +154,6 @@ class New_Phase2 : public engine::Layer {
 
     ProgressBar progress;
     SettingsBar settings{PhaseScene::New_Phase2};
-    CompletionCues* cues = nullptr;
     engine::ParticleSystem* sparkle = nullptr;
 };
 

@@ -27,7 +27,7 @@ void New_Phase2::takeProgressStep(Instrument i) {
 void New_Phase2::all_con() {
     if (!std::all_of(tools.begin(), tools.end(), [](const Tool& t) { return t.task; })) return;
     if (!progress.isFull()) return;
-    completePhase<&CompletionCues::SettingAction, &CompletionCues::jelly>(*cues, settings, progress);
+    completePhase(settings, progress);
 }
 
 } // namespace game

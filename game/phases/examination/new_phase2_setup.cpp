@@ -46,7 +46,6 @@ bool New_Phase2::init() {
     addProps();
     addInUseSprites();
     settings.build(*this);
-    cues = addChild(std::make_unique<CompletionCues>(settings));
 
     settings.applySoundState();
     runAction(engine::sequence(engine::delayTime(0.5), engine::callFunc([this] { titleSound2(); })));

@@ -12,4 +12,11 @@ void recordCompletedPhase(int phase) {
     store.flush();
 }
 
+void completePhase(SettingsBar& bar, ProgressBar& progress) {
+    progress.showFullMark();
+    bar.scheduleOpening(bar.style().openDelayAtCompletion);
+    bar.startMenuPulse();
+    recordCompletedPhase(bar.style().phase);
+}
+
 }  // namespace game

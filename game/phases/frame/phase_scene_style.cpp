@@ -9,10 +9,10 @@ constexpr const char* kPickButton = "pick button.mp3";
 constexpr const char* kOtherButton = "other button.mp3";
 
 constexpr PhaseSceneStyle kStyles[] = {
-    /* level_1 */ {1, kJointTap, kPickButton, 0.3f, false, kJointTap, 100, 0.5, 3.0},
-    /* New_Phase2 */ {2, kOtherButton, kOtherButton, 0.2f, true, kOtherButton, 100, 0.5, 3.0},
-    /* level_3 */ {3, kOtherButton, kOtherButton, 0.3f, true, kOtherButton, 4, 0.0, 0.2},
-    /* maternityphase4 */ {4, kOtherButton, kOtherButton, 0.2f, true, kOtherButton, 100, 0.5, 0.1},
+    /* level_1 */ {1, kJointTap, kPickButton, 0.3f, false, kJointTap, 100, 0.5, 3.0, false},
+    /* New_Phase2 */ {2, kOtherButton, kOtherButton, 0.2f, true, kOtherButton, 100, 0.5, 3.0, true},
+    /* level_3 */ {3, kOtherButton, kOtherButton, 0.3f, true, kOtherButton, 4, 0.0, 0.2, true},
+    /* maternityphase4 */ {4, kOtherButton, kOtherButton, 0.2f, true, kOtherButton, 100, 0.5, 0.1, false},
 };
 
 }  // namespace

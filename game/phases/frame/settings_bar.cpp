@@ -28,6 +28,7 @@ engine::AudioEngine& audio() { return engine::Director::instance().audio(); }
 SettingsBar::SettingsBar(PhaseScene scene) : style_(styleOf(scene)) {}
 
 void SettingsBar::build(engine::Node& layer) {
+    layer_ = &layer;
     auto sound = engine::MenuItemImage::create(kSoundOn, kSoundOff, [this](engine::Node*) { SoundAction(); });
     soundButton_ = sound.get();
     soundMenu_ = KivButton::btnAdd(std::move(sound), &layer, kHome.x, kHome.y);
@@ -74,6 +75,35 @@ void SettingsBar::SettingAction() {
         if (open_) return;
     }
     press();
+}
+
+namespace {
+constexpr const char* kSettingActionKey = "SettingAction";
+constexpr const char* kJellyKey = "jelly";
+constexpr double kMenuPulseInterval = 0.3;
+}  // namespace
+
+engine::Node& SettingsBar::cueTarget() const { return style_.cuesOutliveCancelAll ? *settingsMenu_ : *layer_; }
+
+void SettingsBar::scheduleSettingAction(double delay) {
+    cueTarget().scheduleOnce(
+        kSettingActionKey, [this] { SettingAction(); }, delay);
+}
+
+void SettingsBar::scheduleOpening(double delay) {
+    if (open_) return;
+    scheduleSettingAction(delay);
+    openingDue_ = true;
+}
+
+void SettingsBar::startMenuPulse() {
+    cueTarget().schedule(
+        kJellyKey, [this] { jelly(); }, kMenuPulseInterval);
+}
+
+void SettingsBar::stopCues() {
+    cueTarget().unschedule(kSettingActionKey);
+    cueTarget().unschedule(kJellyKey);
 }
 
 // A press during a motion stops it and starts the opposite one from where the menus are.

@@ -16,8 +16,7 @@ namespace {
 using engine::Vec2;
 using game::PhaseScene;
 
-// A phase scene reduced to its settings bar, progress bar and back key, with the members a
-// scene forwards to the bar.
+// A phase scene reduced to its settings bar, progress bar and back key.
 class BarScene : public engine::Layer {
 public:
     explicit BarScene(PhaseScene scene) : settings(scene) {}
@@ -28,16 +27,10 @@ public:
         progress = game::ProgressBar::add(*this);
         settings.build(*this);
     }
-    void SettingAction() { settings.SettingAction(); }
-    void jelly() {
-        ++pulses;
-        settings.jelly();
-    }
     void keyBackClicked() override { game::leaveByBackKey(*this, game::SceneId::PhaseSelection); }
 
     game::SettingsBar settings;
     game::ProgressBar progress;
-    int pulses = 0;
 };
 
 // The bar of each phase scene, as the scenes' table gives it.
@@ -244,7 +237,7 @@ TEST_P(SettingsBarTest, CompletionOpensAFoldedBarAfterTheScenesDelayAndPulsesThe
     enter();
     const BarRow& row = GetParam();
     settings.values[game::keys::Completlevel] = row.phase - 1;
-    game::completePhase<&BarScene::SettingAction, &BarScene::jelly>(*scene, *bar, scene->progress);
+    game::completePhase(*bar, scene->progress);
     EXPECT_TRUE(scene->progress.fullMark()->isVisible());
     EXPECT_EQ(scene->progress.percentage(), 100.0f);
     EXPECT_EQ(settings.getInt(game::keys::Completlevel), row.phase);
@@ -256,26 +249,36 @@ TEST_P(SettingsBarTest, CompletionOpensAFoldedBarAfterTheScenesDelayAndPulsesThe
     EXPECT_TRUE(bar->isOpen());
     EXPECT_EQ(audio.effectsPlayed(row.pressSound), 1);
 
-    frames(10 * 18 - row.openFramesAtCompletion);
-    EXPECT_EQ(scene->pulses, 10);
-    bool pulsing = false;
-    for (int f = 0; f < 18; ++f) {
-        frames(1);
-        pulsing |= bar->menuButton()->scaleX() != 1.0f;
-    }
-    EXPECT_TRUE(pulsing);
+    frames(10 * 18);
     EXPECT_TRUE(bar->isOpen());
+}
+
+// The cues are the bar's own: the menu button rests until the first pulse, 0.3 s after the
+// completion, and pulses on until the cues are stopped.
+TEST_P(SettingsBarTest, CompletionPulsesTheMenuButtonFromAThirdOfASecondOnUntilTheCuesStop) {
+    enter();
+    game::completePhase(*bar, scene->progress);
+    frames(17);
+    EXPECT_EQ(bar->menuButton()->scaleX(), 1.0f);
+    frames(2);
+    EXPECT_NE(bar->menuButton()->scaleX(), 1.0f);
+    frames(10 * 18);
+    EXPECT_GT(bar->menuButton()->numberOfRunningActions(), 0u);
+
+    bar->stopCues();
+    frames(60);  // the last pulse has ended
+    EXPECT_EQ(bar->menuButton()->numberOfRunningActions(), 0u);
 }
 
 TEST_P(SettingsBarTest, CompletionLeavesAnOpenBarOpen) {
     enter();
     pressSettings();
     frames(60);
-    game::completePhase<&BarScene::SettingAction, &BarScene::jelly>(*scene, *bar, scene->progress);
+    game::completePhase(*bar, scene->progress);
     frames(200);
     EXPECT_TRUE(bar->isOpen());
     EXPECT_EQ(audio.effectsPlayed(GetParam().pressSound), 1);
-    EXPECT_GT(scene->pulses, 0);
+    EXPECT_GT(bar->menuButton()->numberOfRunningActions(), 0u);
 }
 
 // A fault the scheduled opening would have: the player opens the bar during the wait and
@@ -283,7 +286,7 @@ TEST_P(SettingsBarTest, CompletionLeavesAnOpenBarOpen) {
 TEST_P(SettingsBarTest, ABarThePlayerOpensBeforeTheAutomaticOpeningStaysOpen) {
     enter();
     const BarRow& row = GetParam();
-    game::completePhase<&BarScene::SettingAction, &BarScene::jelly>(*scene, *bar, scene->progress);
+    game::completePhase(*bar, scene->progress);
     frames(row.openFramesAtCompletion / 2);
     pressSettings();
     frames(row.openFramesAtCompletion);
