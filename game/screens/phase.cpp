@@ -6,7 +6,7 @@
 #include "game/shared/java_calls.h"
 #include "game/screens/fly_in.h"
 #include "game/screens/language_selection.h"
-#include "game/screens/music_switch.h"
+#include "game/shared/music_switch.h"
 #include "game/screens/plain_button.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"

@@ -1,4 +1,4 @@
-#include "game/screens/music_switch.h"
+#include "game/shared/music_switch.h"
 
 #include "engine/director.h"
 #include "game/shared/game_state.h"
