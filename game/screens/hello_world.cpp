@@ -4,25 +4,27 @@
 
 #include "engine/actions.h"
 #include "engine/director.h"
+#include "game/screens/language_selection.h"
+#include "game/screens/plain_button.h"
 #include "game/shared/device_language.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
-#include "game/shared/settings_keys.h"
-#include "game/screens/language_selection.h"
 #include "game/shared/music_switch.h"
-#include "game/screens/plain_button.h"
+#include "game/shared/scene_registry.h"
+#include "game/shared/services.h"
+#include "game/shared/settings_keys.h"
+#include "game/shared/sound_files.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/touch_point.h"
-#include "game/shared/scene_registry.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kMusic = "MAIN SCREEN.mp3";
+constexpr const char* kMusic = sound_files::kMainScreenMusic;
 constexpr const char* kJingle = "Crestvale.mp3";
-constexpr const char* kButtonSound = "other button.mp3";
+constexpr const char* kButtonSound = sound_files::kOtherButton;
 constexpr const char* kSoundOn = "sound-on.png";
 constexpr const char* kSoundOff = "sound-off.png";
 
@@ -35,8 +37,6 @@ const char* titlePicture(int languageIndex) {
     if (languageIndex < 0 || languageIndex >= int(kTitlePictures.size())) return kTitlePictures.back();
     return kTitlePictures[std::size_t(languageIndex)];
 }
-
-engine::Director& director() { return engine::Director::instance(); }
 
 }  // namespace
 
@@ -242,7 +242,7 @@ void HelloWorld::touchesBegan(const engine::TouchSet& touches) {
     if (hits(cloud2, touch_point)) director().audio().playEffect(kButtonSound);
     if (hits(play_button, touch_point)) {
         play_button->runAction(engine::scaleTo(0.2, 1.1f * ds.sx, 1.1f * ds.sy));
-        director().audio().playEffect("play button.mp3");
+        director().audio().playEffect(sound_files::kPlayButton);
         KivNavigation::presentView(makeScene(SceneId::MotherSelection));
     }
 }
@@ -259,17 +259,8 @@ void HelloWorld::touchesEnded(const engine::TouchSet& touches) { touch_point = t
 
 void HelloWorld::set_view(engine::Node* sender) {
     if (sender != sound_button) return;
-    engine::AudioEngine& audio = director().audio();
-    audio.playEffect(kButtonSound);
-    if (gameState.music == 1) {
-        audio.setBackgroundMusicVolume(0.0f);
-        audio.setEffectsVolume(1.0f);
-        gameState.music = 0;
-    } else {
-        audio.setBackgroundMusicVolume(kFrontEndMusicVolume);
-        audio.setEffectsVolume(1.0f);
-        gameState.music = 1;
-    }
+    audio().playEffect(kButtonSound);
+    toggleMusicSwitch(kFrontEndMusicVolume);
     showSoundSwitch();
 }
 

@@ -5,24 +5,24 @@
 #include "engine/director.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
+#include "game/shared/scene_registry.h"
+#include "game/shared/services.h"
 #include "game/shared/settings_keys.h"
+#include "game/shared/sound_files.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/touch_point.h"
-#include "game/shared/scene_registry.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kPickSound = "pick button.mp3";
+constexpr const char* kPickSound = sound_files::kPickButton;
 
 // Three columns, filled row by row in language-index order.
 constexpr engine::Vec2 kLanguageMenuPoints[LanguageSelection::kLanguageCount] = {
     {180, 740}, {380, 740}, {580, 740}, {180, 570}, {380, 570}, {580, 570},
     {180, 400}, {380, 400}, {580, 400}, {180, 240}, {380, 240}};
-
-engine::Director& director() { return engine::Director::instance(); }
 
 }  // namespace
 

@@ -4,17 +4,19 @@
 
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "game/shared/game_state.h"
-#include "game/shared/java_calls.h"
-#include "game/shared/settings_keys.h"
 #include "game/screens/fly_in.h"
 #include "game/screens/language_selection.h"
-#include "game/shared/music_switch.h"
 #include "game/screens/plain_button.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
+#include "game/shared/music_switch.h"
+#include "game/shared/scene_registry.h"
+#include "game/shared/services.h"
+#include "game/shared/settings_keys.h"
+#include "game/shared/sound_files.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/touch_point.h"
-#include "game/shared/scene_registry.h"
 
 namespace game {
 
@@ -39,8 +41,6 @@ const std::array<PhaseCard, 4> kCards = {{
      {590, 2270}, {590, 400}, SceneId::Care},
 }};
 
-engine::Director& director() { return engine::Director::instance(); }
-
 }  // namespace
 
 std::unique_ptr<engine::Scene> level_screen::scene() { return sceneWith<level_screen>(); }
@@ -49,7 +49,7 @@ std::unique_ptr<level_screen> level_screen::create() { return createScreen<level
 
 bool level_screen::init() {
     director().purgeTextureCache();
-    director().audio().preloadEffect("pick button.mp3");
+    director().audio().preloadEffect(sound_files::kPickButton);
 
     demoClass::KivPromotion_ShowHomeScreenPopup(false);
     demoClass::KivPromotion_ShowMoreButton();
@@ -60,7 +60,7 @@ bool level_screen::init() {
     ds = DesignSpace::read();
     setTouchEnabled(true);
 
-    director().audio().playBackgroundMusic("MAIN SCREEN.mp3", false);
+    director().audio().playBackgroundMusic(sound_files::kMainScreenMusic, false);
 
     auto bg = engine::Sprite::create("bg].png");
     bg->setPosition(ds.point(384, 512));
@@ -114,8 +114,8 @@ int level_screen::cardAt(engine::Vec2 point) const {
 
 void level_screen::startPhase(int card) {
     engine::AudioEngine& audio = director().audio();
-    audio.playEffect("pick button.mp3");
-    audio.playEffect("ribbon tap.mp3");
+    audio.playEffect(sound_files::kPickButton);
+    audio.playEffect(sound_files::kRibbonTap);
     audio.stopBackgroundMusic();
     KivNavigation::presentView(makeScene(kCards[std::size_t(card)].phaseScene));
 
@@ -141,7 +141,7 @@ void level_screen::openLanguageSelection() {
     gameState.IsOpenMultiLanguage = true;
     gameState.isMultiComeFromMainScreen = false;
     demoClass::KivPromotion_HideMoreButton();
-    director().audio().playEffect("play button.mp3");
+    director().audio().playEffect(sound_files::kPlayButton);
     if (auto overlay = LanguageSelection::create()) gameState.multi_LevelScreen = addChild(std::move(overlay), 100000);
 }
 
@@ -154,7 +154,7 @@ void level_screen::touchesBegan(const engine::TouchSet& touches) {
     if (tapsActive(back_button, touch_point)) {
         back_button->runAction(engine::moveTo(0.5, ds.point(95, 830)));
         KivNavigation::presentView(makeScene(SceneId::MotherSelection));
-        director().audio().playEffect("other button.mp3");
+        director().audio().playEffect(sound_files::kOtherButton);
     }
     if (const int card = cardAt(touch_point); card >= 0) startPhase(card);
     if (tapsActive(language_button, touch_point) && !gameState.IsOpenMultiLanguage) openLanguageSelection();

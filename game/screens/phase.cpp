@@ -2,16 +2,18 @@
 
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "game/shared/game_state.h"
-#include "game/shared/java_calls.h"
 #include "game/screens/fly_in.h"
 #include "game/screens/language_selection.h"
-#include "game/shared/music_switch.h"
 #include "game/screens/plain_button.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
+#include "game/shared/music_switch.h"
+#include "game/shared/scene_registry.h"
+#include "game/shared/services.h"
+#include "game/shared/sound_files.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/touch_point.h"
-#include "game/shared/scene_registry.h"
 
 namespace game {
 
@@ -29,8 +31,6 @@ constexpr std::array<MotherCard, 4> kCards = {{
     {"Character-3 New.png", {2221, 270}, {221, 400}},
     {"character-4-new.png", {590, 2270}, {590, 400}},
 }};
-
-engine::Director& director() { return engine::Director::instance(); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ bool phase::init() {
     background = addChild(std::move(bg), 0);
 
     demoClass::KivPromotion_ShowMoreButton();
-    director().audio().playBackgroundMusic("MAIN SCREEN.mp3", false);
+    director().audio().playBackgroundMusic(sound_files::kMainScreenMusic, false);
 
     addClouds();
     addCards();
@@ -88,7 +88,7 @@ int phase::cardAt(engine::Vec2 point) const {
 
 void phase::choose(int card) {
     gameState.lady = card + 1;
-    director().audio().playEffect("pick button.mp3");
+    director().audio().playEffect(sound_files::kPickButton);
 
     engine::Sprite* chosen = cards[std::size_t(card)];
     chosen->runAction(engine::sequence(engine::scaleTo(0.5, 1.2f * ds.sx, 1.2f * ds.sy),
@@ -104,7 +104,7 @@ void phase::choose(int card) {
     const engine::Vec2 rest = kCards[std::size_t(card)].rest;
     stars->setPosition(ds.point(rest.x, rest.y));
     celebration = addChild(std::move(stars), 55);
-    director().audio().playEffect("ribbon tap.mp3");
+    director().audio().playEffect(sound_files::kRibbonTap);
 
     scheduleOnce<&phase::next>(2.0);
     // One choice only; the back key stays.
@@ -117,7 +117,7 @@ void phase::openLanguageSelection() {
     demoClass::KivPromotion_HideMoreButton();
     if (auto overlay = LanguageSelection::create())
         gameState.multi_ChooseCharacter = addChild(std::move(overlay), 100000);
-    director().audio().playEffect("other button.mp3");
+    director().audio().playEffect(sound_files::kOtherButton);
 }
 
 void phase::touchesBegan(const engine::TouchSet& touches) {
@@ -128,7 +128,7 @@ void phase::touchesBegan(const engine::TouchSet& touches) {
     }
     if (tapsActive(back_button, touch_point)) {
         KivNavigation::presentView(makeScene(SceneId::Title));
-        director().audio().playEffect("other button.mp3");
+        director().audio().playEffect(sound_files::kOtherButton);
     }
     if (tapsActive(language_button, touch_point)) openLanguageSelection();
 }
@@ -139,7 +139,7 @@ void phase::touchesEnded(const engine::TouchSet& touches) { touch_point = touchP
 
 void phase::next() {
     KivNavigation::presentView(makeScene(SceneId::PhaseSelection));
-    director().audio().playEffect("ribbon tap.mp3");
+    director().audio().playEffect(sound_files::kRibbonTap);
 }
 
 void phase::keyBackClicked() {

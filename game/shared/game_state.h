@@ -16,7 +16,7 @@ namespace game {
 enum class ProgressToken { Unset = 0, Ready = 1, Counted = 2, ScanReady = 3, ScanCounted = 4 };
 
 // The injection: usable, or the blood sample is taken and it shows as used.
-enum class Injection { Usable = 1, SampleTaken = 2 };
+enum class InjectionState { Usable = 1, SampleTaken = 2 };
 
 // The gel on the belly across check-up rebuilds.
 enum class GelOnBelly { None = 0, RubbedIn = 1, ShownAgain = 2, Scanned = 3 };
@@ -38,7 +38,7 @@ struct CheckupProgress {
     ProgressToken for_l2 = ProgressToken::Unset;
     // The blood zoom has been visited since the reset.
     bool l1_t2 = false;
-    Injection for_inj = Injection::Usable;
+    InjectionState for_inj = InjectionState::Usable;
     // The gel has been rubbed in: the scanner is unlocked and the tube done.
     bool for_sono = false;
     GelOnBelly pop = GelOnBelly::None;

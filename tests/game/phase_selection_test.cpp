@@ -94,7 +94,7 @@ void spoilCheckup() {
     p.for_l1 = ProgressToken::Counted;
     p.for_l2 = ProgressToken::ScanCounted;
     p.l1_t2 = true;
-    p.for_inj = game::Injection::SampleTaken;
+    p.for_inj = game::InjectionState::SampleTaken;
     p.for_sono = true;
     p.pop = game::GelOnBelly::Scanned;
     p.s1 = false;
@@ -105,7 +105,7 @@ bool checkupIsReset() {
     const game::CheckupProgress& p = game::gameState.checkup;
     return !p.first && !p.second && !p.third && !p.forth && !p.fifth && p.l1_t1 == ProgressToken::Ready &&
            p.l1_t3 == ProgressToken::Ready && p.l1_t5 == ProgressToken::Ready && p.for_l1 == ProgressToken::Unset &&
-           p.for_l2 == ProgressToken::Unset && !p.l1_t2 && p.for_inj == game::Injection::Usable && !p.for_sono &&
+           p.for_l2 == ProgressToken::Unset && !p.l1_t2 && p.for_inj == game::InjectionState::Usable && !p.for_sono &&
            p.pop == game::GelOnBelly::None && p.s1;
 }
 

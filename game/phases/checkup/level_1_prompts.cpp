@@ -1,6 +1,7 @@
 #include "engine/director.h"
-#include "game/shared/game_state.h"
 #include "game/phases/checkup/level_1.h"
+#include "game/shared/game_state.h"
+#include "game/shared/sound_files.h"
 
 namespace game {
 
@@ -15,7 +16,8 @@ void level_1::title_s() {
 }
 
 void level_1::titleSound2() {
-    if (gameState.music == 1) engine::Director::instance().audio().playBackgroundMusic("MAIN SCREEN.mp3", true);
+    if (gameState.music == 1)
+        engine::Director::instance().audio().playBackgroundMusic(sound_files::kMainScreenMusic, true);
 }
 
 void level_1::tool1_sound_sch() {

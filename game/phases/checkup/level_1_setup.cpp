@@ -1,9 +1,10 @@
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "game/shared/game_state.h"
-#include "game/shared/java_calls.h"
 #include "game/phases/checkup/level_1.h"
 #include "game/phases/frame/back_key.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
+#include "game/shared/sound_files.h"
 #include "game/toolkit/screen_factory.h"
 
 namespace game {
@@ -46,7 +47,7 @@ bool level_1::init() {
     scheduleOnce<&level_1::continuesound>(kContinuePromptAt);
     scheduleOnce<&level_1::waitingsound>(kWaitingPromptAt);
     scheduleOnce<&level_1::whererusound>(kWhereAreYouPromptAt);
-    director.audio().playBackgroundMusic("MAIN SCREEN.mp3", true);
+    director.audio().playBackgroundMusic(sound_files::kMainScreenMusic, true);
 
     main_background1();
     mom->setPosition(ds.point(7, -7));
@@ -141,7 +142,7 @@ void level_1::addHintsAndProps() {
 
 // Provisional: every touch end writes the codes again.
 void level_1::restoreToolCodes() {
-    if (gameState.checkup.for_inj == Injection::SampleTaken) {
+    if (gameState.checkup.for_inj == InjectionState::SampleTaken) {
         injection.setCode(done);
         tube.setCode(available);
         stethoscope.setCode(available);

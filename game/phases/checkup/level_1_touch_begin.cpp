@@ -1,8 +1,9 @@
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "game/shared/game_state.h"
 #include "game/phases/checkup/level_1.h"
 #include "game/phases/frame/hit_test.h"
+#include "game/shared/game_state.h"
+#include "game/shared/sound_files.h"
 #include "game/toolkit/touch_point.h"
 
 namespace game {
@@ -18,9 +19,7 @@ constexpr double kSparkleAfterRub = 0.6;
 constexpr double kSparkleOnScannerTarget = 0.1;
 constexpr double kZoomOnScannerTarget = 0.7;
 
-void playSelectSound() {
-    engine::Director::instance().audio().playEffect("2 select.mp3");
-}
+void playSelectSound() { engine::Director::instance().audio().playEffect(sound_files::kToolSelect); }
 
 } // namespace
 
@@ -62,12 +61,12 @@ void level_1::pickUpStethoscope() {
 }
 
 void level_1::pickUpInjection() {
-    if (gameState.checkup.for_inj == Injection::SampleTaken) {
+    if (gameState.checkup.for_inj == InjectionState::SampleTaken) {
         injection.icon->setOpacity(done);
         injectionDone = true;
         return;
     }
-    if (gameState.checkup.for_inj != Injection::Usable || !touches(*injection.icon, location) ||
+    if (gameState.checkup.for_inj != InjectionState::Usable || !touches(*injection.icon, location) ||
         !injection.hasCode(available))
         return;
     gelRubHand->setVisible(false);

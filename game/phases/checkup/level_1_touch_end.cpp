@@ -100,7 +100,7 @@ void level_1::rewriteToolCodes() {
     for (ToolPair* tool : {&stethoscope, &injection, &tube, &monitor})
         tool->setCode(available);
     scanner.setCode(notUnlocked);
-    if (gameState.checkup.for_inj == Injection::SampleTaken) injection.icon->setOpacity(done);
+    if (gameState.checkup.for_inj == InjectionState::SampleTaken) injection.icon->setOpacity(done);
     if (gameState.checkup.for_sono) {
         tube.icon->setOpacity(done);
         scanner.icon->setOpacity(available);

@@ -1,6 +1,7 @@
 #include "engine/director.h"
-#include "game/shared/game_state.h"
 #include "game/phases/checkup/level_1.h"
+#include "game/shared/game_state.h"
+#include "game/shared/services.h"
 #include "game/toolkit/touch_point.h"
 
 namespace game {
@@ -25,10 +26,6 @@ constexpr float kProbeColumnX = 555;
 constexpr float kProbeFollowRight = 20;
 constexpr float kProbePinnedX = 605;
 
-engine::AudioEngine& audio() {
-    return engine::Director::instance().audio();
-}
-
 } // namespace
 
 void level_1::touchesMoved(const engine::TouchSet& touches) {
@@ -43,7 +40,7 @@ void level_1::touchesMoved(const engine::TouchSet& touches) {
     dragMonitor();
 
     monitor.icon->setPosition(monitor.home);
-    if (gameState.checkup.for_inj == Injection::SampleTaken) injection.icon->setOpacity(done);
+    if (gameState.checkup.for_inj == InjectionState::SampleTaken) injection.icon->setOpacity(done);
 }
 
 void level_1::dragStethoscope() {

@@ -1,9 +1,10 @@
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "game/shared/game_state.h"
 #include "game/phases/checkup/level_1.h"
-#include "game/toolkit/kiv.h"
+#include "game/shared/game_state.h"
 #include "game/shared/scene_registry.h"
+#include "game/shared/services.h"
+#include "game/toolkit/kiv.h"
 
 namespace game {
 
@@ -31,10 +32,6 @@ constexpr engine::Vec2 kSceneZoomPivot{0.2f, 0.2f};
 constexpr float kTraceWidth = 100;
 constexpr float kTraceHeight = 23;
 constexpr int kTraceWrap = 227;
-
-engine::AudioEngine& audio() {
-    return engine::Director::instance().audio();
-}
 
 engine::Animation frames(const char* stem, int count, double delay) {
     engine::Animation animation{{}, delay, false};

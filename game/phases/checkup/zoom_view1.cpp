@@ -3,21 +3,22 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
-#include "game/shared/game_state.h"
-#include "game/shared/java_calls.h"
 #include "game/phases/checkup/checkup_tasks.h"
 #include "game/phases/checkup/zoom_view1_items.h"
 #include "game/phases/frame/back_key.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
+#include "game/shared/music_switch.h"
+#include "game/shared/scene_registry.h"
+#include "game/shared/sound_files.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/sprites.h"
-#include "game/shared/scene_registry.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kMusicOnVolume = 0.3f;
 constexpr float kBloodWindowScale = 1.5f;
 constexpr float kBloodWindowLeft = 130;
 constexpr double kGermFrameDelay = 1.0;
@@ -44,7 +45,7 @@ bool zoom_view1::init() {
     demoClass::KivPromotion_ShowHomeScreenPopup(false);
     setKeypadEnabled(true);
     sendScreenView(className());
-    director.audio().playBackgroundMusic("MAIN SCREEN.mp3", false);
+    director.audio().playBackgroundMusic(sound_files::kMainScreenMusic, false);
     director.audio().playEffect("get read of the jerms.mp3");
 
     const float u = ds.uniform();
@@ -60,8 +61,7 @@ bool zoom_view1::init() {
     lens.frameAtRest();
 
     gameState.checkup.l1_t2 = true;
-    director.audio().setBackgroundMusicVolume(gameState.music == 1 ? kMusicOnVolume : 0.0f);
-    director.audio().setEffectsVolume(1.0f);
+    applyMusicSwitch(kFrontEndMusicVolume);
     demoClass::KivPromotion_HideMoreButton();
     return true;
 }
@@ -89,7 +89,7 @@ void zoom_view1::killGerm(int g) {
     auto stars = engine::ParticleSystem::create("ColoredStars.plist");
     stars->setPosition(location);
     addChild(std::move(stars), kCelebrationZ);
-    audio.playEffect("ribbon tap.mp3");
+    audio.playEffect(sound_files::kRibbonTap);
 }
 
 void zoom_view1::completeWhenAllKilled() {
@@ -99,10 +99,10 @@ void zoom_view1::completeWhenAllKilled() {
     auto stars = engine::ParticleSystem::create("stars.plist");
     stars->setPosition(ds.point(384, 512));
     addChild(std::move(stars), kCelebrationZ);
-    engine::Director::instance().audio().playEffect("ribbon tap.mp3");
+    engine::Director::instance().audio().playEffect(sound_files::kRibbonTap);
 
     CheckupProgress& p = gameState.checkup;
-    p.for_inj = Injection::SampleTaken;
+    p.for_inj = InjectionState::SampleTaken;
     p.second = true;
     p.for_l1 = ProgressToken::Ready;
     rearmCountedTasks();

@@ -1,6 +1,7 @@
 #include "engine/director.h"
 #include "game/phases/checkup/zoom_view1.h"
 #include "game/phases/checkup/zoom_view1_items.h"
+#include "game/shared/sound_files.h"
 #include "game/toolkit/touch_point.h"
 
 namespace game {
@@ -42,7 +43,7 @@ void zoom_view1::touchesEnded(const engine::TouchSet& touches) {
 
 void zoom_view1::sound() {
     if (!soundArmed) return;
-    searchingSound = engine::Director::instance().audio().playEffect("thermometor.mp3", true);
+    searchingSound = engine::Director::instance().audio().playEffect(sound_files::kThermometer, true);
     soundArmed = false;
 }
 

@@ -1,15 +1,16 @@
 #include "game/phases/checkup/zoom_view2.h"
 
 #include "engine/director.h"
-#include "game/shared/game_state.h"
-#include "game/shared/java_calls.h"
 #include "game/phases/checkup/checkup_tasks.h"
 #include "game/phases/frame/back_key.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
+#include "game/shared/scene_registry.h"
+#include "game/shared/sound_files.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/sprites.h"
 #include "game/toolkit/touch_point.h"
-#include "game/shared/scene_registry.h"
 
 namespace game {
 
@@ -79,14 +80,14 @@ void zoom_view2::updateLens(bool withSound) {
 
 void zoom_view2::sound() {
     if (!soundArmed) return;
-    engine::Director::instance().audio().playEffect("thermometor.mp3");
+    engine::Director::instance().audio().playEffect(sound_files::kThermometer);
     soundArmed = false;
 }
 
 void zoom_view2::leaveByBackButton() {
     CheckupProgress& p = gameState.checkup;
     p.for_sono = false;
-    engine::Director::instance().audio().playEffect("other button.mp3");
+    engine::Director::instance().audio().playEffect(sound_files::kOtherButton);
     lens.magnifier->setScale(0);
 
     p.forth = true;

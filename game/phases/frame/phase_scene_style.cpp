@@ -1,12 +1,13 @@
 #include "game/phases/frame/phase_scene_style.h"
+#include "game/shared/sound_files.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kJointTap = "joint tap.mp3";
-constexpr const char* kPickButton = "pick button.mp3";
-constexpr const char* kOtherButton = "other button.mp3";
+constexpr const char* kPickButton = sound_files::kPickButton;
+constexpr const char* kOtherButton = sound_files::kOtherButton;
 
 constexpr PhaseSceneStyle kStyles[] = {
     /* level_1 */ {1, kJointTap, kPickButton, 0.3f, false, kJointTap, 100, 0.5, 3.0, false},

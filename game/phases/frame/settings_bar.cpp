@@ -5,9 +5,11 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "game/shared/game_state.h"
+#include "game/shared/music_switch.h"
+#include "game/shared/scene_registry.h"
+#include "game/shared/services.h"
 #include "game/toolkit/design_space.h"
 #include "game/toolkit/kiv.h"
-#include "game/shared/scene_registry.h"
 
 namespace game {
 
@@ -20,8 +22,6 @@ constexpr const char* kSoundOn = "sound-on.png";
 constexpr const char* kSoundOff = "sound-off.png";
 
 engine::Vec2 point(engine::Vec2 design) { return DesignSpace::read().point(design.x, design.y); }
-
-engine::AudioEngine& audio() { return engine::Director::instance().audio(); }
 
 }  // namespace
 
@@ -61,11 +61,8 @@ void SettingsBar::build(engine::Node& layer) {
     applySoundState();
 }
 
-float SettingsBar::musicVolume() const { return gameState.music == 1 ? style_.musicOnVolume : 0.0f; }
-
 void SettingsBar::applySoundState() {
-    audio().setBackgroundMusicVolume(musicVolume());
-    audio().setEffectsVolume(1.0f);
+    applyMusicSwitch(style_.musicOnVolume);
     KivButtonImage::changeNormalImage(soundButton_, gameState.music == 1 ? kSoundOn : kSoundOff);
 }
 
@@ -155,10 +152,7 @@ void SettingsBar::SettingDisable() {
 // Only the music channel is switched; effects always play at full volume.
 void SettingsBar::SoundAction() {
     audio().playEffect(style_.switchSound);
-    const int switchedTo = gameState.music == 1 ? 0 : 1;
-    audio().setBackgroundMusicVolume(switchedTo == 1 ? style_.musicOnVolume : 0.0f);
-    audio().setEffectsVolume(1.0f);
-    gameState.music = switchedTo;
+    toggleMusicSwitch(style_.musicOnVolume);
     KivButtonImage::changeNormalImage(soundButton_, gameState.music == 1 ? kSoundOn : kSoundOff);
 }
 

@@ -71,7 +71,6 @@ private:
     void press();
     void unfold();
     void fold();
-    float musicVolume() const;
     engine::Node& cueTarget() const;
 
     const PhaseSceneStyle& style_;

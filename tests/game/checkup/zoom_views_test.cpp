@@ -83,7 +83,7 @@ TEST_F(BloodZoom, FourthKillRecordsTheInjectionAndHandsBackOnceASecondLater) {
     searchOverGerm1(0.6);
     tap(kGerm1.x, kGerm1.y);
     const double killedAt = director().time();
-    EXPECT_EQ(game::gameState.checkup.for_inj, game::Injection::SampleTaken);
+    EXPECT_EQ(game::gameState.checkup.for_inj, game::InjectionState::SampleTaken);
     EXPECT_EQ(game::gameState.checkup.for_l1, game::ProgressToken::Ready);
     EXPECT_TRUE(game::gameState.checkup.second);
     EXPECT_FALSE(zoom->isTouchEnabled());
@@ -149,7 +149,7 @@ TEST_F(ZoomBackKey, FromTheBloodZoomTheInjectionIsNotCountedAndCanBeGivenAgain) 
     auto* checkup = running<game::level_1>();
     ASSERT_NE(checkup, nullptr);
     EXPECT_FALSE(game::gameState.checkup.second);
-    EXPECT_EQ(game::gameState.checkup.for_inj, game::Injection::Usable);
+    EXPECT_EQ(game::gameState.checkup.for_inj, game::InjectionState::Usable);
     EXPECT_EQ(checkup->progress.percentage(), 0);
     EXPECT_EQ(checkup->injection.icon->opacity(), game::tool_code::checkup::available);
 }
@@ -176,7 +176,7 @@ TEST_F(ZoomBackKey, TheRebuiltBarShowsWhatItShowedBeforeTheZoom) {
     p.for_l2 = ProgressToken::Unset;
     p.second = true;
     p.for_l1 = ProgressToken::Counted;
-    p.for_inj = game::Injection::SampleTaken;
+    p.for_inj = game::InjectionState::SampleTaken;
     p.for_sono = true;
     p.pop = game::GelOnBelly::Scanned;
     start<zoom_view2>(zoom_view2::scene());

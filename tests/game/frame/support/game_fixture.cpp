@@ -2,11 +2,12 @@
 
 #include "game/app/scene_table.h"
 #include "game/shared/game_state.h"
+#include "game/toolkit/design_space.h"
 
 namespace test {
 
 namespace {
-engine::Vec2 view(engine::Vec2 design) { return {design.x, 1024 - design.y}; }
+engine::Vec2 view(engine::Vec2 design) { return {design.x, game::kDesignSize.height - design.y}; }
 }  // namespace
 
 void GameFixture::SetUp() {
