@@ -5,7 +5,7 @@
 
 #include "game/shared/game_state.h"
 #include "game/characters/baby_character.h"
-#include "game/phases/care/maternityphase4.h"
+#include "game/phases/care/care.h"
 #include "game_fixture.h"
 
 namespace test {

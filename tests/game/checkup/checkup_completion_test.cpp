@@ -1,6 +1,6 @@
 #include "checkup_fixture.h"
 #include "game/shared/settings_keys.h"
-#include "game/phases/checkup/level_1.h"
+#include "game/phases/checkup/checkup.h"
 
 namespace {
 

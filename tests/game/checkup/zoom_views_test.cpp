@@ -1,8 +1,8 @@
 #include "checkup_fixture.h"
 #include "engine/touch_dispatcher.h"
-#include "game/phases/checkup/level_1.h"
-#include "game/phases/checkup/zoom_view1.h"
-#include "game/phases/checkup/zoom_view2.h"
+#include "game/phases/checkup/checkup.h"
+#include "game/phases/checkup/blood_zoom.h"
+#include "game/phases/checkup/baby_zoom.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/sprite.h"
 #include "game/app/scene_table.h"
 #include "game/shared/game_state.h"
-#include "game/phases/examination/new_phase2.h"
+#include "game/phases/examination/examination.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/phases/frame/back_key.h"
 #include "game/phases/frame/phase_completion.h"
 #include "game/phases/frame/settings_bar.h"
-#include "game/screens/level_screen.h"
+#include "game/screens/phase_selection.h"
 #include "game_fixture.h"
 
 namespace test {
