@@ -75,10 +75,10 @@ TEST_F(CareFixture, DuringACreamTapTheLayerIgnoresTouches) {
     creamSpot(1);
     seconds(0.5);
     const int selects = plays("2 select.mp3");
-    tapAt({522, 146});
+    tap({522, 146});
     EXPECT_EQ(plays("2 select.mp3"), selects);
     seconds(1.6);
-    tapAt({522, 146});
+    tap({522, 146});
     EXPECT_EQ(plays("2 select.mp3"), selects + 1);
 }
 

@@ -165,14 +165,14 @@ TEST_P(SettingsBarTest, ASecondPressDuringTheUnfoldFoldsBackFromWhereTheButtonsA
     enter();
     const BarRow& row = GetParam();
     pressSettings();
-    frames(12);
+    frames(11);
+    EXPECT_EQ(bar->menuButtonMenu()->isEnabled(), row.respondFrames == 0);
+
+    pressSettings();  // a tap presses at its release, a frame after it began
     const Vec2 sound = bar->soundMenu()->position();
     const Vec2 menu = bar->menuButtonMenu()->position();
     ASSERT_LT(sound.y, 950.0f);
     ASSERT_GT(sound.y, 830.0f);
-    EXPECT_EQ(bar->menuButtonMenu()->isEnabled(), row.respondFrames == 0);
-
-    pressSettings();
     EXPECT_FALSE(bar->menuButtonMenu()->isEnabled());
     frames(1);
     EXPECT_NEAR(bar->soundMenu()->position().y, sound.y, 1.0f);
