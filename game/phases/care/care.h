@@ -128,6 +128,8 @@ private:
     void atScaleZero(std::initializer_list<engine::Sprite*> sprites);
     void hideAllPointers();
     void hideRings();
+    // Taking a tool dims every other icon to the code its row gives.
+    void dimOthers(care::Tool taken);
     void celebrate();
     void creamPicturesToScaleZero();
 

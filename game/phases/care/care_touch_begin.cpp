@@ -35,6 +35,11 @@ void maternityphase4::atScaleZero(std::initializer_list<engine::Sprite*> sprites
     for (engine::Sprite* s : sprites) s->setScale(0);
 }
 
+void maternityphase4::dimOthers(Tool taken) {
+    for (Tool t : kAllTools)
+        if (t != taken) icon(t)->setOpacity(rowOf(t).dimmedWhileAnotherIsTaken);
+}
+
 void maternityphase4::hideRings() {
     for (engine::Sprite* ring : rings) ring->setVisible(false);
 }
@@ -66,10 +71,7 @@ void maternityphase4::beginDropper() {
     if (touches(*dropper, touch_point)) {
         held_tool = int(Tool::Dropper);
         dropper_locked = false;
-        icon(Tool::Tissue)->setOpacity(kDimmed);
-        icon(Tool::Tube)->setOpacity(kDimmed);
-        icon(Tool::Thermometer)->setOpacity(kBlocked);
-        icon(Tool::IceBag)->setOpacity(kBlocked);
+        dimOthers(Tool::Dropper);
     }
 
     for (int eye = 0; eye < 2; ++eye)
@@ -127,10 +129,7 @@ void maternityphase4::beginTissue() {
     if (touches(*tissue, touch_point)) {
         held_tool = int(Tool::Tissue);
         tissue_in_hand = true;
-        icon(Tool::Dropper)->setOpacity(kDimmed);
-        icon(Tool::Tube)->setOpacity(kDimmed);
-        icon(Tool::Thermometer)->setOpacity(kBlocked);
-        icon(Tool::IceBag)->setOpacity(kBlocked);
+        dimOthers(Tool::Tissue);
     }
 }
 
@@ -156,10 +155,7 @@ void maternityphase4::beginTube() {
     if (touches(*tube, touch_point)) {
         held_tool = int(Tool::Tube);
         tube_locked = false;
-        icon(Tool::Tissue)->setOpacity(kDimmed);
-        icon(Tool::Dropper)->setOpacity(kDimmed);
-        icon(Tool::Thermometer)->setOpacity(kBlocked);
-        icon(Tool::IceBag)->setOpacity(kBlocked);
+        dimOthers(Tool::Tube);
     }
     for (int n = 1; n <= 4; ++n) {
         const std::size_t k = std::size_t(n - 1);
@@ -204,10 +200,7 @@ void maternityphase4::beginThermometer() {
     }
     if (touches(*thermometer, touch_point)) {
         held_tool = int(Tool::Thermometer);
-        icon(Tool::Tissue)->setOpacity(kDimmed);
-        icon(Tool::Tube)->setOpacity(kDimmed);
-        icon(Tool::Dropper)->setOpacity(kDimmed);
-        icon(Tool::IceBag)->setOpacity(kBlocked);
+        dimOthers(Tool::Thermometer);
     }
 }
 
@@ -232,10 +225,7 @@ void maternityphase4::beginIceBag() {
     }
     if (touches(*iceBag, touch_point)) {
         held_tool = int(Tool::IceBag);
-        icon(Tool::Tissue)->setOpacity(kDimmed);
-        icon(Tool::Tube)->setOpacity(kDimmed);
-        icon(Tool::Dropper)->setOpacity(kDimmed);
-        icon(Tool::Thermometer)->setOpacity(kBlocked);
+        dimOthers(Tool::IceBag);
     }
 }
 
