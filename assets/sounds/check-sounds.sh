@@ -2,6 +2,10 @@
 # Checks the rendered sounds against the manifest: every file decodes, is
 # audible and of a length that fits its kind, tunes start and end in silence
 # (so a looping one does not click), and rendering again gives the same bytes.
+# When it does not, the sound is rendered once more: two new renders that
+# differ from each other mean the tools (speech synthesiser, sox, lame) are not
+# repeatable on this machine, which is reported but is no fault of the pack;
+# two that agree mean the pack is not what the renderer makes.
 #   check-sounds.sh MANIFEST PACK RENDERER
 set -uo pipefail
 
@@ -13,10 +17,14 @@ trap 'rm -rf "$scratch"' EXIT
 declare -A shortest=([voice]=0.8 [tone]=0.015 [tune]=0.2)
 declare -A longest=([voice]=5 [tone]=5 [tune]=30)
 
-failures=0 checked=0
+failures=0 checked=0 unsteady=0
 fail() {
   echo "$name: $*" >&2
   failures=$((failures + 1))
+}
+# Renders the manifest line again: render AS
+render() {
+  bash "$renderer" "$entry" "$1" "$scratch/work"
 }
 # True when v is a number for which the awk condition holds.
 holds() { awk -v v="$1" "BEGIN { exit v !~ /^-?[0-9.]+(e[-+]?[0-9]+)?\$/ || !($2) }"; }
@@ -58,9 +66,19 @@ while read -r line; do
 
   entry=$scratch/entry
   printf '%s\n' "$line" >"$entry"
-  bash "$renderer" "$entry" "$scratch/again.mp3" "$scratch/work" &&
-    cmp -s "$sound" "$scratch/again.mp3" || fail "renders to different bytes"
+  if ! render "$scratch/again.mp3"; then
+    fail "does not render"
+  elif ! cmp -s "$sound" "$scratch/again.mp3"; then
+    if ! render "$scratch/third.mp3"; then
+      fail "does not render"
+    elif cmp -s "$scratch/again.mp3" "$scratch/third.mp3"; then
+      fail "renders to different bytes"
+    else
+      echo "$name: the tools render it differently each time on this machine; not a fault of the pack" >&2
+      unsteady=$((unsteady + 1))
+    fi
+  fi
 done <"$manifest"
 
-echo "$checked sounds checked, $failures faults"
+echo "$checked sounds checked, $failures faults, $unsteady not repeatable by the tools"
 ((failures == 0))

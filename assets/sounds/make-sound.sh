@@ -11,8 +11,11 @@ entry=$1 output=$2 workdir=$3
 readonly RATE=44100
 readonly SOX=(sox -R -D -V2)
 readonly LAME=(lame --quiet --noreplaygain -m m -b 96 -q 2)
-# A clear, light and unhurried voice for the prompts.
-readonly VOICE=(espeak-ng -v en-us+f5 -p 68 -s 140 -g 2)
+# A clear, light and unhurried voice for the prompts. espeak-ng is told where
+# its own data is; otherwise it looks under $HOME first, and the voice would
+# depend on who renders it.
+voice_data=$(espeak-ng --version | sed -n 's/.*Data at: //p')
+readonly VOICE=(espeak-ng ${voice_data:+"--path=$(dirname "$voice_data")"} -v en-us+f5 -p 68 -s 140 -g 2)
 
 IFS='|' read -r _ kind recipe <"$entry"
 trim() { sed 's/^ *//; s/ *$//' <<<"$1"; }

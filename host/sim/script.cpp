@@ -1,6 +1,8 @@
 #include "script.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <sstream>
 #include <unordered_map>
 
@@ -28,10 +30,24 @@ const std::unordered_map<std::string, Syntax>& syntaxTable() {
     return table;
 }
 
+// Finite only: "nan" and "inf" read as doubles but stand for no point and no time.
 bool toNumber(const std::string& word, double& out) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// A number the command can hold: points are floats, times become whole frames (a long).
+bool representable(Kind kind, int index, double v) {
+    constexpr double kMostFrames = double(std::numeric_limits<long>::max() / 2);
+    constexpr double kFarthest = double(std::numeric_limits<float>::max());
+    if (kind == Kind::Frames) return std::fabs(v) <= kMostFrames;
+    if (kind == Kind::Wait || (kind == Kind::Drag && index == 4)) return std::fabs(v) * 60 <= kMostFrames;
+    return std::fabs(v) <= kFarthest;
+}
+
+std::string expects(const std::string& word, int numbers) {
+    return "'" + word + "' expects " + std::to_string(numbers) + (numbers == 1 ? " number" : " numbers");
 }
 
 std::string trim(const std::string& s) {
@@ -63,9 +79,10 @@ std::optional<std::string> parseLine(const std::string& text, Command& cmd) {
     }
 
     double v[5] = {};
-    for (int i = 0; i < it->second.numbers; ++i) {
+    const int numbers = it->second.numbers;
+    for (int i = 0; i < numbers; ++i) {
         std::string n;
-        if (!(words >> n) || !toNumber(n, v[i])) return "'" + word + "' expects " + std::to_string(it->second.numbers) + " numbers";
+        if (!(words >> n) || !toNumber(n, v[i]) || !representable(cmd.kind, i, v[i])) return expects(word, numbers);
     }
     std::string extra;
     if (words >> extra) return "unexpected '" + extra + "' after '" + word + "'";

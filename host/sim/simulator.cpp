@@ -185,19 +185,21 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     engine::Director& director = engine::Director::instance();
     director.reset();
     JsonLinesTrace sink(trace);
-    engine::FileSettings file(settingsPath);
-    applyOverrides(file, options.overrides);
-    engine::RecordingSettings settings(file, sink);
     engine::RecordingAudio audio(sink);
     engine::RecordingJavaBridge java(sink);
     java.setMissing({options.missingJava.begin(), options.missingJava.end()});
 
     engine::Services services;
     services.audio = &audio;
-    services.settings = &settings;
     services.java = &java;
     services.trace = &sink;
     services.languageCode = options.lang;
+    // The trace first: opening the store logs a corrupt file it moves aside.
+    director.setServices(services);
+    engine::FileSettings file(settingsPath);
+    applyOverrides(file, options.overrides);
+    engine::RecordingSettings settings(file, sink);
+    services.settings = &settings;
     director.setServices(services);
     director.setAssetRoot(options.assets);
     director.random().reseed(options.seed);

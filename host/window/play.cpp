@@ -105,16 +105,11 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
     engine::RecordingJavaBridge java(javaEcho);
     engine::sdl::SdlAudio audio;
     if (!audio.hasDevice()) err << "maternity play: no sound device, playing silently\n";
-    engine::FileSettings settings(options.settingsFile ? std::filesystem::path(*options.settingsFile)
-                                                       : engine::defaultSettingsPath("maternity"));
-    engine::render::SdlSceneRenderer renderer(window.renderer());
 
     engine::Director& director = engine::Director::instance();
-    DirectorReset resetAtExit;
     director.reset();
     engine::Services services;
     services.audio = &audio;
-    services.settings = &settings;
     services.java = &java;
     services.trace = traceSink;
     services.languageCode = options.lang ? *options.lang : desktopLanguage();
@@ -122,6 +117,13 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
     services.messageBoxSink = [&err](const std::string& title, const std::string& text) {
         err << "message box \"" << title << "\": " << text << "\n";
     };
+    // The log first: opening the store logs a corrupt file it moves aside.
+    director.setServices(services);
+    engine::FileSettings settings(options.settingsFile ? std::filesystem::path(*options.settingsFile)
+                                                       : engine::defaultSettingsPath("maternity"));
+    engine::render::SdlSceneRenderer renderer(window.renderer());
+    DirectorReset resetAtExit;
+    services.settings = &settings;
     director.setServices(services);
     director.setAssetRoot(options.assets);
 

@@ -1,7 +1,6 @@
 // Reading manifests: frame series, per-frame values, repeats, colours, and the mistakes that must
 // stop the build rather than draw the wrong pictures.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <sstream>
 
 #include "manifest.h"
+#include "temp_dir.h"
 
 namespace pictures {
 namespace {
@@ -82,8 +82,8 @@ TEST(ManifestRepeat, ReadsBodyOncePerValue) {
 }
 
 TEST(ManifestColours, ReferencesResolveAcrossFiles) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("manifest_colours_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    const TempDir temp;
+    const std::filesystem::path& dir = temp.path();
     std::ofstream(dir / "a.manifest") << "picture \"x_%d.png\" 4x4 face frames=1-2 skin=@skin|#102030\n";
     std::ofstream(dir / "b.manifest") << "colour skin #f5cdae80\n";
     const auto entries = read_manifest_files({(dir / "a.manifest").string(), (dir / "b.manifest").string()});
@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ManifestFiles, SameFileDrawnTwiceIsAnError) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("manifest_twice_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    const TempDir temp;
+    const std::filesystem::path& dir = temp.path();
     std::ofstream(dir / "a.manifest") << "picture \"menu.png\" 4x4 round_button\n";
     std::ofstream(dir / "b.manifest") << "picture \"m_%d.png\" 4x4 lid frames=1\npicture \"menu.png\" 4x4 round_button\n";
     EXPECT_THROW(read_manifest_files({(dir / "a.manifest").string(), (dir / "b.manifest").string()}), ManifestError);

@@ -2,12 +2,12 @@
 
 #include <stb/stb_image_write.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "temp_dir.h"
 
 namespace {
 
@@ -20,9 +20,7 @@ void writePicture(const std::filesystem::path& file, int w, int h, unsigned char
 
 const std::string& testPictures() {
     static const std::string dir = [] {
-        // Per process: ctest runs the tests of one binary side by side.
-        const auto path = std::filesystem::path(testing::TempDir()) / ("engine-pictures-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
+        const std::filesystem::path& path = processTempDir().path();
         for (int i = 1; i <= 4; ++i) writePicture(path / ("frame_" + std::to_string(i) + ".png"), 2, 2, 40 * i);
         writePicture(path / "original.png", 4, 3, 250);
         return path.string();

@@ -2,7 +2,6 @@
 
 // Runs the game in-process through the simulator and hands back its trace, for scenario tests.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "sim/options.h"
 #include "sim/script.h"
 #include "sim/simulator.h"
+#include "temp_dir.h"
 
 namespace simtest {
 
@@ -154,13 +154,13 @@ inline SimRun run(const std::string& script, const std::vector<std::string>& arg
     return r;
 }
 
-// A settings file of the running test's own, absent until a run writes it: ctest runs the
-// tests side by side.
+// A settings file of the running test's own, absent until a run writes it, in the process's
+// temporary directory.
 inline std::string freshSettingsFile(std::string_view suffix = "") {
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "_" + info->name() + std::string(suffix);
     std::replace(name.begin(), name.end(), '/', '_');
-    const std::string path = testing::TempDir() + name + "_" + std::to_string(getpid()) + "_settings.json";
+    const std::string path = (processTempDir() / (name + "_settings.json")).string();
     std::remove(path.c_str());
     return path;
 }

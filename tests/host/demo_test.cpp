@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "command_line.h"
 #include "game_entry.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 // The demo plays every built phase to its end and leaves a contact sheet that shows something.
 TEST(Demo, PlaysEveryBuiltPhaseAndLeavesAContactSheet) {
-    const fs::path out = fs::path(testing::TempDir()) / ("demo-" + std::to_string(getpid()));
-    fs::remove_all(out);
+    const TempDir temp;
+    const fs::path out = temp / "demo";
     std::ostringstream summary, err;
     ASSERT_EQ(host::runCommandLine({"demo", "--out", out.string()}, host::gameEntry(), summary, err), 0) << err.str() << summary.str();
     EXPECT_EQ(summary.str().find("NOT completed"), std::string::npos) << summary.str();
@@ -36,7 +36,6 @@ TEST(Demo, PlaysEveryBuiltPhaseAndLeavesAContactSheet) {
     colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
     EXPECT_GT(colours.size(), 200u);
     EXPECT_TRUE(fs::exists(out / "summary.txt"));
-    fs::remove_all(out);
 }
 
 }  // namespace

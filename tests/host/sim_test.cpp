@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "command_line.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -94,10 +94,9 @@ struct SimResult {
     }
 };
 
-// Files of their own per test and process: tests run side by side, also from two build trees.
+// Files of the running test's own, in the process's temporary directory.
 std::string tempFile(const std::string& suffix) {
-    return testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-           std::to_string(getpid()) + suffix;
+    return (processTempDir() / (testing::UnitTest::GetInstance()->current_test_info()->name() + suffix)).string();
 }
 
 // Runs `maternity sim ARGS SCRIPT`, the trace on standard output.
@@ -175,12 +174,34 @@ TEST(Simulator, BadLinesStopTheRunWithTheirLineNumber) {
         {"# comment\ntap 1\n", "line 2"},
         {"frames 1.5\n", "line 1"},
         {"wait 1\njava NoSuchNative\n", "line 2"},
+        // Numbers that stand for no time or no point, or more than the command can hold.
+        {"wait nan\n", "line 1: 'wait' expects 1 number\n"},
+        {"wait 1\nwait inf\n", "line 2: 'wait' expects 1 number\n"},
+        {"wait 1e300\n", "line 1: 'wait' expects 1 number\n"},
+        {"frames 1e300\n", "line 1: 'frames' expects 1 number\n"},
+        {"tap nan 5\n", "line 1: 'tap' expects 2 numbers\n"},
+        {"tap 1e39 5\n", "line 1: 'tap' expects 2 numbers\n"},
+        {"drag 1 1 2 2 -inf\n", "line 1: 'drag' expects 5 numbers\n"},
     };
     for (const auto& c : cases) {
         const SimResult r = runScript(c.script);
         EXPECT_EQ(r.status, 2) << c.script;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+// The store is opened with the trace already connected: a corrupt file moved aside says so.
+TEST(Simulator, ACorruptSettingsFileIsReportedInTheTrace) {
+    const std::string settings = tempFile("_settings.json");
+    std::ofstream(settings) << "{ not json";
+    const SimResult r = runScript("wait 0.1\n", {"--settings", settings});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto events = r.events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front()["ev"], "log");
+    EXPECT_EQ(events.front()["tag"], "Settings");
+    EXPECT_NE(events.front()["text"].get<std::string>().find("moved to " + settings + ".corrupt"), std::string::npos)
+        << events.front();
 }
 
 TEST(Simulator, SetWritesTypedSettingsBeforeTheLaunch) {

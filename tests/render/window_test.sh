@@ -40,6 +40,9 @@ xvfb_pid=$!
 wait_for . "$work/display" 10 || fail "Xvfb did not start"
 export DISPLAY=:$(head -n 1 "$work/display")
 
+# A corrupt settings file is moved aside, and the player is told on standard error.
+printf '{ not json' >"$work/settings.json"
+
 # A window of half the design's size, so that design points are converted, not copied.
 width=384 height=512
 SDL_AUDIODRIVER=dummy "$maternity" play --settings "$work/settings.json" --trace "$work/trace.jsonl" \
@@ -47,6 +50,8 @@ SDL_AUDIODRIVER=dummy "$maternity" play --settings "$work/settings.json" --trace
 play_pid=$!
 
 wait_for '"name":"HelloWorld"' "$work/trace.jsonl" 15 || fail "the title did not appear"
+grep -q "^Settings: .* is corrupt: .*; moved to $work/settings.json.corrupt" "$work/err.txt" ||
+    fail "the corrupt settings file was not reported"
 window=$(timeout 10 xdotool search --sync --name '^Maternity$' | head -n 1)
 [[ -n $window ]] || fail "no window"
 

@@ -89,6 +89,23 @@ void Canvas::line(double x0, double y0, double x1, double y1, Rgba c, double wid
     cairo_new_path(cr_);
 }
 
+// The text's ink at the current font size, centred on (cx, cy), grown by the outline: the
+// bounding box of its four corners in device space.
+Canvas::Box Canvas::text_box(const std::string& text, double cx, double cy, double outline_width) const {
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr_, text.c_str(), &ext);
+    const double hw = ext.width / 2 + outline_width, hh = ext.height / 2 + outline_width;
+    Box box{1e300, 1e300, -1e300, -1e300};
+    for (double dx : {-hw, hw}) {
+        for (double dy : {-hh, hh}) {
+            double x = cx + dx, y = cy + dy;
+            cairo_user_to_device(cr_, &x, &y);
+            box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
+        }
+    }
+    return box;
+}
+
 void Canvas::label(const std::string& text, double cx, double cy, double size, double max_width, Rgba colour,
                    Rgba outline, double outline_width) {
     if (text.empty()) return;
@@ -101,8 +118,25 @@ void Canvas::label(const std::string& text, double cx, double cy, double size, d
     if (ext.width > max_width && ext.width > 0) {
         size *= max_width / ext.width;
         cairo_set_font_size(cr_, size);
-        cairo_text_extents(cr_, text.c_str(), &ext);
     }
+    double centre_x = cx, centre_y = cy;
+    cairo_user_to_device(cr_, &centre_x, &centre_y);
+    if (centre_x <= 0 || centre_x >= width_ || centre_y <= 0 || centre_y >= height_) {
+        cairo_restore(cr_);
+        throw std::runtime_error("the label \"" + text + "\" is centred outside its picture");
+    }
+    // Shrunk about its centre until the whole label, outline and all, is inside the picture;
+    // the outline keeps its width, so a few rounds close in on the fit.
+    for (int round = 0; round < 8; ++round) {
+        const Box box = text_box(text, cx, cy, outline_width);
+        const double room = std::min({centre_x / (centre_x - box.x0), (width_ - centre_x) / (box.x1 - centre_x),
+                                      centre_y / (centre_y - box.y0), (height_ - centre_y) / (box.y1 - centre_y)});
+        if (room >= 1) break;
+        size *= room * 0.98;
+        cairo_set_font_size(cr_, size);
+    }
+    label_boxes_.push_back(text_box(text, cx, cy, outline_width));
+    cairo_text_extents(cr_, text.c_str(), &ext);
     cairo_move_to(cr_, cx - ext.x_bearing - ext.width / 2, cy - ext.y_bearing - ext.height / 2);
     cairo_text_path(cr_, text.c_str());
     if (outline_width > 0) {

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 #include "manifest.h"
 
@@ -41,17 +42,27 @@ public:
 
     void line(double x0, double y0, double x1, double y1, Rgba colour, double width);
 
-    // Centred text, shrunk to fit max_width; an outline of `outline_width` pixels keeps it
-    // readable on any background.
+    // Centred text, shrunk to fit max_width and to lie whole inside the picture (whatever
+    // transformation is in force); an outline of `outline_width` pixels keeps it readable on any
+    // background. A centre outside the picture is an error.
     void label(const std::string& text, double cx, double cy, double size, double max_width, Rgba colour,
                Rgba outline = {1, 1, 1, 1}, double outline_width = 0);
 
+    // Where the labels drawn so far lie, outline included, in the picture's pixels.
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    const std::vector<Box>& label_boxes() const { return label_boxes_; }
+
 private:
+    Box text_box(const std::string& text, double cx, double cy, double outline_width) const;
+
     int width_;
     int height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
     cairo_font_face_t* font_;
+    std::vector<Box> label_boxes_;
 };
 
 Rgba mix(Rgba a, Rgba b, double t);

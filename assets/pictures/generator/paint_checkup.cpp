@@ -41,7 +41,7 @@ void paint_stethoscope_icon(Canvas& c, const PictureEntry& s) {
 }
 
 // The chest piece is at the left end (its centre 46 pixels from the edge); the tube runs right
-// to the ear pieces.
+// to the ear pieces. At work the right part is off the screen, so the label keeps to the left.
 void paint_stethoscope(Canvas& c, const PictureEntry& s) {
     const Rgba tube = s.colour("fill", kTubing);
     const double w = c.w(), h = c.h();
@@ -54,7 +54,7 @@ void paint_stethoscope(Canvas& c, const PictureEntry& s) {
         c.fill_stroke({0.2, 0.2, 0.22, 1}, kBlack, 2);
     }
     chest_piece(c, chest_x, chest_y, 34);
-    tool_label(c, s, w * 0.42, h * 0.2, 34, w * 0.4);
+    tool_label(c, s, w * 0.3, h * 0.2, 34, w * 0.4);
 }
 
 // A syringe from its needle tip (tx, ty) to its thumb rest (ex, ey); fill 0..1 of the barrel

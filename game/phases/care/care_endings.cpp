@@ -85,6 +85,9 @@ void maternityphase4::stoptubetool() {
     icon(Tool::Tube)->setVisible(true);
     icon(Tool::Tube)->setScale(ds.uniform());
     iconRefresh({Tool::Dropper, Tool::Tissue, Tool::Tube, Tool::Thermometer, Tool::IceBag});
+    // After the celebration, as every other ending: a completion before it would lose the
+    // smile and the breath to the celebration's faces.
+    if (cream_task) all_con();
 }
 
 void maternityphase4::stopheadcontroller1() {

@@ -169,11 +169,11 @@ void maternityphase4::beginTube() {
         scheduleOnce<&maternityphase4::stoptubetool>(2.0);
         spot_done[k] = true;
     }
-    // Passes once: at the fourth tap; the tube is used up when that tap's ending has run.
+    // Passes once: at the fourth tap; the tube is used up when that tap's ending has run, and
+    // that ending asks whether the phase is complete.
     if (std::all_of(spot_done.begin(), spot_done.end(), [](bool done) { return done; })) {
         cream_task = true;
         progress.step();
-        runAction(engine::sequence(engine::delayTime(2.0), engine::callFunc([this] { all_con(); })));
         atScaleZero({inUse(Tool::Tissue), inUse(Tool::Dropper), thermometerOnHead, iceBagOnHead});
     }
 }

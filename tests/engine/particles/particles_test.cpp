@@ -163,6 +163,8 @@ struct TextureCase {
     int width; // 0: no texture, and a log line
 };
 
+void PrintTo(const TextureCase& c, std::ostream* out) { *out << c.name; }
+
 class EmbeddedTexture : public Particles, public ::testing::WithParamInterface<TextureCase> {};
 
 TEST_P(EmbeddedTexture, StandsInForAMissingPicture) {
@@ -265,6 +267,10 @@ struct RateCase {
     std::size_t count;
 };
 
+void PrintTo(const RateCase& c, std::ostream* out) {
+    *out << c.maxParticles << " particles of life " << c.life << " s, " << c.frames << " frames";
+}
+
 class EmissionRate : public Particles, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(EmissionRate, IsMaxParticlesOverLife) {
@@ -290,6 +296,8 @@ struct MotionCase {
     engine::Vec2 position;
     float tolerance;
 };
+
+void PrintTo(const MotionCase& c, std::ostream* out) { *out << c.name; }
 
 class Motion : public Particles, public ::testing::WithParamInterface<MotionCase> {};
 

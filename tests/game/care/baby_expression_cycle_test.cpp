@@ -13,6 +13,8 @@ struct CycleCase {
     double breathingAfter;
 };
 
+void PrintTo(const CycleCase& c, std::ostream* out) { *out << "draw " << c.n << ": " << c.expression; }
+
 class ExpressionCycleTest : public BabyFixture, public ::testing::WithParamInterface<CycleCase> {
 protected:
     // A seed whose first draw is n modulo 10.

@@ -60,6 +60,8 @@ struct BlinkCase {
     bool blinks;
 };
 
+void PrintTo(const BlinkCase& c, std::ostream* out) { *out << "mother " << c.lady << (c.blinks ? ", blinks" : ""); }
+
 class FirstBlinkTest : public BabyFixture, public ::testing::WithParamInterface<BlinkCase> {};
 
 TEST_P(FirstBlinkTest, BabiesOneToThreeBlinkAtTheBuildAndFourDoesNot) {

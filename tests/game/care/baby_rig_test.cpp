@@ -14,6 +14,8 @@ struct MotherCase {
     const char* hair;
 };
 
+void PrintTo(const MotherCase& c, std::ostream* out) { *out << "mother " << c.lady; }
+
 class BabyPartsTest : public BabyFixture, public ::testing::WithParamInterface<MotherCase> {};
 
 TEST_P(BabyPartsTest, EachMotherHasHerBabysEyeballsAndHairOverTheOtherParts) {

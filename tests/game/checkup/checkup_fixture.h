@@ -3,7 +3,6 @@
 // Runs one check-up scene (or a zoom view) in-process on the simulated frame clock, with
 // the recording backends, so that a test can reach into the scene between frames.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,10 +22,11 @@
 #include "game/shared/game_state.h"
 #include "sim/json_lines_trace.h"
 #include "sim_input.h"
+#include "temp_dir.h"
 
 class CheckupFixture : public ::testing::Test {
   protected:
-    CheckupFixture() : settingsFile_(testing::TempDir() + uniqueName() + "_" + std::to_string(getpid()) + "_settings.json") {
+    CheckupFixture() : settingsFile_((processTempDir() / (uniqueName() + "_settings.json")).string()) {
         std::remove(settingsFile_.c_str());
     }
 

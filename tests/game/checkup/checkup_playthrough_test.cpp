@@ -36,6 +36,8 @@ struct Mother {
     double rubbedAtY;
 };
 
+void PrintTo(const Mother& m, std::ostream* out) { *out << m.name; }
+
 class CheckupPlaythrough : public testing::TestWithParam<Mother> {};
 
 TEST_P(CheckupPlaythrough, AllFiveTreatmentsFillTheBarAndUnlockTheExamination) {

@@ -16,6 +16,8 @@ struct IdleCase {
     std::size_t prompts; // of each idle prompt
 };
 
+void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.name; }
+
 class CheckupIdlePrompts : public testing::TestWithParam<IdleCase> {};
 
 TEST_P(CheckupIdlePrompts, PlayAtSeventySeventyFiveAndEightySecondsOnlyWithoutATouchEnd) {

@@ -83,6 +83,8 @@ struct MotherRow {
     int eyebrowZ;
 };
 
+void PrintTo(const MotherRow& row, std::ostream* out) { *out << "mother " << row.mother; }
+
 class DeliveryMother : public testing::TestWithParam<MotherRow> {};
 
 TEST_P(DeliveryMother, LiesInTheBedWithHerOwnPartsAndBlinksSlowly) {

@@ -44,6 +44,8 @@ struct LaterTool {
     const char* slot;
 };
 
+void PrintTo(const LaterTool& t, std::ostream* out) { *out << t.name; }
+
 class DeliveryOrder : public testing::TestWithParam<LaterTool> {};
 
 TEST_P(DeliveryOrder, ALaterToolCannotBePickedUpFirst) {
@@ -130,6 +132,8 @@ struct PromptCase {
     const char* prompt;
     std::size_t plays;
 };
+
+void PrintTo(const PromptCase& c, std::ostream* out) { *out << c.name; }
 
 class DeliveryPrompt : public testing::TestWithParam<PromptCase> {};
 

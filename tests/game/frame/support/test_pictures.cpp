@@ -1,6 +1,5 @@
 #include "test_pictures.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -12,11 +11,6 @@ namespace test {
 TestPictures& TestPictures::instance() {
     static TestPictures pictures;
     return pictures;
-}
-
-TestPictures::TestPictures() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "maternity-pictures-XXXXXX").string();
-    if (mkdtemp(pattern.data())) folder_ = pattern;
 }
 
 void TestPictures::add(const std::string& file, int width, int height) {

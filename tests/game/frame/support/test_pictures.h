@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "temp_dir.h"
+
 namespace test {
 
 // A folder of plain pictures for the tests, made on demand: the engine reads a picture's
@@ -14,8 +16,9 @@ public:
     void add(const std::string& file, int width, int height);
 
 private:
-    TestPictures();
-    std::string folder_;
+    TestPictures() = default;
+    TempDir dir_;
+    std::string folder_ = dir_.path().string();
 };
 
 }  // namespace test
