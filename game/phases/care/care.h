@@ -79,7 +79,7 @@ public:
     engine::Sprite* dropperHolder = nullptr;
     engine::Sprite* thermometerOnHead = nullptr;
     engine::Sprite* iceBagOnHead = nullptr;
-    std::array<HintHand, 4> hands;  // left eye, right eye, nose, head
+    HintHand leftEyeHand, rightEyeHand, noseHand, headHand;
     std::array<engine::Sprite*, 4> rings = {};
 
 private:
@@ -128,6 +128,7 @@ private:
     void atScaleZero(std::initializer_list<engine::Sprite*> sprites);
     void hideAllPointers();
     void hideRings();
+    void hideHintHands();
     // Taking a tool dims every other icon to the code its row gives.
     void dimOthers(care::Tool taken);
     void celebrate();

@@ -68,9 +68,9 @@ void maternityphase4::addPanel() {
 }
 
 void maternityphase4::addHintPointers() {
-    hands[0] = HintHand::looping(*this, kEyeHands[0].first, kEyeHands[0].second, 50);
-    hands[1] = HintHand::looping(*this, kEyeHands[1].first, kEyeHands[1].second, 50);
-    hands[2] = HintHand::looping(*this, kNoseHand.first, kNoseHand.second, 50);
+    leftEyeHand = HintHand::looping(*this, kEyeHands[0].first, kEyeHands[0].second, 50);
+    rightEyeHand = HintHand::looping(*this, kEyeHands[1].first, kEyeHands[1].second, 50);
+    noseHand = HintHand::looping(*this, kNoseHand.first, kNoseHand.second, 50);
     const float u = ds.uniform();
     for (std::size_t k = 0; k < rings.size(); ++k) {
         auto ring = engine::Sprite::create(kRingFile);
@@ -81,7 +81,7 @@ void maternityphase4::addHintPointers() {
         rings[k]->runAction(engine::repeatForever(
             engine::sequence(engine::scaleTo(0.1, 0.3f * u), engine::scaleTo(0.5, 0.2f * u))));
     }
-    hands[3] = HintHand::looping(*this, kHeadHand.first, kHeadHand.second, 50);
+    headHand = HintHand::looping(*this, kHeadHand.first, kHeadHand.second, 50);
 }
 
 // Scale 0 keeps a sprite present but undrawn, and its box empty, until a handler sizes it.

@@ -57,11 +57,11 @@ void maternityphase4::beginDropper() {
         baby->leftSoreEye.sprite->setOpacity(255);
         baby->rightSoreEye.sprite->setOpacity(255);
         dropperHolder->setVisible(true);
-        if (eye_stage == 0) hands[0].show();
-        if (eye_stage == 1) hands[1].show();
-        hands[2].hide();
+        if (eye_stage == 0) leftEyeHand.show();
+        if (eye_stage == 1) rightEyeHand.show();
+        noseHand.hide();
         hideRings();
-        hands[3].hide();
+        headHand.hide();
         icon(Tool::Dropper)->setScale(0);
         atUniformScale({icon(Tool::Tissue), icon(Tool::Tube), icon(Tool::Thermometer), icon(Tool::IceBag), dropper,
                         dropperHolder});
@@ -110,11 +110,11 @@ void maternityphase4::beginTissue() {
     if (touches(*icon(Tool::Tissue), touch_point)) {
         playEffect(kSelectSound);
         prompt(Tool::Tissue);
-        hands[0].hide();
-        hands[1].hide();
-        hands[2].show();
+        leftEyeHand.hide();
+        rightEyeHand.hide();
+        noseHand.show();
         hideRings();
-        hands[3].hide();
+        headHand.hide();
         if (tissue_done) {
             baby->firstMucus.sprite->setVisible(false);
             baby->secondMucus.sprite->setVisible(false);
@@ -137,7 +137,7 @@ void maternityphase4::beginTube() {
     engine::Sprite* tube = inUse(Tool::Tube);
     if (touches(*icon(Tool::Tube), touch_point)) {
         playEffect(kSelectSound);
-        for (HintHand& hand : hands) hand.hide();
+        hideHintHands();
         if (cream_stage == 0) {
             rings[0]->setVisible(true);
             prompt(Tool::Tube);
@@ -187,11 +187,11 @@ void maternityphase4::beginThermometer() {
         thermometer->setPosition(touch_point + ds.point(offset.x, offset.y));
         playEffect(kSelectSound);
         prompt(Tool::Thermometer);
-        hands[0].hide();
-        hands[1].hide();
-        hands[2].hide();
+        leftEyeHand.hide();
+        rightEyeHand.hide();
+        noseHand.hide();
         hideRings();
-        hands[3].show();
+        headHand.show();
         atUniformScale({icon(Tool::Dropper), icon(Tool::Tissue), icon(Tool::Tube), icon(Tool::IceBag)});
         icon(Tool::Thermometer)->setScale(0);
         atScaleZero({inUse(Tool::Dropper), dropperHolder, inUse(Tool::Tissue), inUse(Tool::Tube)});
@@ -212,11 +212,11 @@ void maternityphase4::beginIceBag() {
         engine::log(kLogTag, "5");
         playEffect(kSelectSound);
         prompt(Tool::IceBag);
-        hands[0].hide();
-        hands[1].hide();
-        hands[2].hide();
+        leftEyeHand.hide();
+        rightEyeHand.hide();
+        noseHand.hide();
         hideRings();
-        hands[3].show();
+        headHand.show();
         atUniformScale({icon(Tool::Dropper), icon(Tool::Tissue), icon(Tool::Tube), icon(Tool::Thermometer)});
         icon(Tool::IceBag)->setScale(0);
         atScaleZero({inUse(Tool::Dropper), dropperHolder, inUse(Tool::Tissue), inUse(Tool::Tube)});

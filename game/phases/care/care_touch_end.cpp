@@ -23,8 +23,12 @@ void maternityphase4::touchesEnded(const engine::TouchSet& touches) {
     endIceBag();
 }
 
+void maternityphase4::hideHintHands() {
+    for (HintHand* hand : {&leftEyeHand, &rightEyeHand, &noseHand, &headHand}) hand->hide();
+}
+
 void maternityphase4::hideAllPointers() {
-    for (HintHand& hand : hands) hand.hide();
+    hideHintHands();
     hideRings();
 }
 

@@ -49,8 +49,8 @@ void maternityphase4::moveDropper() {
     for (int eye = 0; eye < 2; ++eye) {
         if (eye_stage != eye || !meets(*dropper, square(kEyes[eye].target))) continue;
         eyeTargets[std::size_t(eye)]->setScale(ds.sx, ds.sy);
-        if (eye == 1) hands[1].hide();
-        hands[0].hide();
+        if (eye == 1) rightEyeHand.hide();
+        leftEyeHand.hide();
         const engine::Vec2 at = kEyes[eye].dropperAt;
         dropper->setPosition(ds.point(at.x, at.y));
         dropper_locked = true;
@@ -67,7 +67,7 @@ void maternityphase4::moveTissue() {
     tissue->setPosition(touch_point + ds.point(offset.x, offset.y));
     if (!meets(*tissue, square(kNoseTarget))) return;
     tissue_done = true;
-    hands[2].hide();
+    noseHand.hide();
     baby->firstMucus.sprite->setOpacity(kDimmed);
     baby->secondMucus.sprite->setOpacity(kDimmed);
     icon(Tool::Tissue)->setOpacity(kDimmed);
@@ -110,7 +110,7 @@ void maternityphase4::moveThermometer() {
     playEffect(kThermometerSound);
     unschedule<&maternityphase4::tool4_sound_sch>();
     schedule<&maternityphase4::temp_s1>(0.5);
-    hands[3].hide();
+    headHand.hide();
     thermometerOnHead->setVisible(true);
     thermometerOnHead->setScale(ds.uniform());
     thermometer->setScale(0);
@@ -127,7 +127,7 @@ void maternityphase4::moveIceBag() {
     unschedule<&maternityphase4::tool5_sound_sch>();
     setTouchEnabled(false);
     icon(Tool::IceBag)->setVisible(false);
-    hands[3].hide();
+    headHand.hide();
     iceBag->setScale(0);
     iceBagOnHead->setScale(ds.uniform());
     scheduleOnce<&maternityphase4::stopheadcontroller2>(2.0);
