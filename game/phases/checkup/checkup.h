@@ -124,10 +124,9 @@ class level_1 : public engine::Layer {
     engine::ParticleSystem* sparkle = nullptr;
 
     // Per tool: picked up at least once, sitting at its working position, arrived at its
-    // target during a drag.
-    bool stethoHeld = false, injHeld = false, tubeHeld = false, scannerHeld = false, monitorHeld = false;
-    bool stethoLocked = false, injLocked = false, tubeLocked = false, scannerLocked = false, monitorLocked = false;
-    bool stethoArrived = false, injArrived = false, injArrived2 = false, tubeArrived = false, monitorArrived = false;
+    // target during a drag (the scanner hands over at its arrival and keeps no such flag).
+    std::array<bool, kToolCount> toolHeld{}, toolLocked{}, toolArrived{};
+    bool injArrived2 = false;
     bool stethoInHand = false, injInHand = false;
     bool stethoFresh = false;
     bool gelPlaced = false;
@@ -135,8 +134,8 @@ class level_1 : public engine::Layer {
 
     PromptLatch stethoPrompt, tubePrompt, scannerPrompt, monitorPrompt;
 
-    // The tasks completed in this scene instance.
-    bool stethoDone = false, injectionDone = false, gelDone = false, scanDone = false, monitorDone = false;
+    // The tasks completed in this scene instance, by tool.
+    std::array<bool, kToolCount> taskDone{};
     int endOfPhaseCounter = 0;
     bool endOfPhaseOnce = false;
     int fullCounter = 0;

@@ -54,7 +54,8 @@ void level_1::all() {
 // Only reached when every tool has been used again in one visit; the bar at 100 % is the
 // usual end of the phase.
 void level_1::checkEndOfPhase() {
-    if (!(stethoDone && injectionDone && gelDone && scanDone && monitorDone)) return;
+    if (!(taskDone[Stethoscope] && taskDone[Injection] && taskDone[Tube] && taskDone[Scanner] && taskDone[Monitor]))
+        return;
     if (endOfPhaseCounter == 1) {
         if (endOfPhaseOnce) {
             settings.scheduleSettingAction(kBarOpensAtFullTouchEnd);

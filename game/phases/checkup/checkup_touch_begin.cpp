@@ -54,8 +54,8 @@ void level_1::pickUpStethoscope() {
     putHome(Monitor);
     unschedule<&level_1::cardio_hint>();
     monitorHand.hide();
-    stethoHeld = true;
-    stethoLocked = false;
+    toolHeld[Stethoscope] = true;
+    toolLocked[Stethoscope] = false;
     stethoInHand = true;
     injInHand = false;
 }
@@ -63,7 +63,7 @@ void level_1::pickUpStethoscope() {
 void level_1::pickUpInjection() {
     if (gameState.checkup.for_inj == InjectionState::SampleTaken) {
         injection.icon->setOpacity(done);
-        injectionDone = true;
+        taskDone[Injection] = true;
         return;
     }
     if (gameState.checkup.for_inj != InjectionState::Usable || !touches(*injection.icon, location) ||
@@ -77,11 +77,11 @@ void level_1::pickUpInjection() {
     injection.icon->setVisible(false);
     injection.inUse->setVisible(true);
     inj_sch();
-    injHeld = true;
-    injLocked = false;
+    toolHeld[Injection] = true;
+    toolLocked[Injection] = false;
     stethoInHand = false;
     injInHand = true;
-    if (injArrived && injArrived2 && covers(Injection, kCheckupTools[Injection].arrivalTarget)) {
+    if (toolArrived[Injection] && injArrived2 && covers(Injection, kCheckupTools[Injection].arrivalTarget)) {
         unscheduleAllSelectors();
         injHand.hide();
         stethoHand.hide();
@@ -106,8 +106,8 @@ void level_1::pickUpTube() {
     monitor.icon->setPosition(monitor.home);
     gelFirstHand.hide();
     unschedule<&level_1::hint2_sch>();
-    tubeHeld = true;
-    tubeLocked = false;
+    toolHeld[Tube] = true;
+    toolLocked[Tube] = false;
     stethoInHand = false;
     injInHand = false;
 }
@@ -138,7 +138,7 @@ void level_1::rubGel() {
         sparkleLater();
         scanner.icon->setOpacity(held);
         gameState.checkup.for_sono = true;
-        gelDone = true;
+        taskDone[Tube] = true;
     }
     if (gameState.lady == 4 && rubPermission2) {
         gelBlob->setPosition(ds.point(373, 430));
@@ -173,13 +173,13 @@ void level_1::pickUpScanner() {
     scanner.inUse->setVisible(true);
     sono_hint_sch();
     scanner.setCode(held);
-    scannerHeld = true;
-    scannerLocked = false;
+    toolHeld[Scanner] = true;
+    toolLocked[Scanner] = false;
     if (covers(Scanner, kCheckupTools[Scanner].arrivalTarget)) {
         scheduleOnce<&level_1::tool_completion_p>(kSparkleOnScannerTarget);
         scheduleOnce<&level_1::zoom>(kZoomOnScannerTarget);
-        scannerLocked = true;
-        scanDone = true;
+        toolLocked[Scanner] = true;
+        taskDone[Scanner] = true;
     }
     monitorHand.hide();
 }
@@ -192,8 +192,8 @@ void level_1::pickUpMonitor() {
     monitor.pickUp(dragPoint(Monitor), monitor.inUse->zOrder());
     monitor.setCode(held);
     cardio_hint_sch();
-    monitorHeld = true;
-    monitorLocked = false;
+    toolHeld[Monitor] = true;
+    toolLocked[Monitor] = false;
 }
 
 } // namespace game

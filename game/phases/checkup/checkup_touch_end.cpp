@@ -29,7 +29,7 @@ void level_1::touchesEnded(const engine::TouchSet& touches) {
     if (!gameState.checkup.for_sono) releaseTube();
     releaseScanner();
     releaseMonitor();
-    if (!tubeArrived) {
+    if (!toolArrived[Tube]) {
         hideGel();
         gelPlaced = false;
     }
@@ -37,7 +37,7 @@ void level_1::touchesEnded(const engine::TouchSet& touches) {
 }
 
 void level_1::releaseStethoscope() {
-    if (covers(Stethoscope, kCheckupTools[Stethoscope].releaseTarget) && stethoArrived) {
+    if (covers(Stethoscope, kCheckupTools[Stethoscope].releaseTarget) && toolArrived[Stethoscope]) {
         stetho_heart_sch();
         stethoscope.icon->setOpacity(available);
         scheduleOnce<&level_1::tool1_complete>(kStethoCompleteDelay);
@@ -45,22 +45,22 @@ void level_1::releaseStethoscope() {
         stethoFresh = false;
         reorderChild(stethoscope.inUse, stethoscope.idleZ);
         unschedule<&level_1::tool1_sound_sch>();
-    } else if (!stethoLocked) {
+    } else if (!toolLocked[Stethoscope]) {
         stethoscope.sendHome();
     }
 }
 
 void level_1::releaseInjection() {
-    if (covers(Injection, kCheckupTools[Injection].releaseTarget) && injArrived && injArrived2) {
+    if (covers(Injection, kCheckupTools[Injection].releaseTarget) && toolArrived[Injection] && injArrived2) {
         inj_blood_sch();
         injection.icon->setOpacity(available);
-    } else if (!injLocked) {
+    } else if (!toolLocked[Injection]) {
         showIconOnly(injection);
     }
 }
 
 void level_1::releaseTube() {
-    if (covers(Tube, kCheckupTools[Tube].releaseTarget) && tubeArrived) {
+    if (covers(Tube, kCheckupTools[Tube].releaseTarget) && toolArrived[Tube]) {
         cream_spread_sch();
         tube.icon->setVisible(true);
         tube.inUse->setVisible(false);
@@ -72,7 +72,7 @@ void level_1::releaseTube() {
         gelRubHand->setVisible(true);
         scanner.icon->setOpacity(done);
         monitor.icon->setPosition(monitor.home);
-    } else if (!tubeLocked) {
+    } else if (!toolLocked[Tube]) {
         putHome(Tube);
         showIconOnly(tube);
     }
@@ -81,19 +81,19 @@ void level_1::releaseTube() {
 // The scanner's treatment already started on arrival; whatever happened, it goes home.
 void level_1::releaseScanner() {
     showIconOnly(scanner);
-    if (!covers(Scanner, kScannerLowerTarget)) scannerLocked = false;
+    if (!covers(Scanner, kScannerLowerTarget)) toolLocked[Scanner] = false;
 }
 
 void level_1::releaseMonitor() {
     const bool onTarget = covers(Monitor, kCheckupTools[Monitor].releaseTarget);
     if (onTarget) {
         monitor.icon->setVisible(false);
-        if (monitorArrived) {
+        if (toolArrived[Monitor]) {
             cardio_gram_sch();
             monitor.icon->setOpacity(available);
         }
     }
-    if (!(onTarget && monitorArrived) && !monitorLocked) showIconOnly(monitor);
+    if (!(onTarget && toolArrived[Monitor]) && !toolLocked[Monitor]) showIconOnly(monitor);
 }
 
 void level_1::rewriteToolCodes() {

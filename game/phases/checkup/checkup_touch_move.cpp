@@ -48,7 +48,7 @@ void level_1::dragStethoscope() {
         if (!stethoFresh) putHome(Stethoscope);
         return;
     }
-    if (!stethoHeld || stethoLocked || !stethoInHand) return;
+    if (!toolHeld[Stethoscope] || toolLocked[Stethoscope] || !stethoInHand) return;
     stethoscope.follow(dragPoint(Stethoscope));
     putHome(Injection);
     putHome(Tube);
@@ -66,13 +66,13 @@ void level_1::dragStethoscope() {
         stethoHand.hide();
         unschedule<&level_1::tool1_sound_sch>();
         stethoscope.lockAt(working(Stethoscope));
-        stethoArrived = true;
-        stethoLocked = true;
+        toolArrived[Stethoscope] = true;
+        toolLocked[Stethoscope] = true;
     }
 }
 
 void level_1::dragInjection() {
-    if (!injection.hasCode(held) || !injHeld || injLocked || !injInHand) return;
+    if (!injection.hasCode(held) || !toolHeld[Injection] || toolLocked[Injection] || !injInHand) return;
     injection.icon->setVisible(false);
     reorderChild(injection.inUse, kDragZ);
     injection.follow(dragPoint(Injection));
@@ -81,9 +81,9 @@ void level_1::dragInjection() {
         injHand.hide();
         injection.lockAt(working(Injection));
         audio().playEffect("aahh its pain full.mp3");
-        injArrived = true;
+        toolArrived[Injection] = true;
         injArrived2 = true;
-        injLocked = true;
+        toolLocked[Injection] = true;
     }
 }
 
@@ -92,7 +92,7 @@ void level_1::dragTube() {
     scanner.icon->setOpacity(done);
     gelFirstHand.hide();
     unschedule<&level_1::hint2_sch>();
-    if (tubeHeld && !tubeLocked) {
+    if (toolHeld[Tube] && !toolLocked[Tube]) {
         tube.follow(dragPoint(Tube));
         reorderChild(tube.inUse, kDragZ);
         monitor.icon->setPosition(monitor.home);
@@ -100,12 +100,12 @@ void level_1::dragTube() {
             unscheduleAllSelectors();
             gelHand.hide();
             tube.lockAt(working(Tube));
-            tubeArrived = true;
+            toolArrived[Tube] = true;
             audio().playEffect("8 cream.mp3");
             gelStill->setVisible(true);
             gelStill->setScale(ds.uniform());
             gelBlob->setVisible(false);
-            tubeLocked = true;
+            toolLocked[Tube] = true;
             injInHand = false;
         }
     }
@@ -113,7 +113,7 @@ void level_1::dragTube() {
 }
 
 void level_1::dragScanner() {
-    if (!scanner.inUseHasCode(held) || !scannerHeld || scannerLocked) return;
+    if (!scanner.inUseHasCode(held) || !toolHeld[Scanner] || toolLocked[Scanner]) return;
     scanner.icon->setVisible(false);
     reorderChild(scanner.inUse, kDragZ);
     scanner.follow(dragPoint(Scanner));
@@ -126,14 +126,14 @@ void level_1::dragScanner() {
         sonoHand.hide();
         scheduleOnce<&level_1::tool_completion_p>(kScannerSparkleDelay);
         scheduleOnce<&level_1::zoom>(kScannerZoomDelay);
-        scanDone = true;
+        taskDone[Scanner] = true;
         tube.icon->setOpacity(done);
-        scannerLocked = true;
+        toolLocked[Scanner] = true;
     }
 }
 
 void level_1::dragMonitor() {
-    if (!monitor.inUseHasCode(held) || !monitorHeld || monitorLocked) return;
+    if (!monitor.inUseHasCode(held) || !toolHeld[Monitor] || toolLocked[Monitor]) return;
     monitor.icon->setVisible(false);
     monitor.inUse->setVisible(true);
     if (location.y > kProbeLineY) monitor.inUse->setPosition(location.x + kProbeFollowRight, kProbeLineY);
@@ -143,8 +143,8 @@ void level_1::dragMonitor() {
         unscheduleAllSelectors();
         monitorHand.hide();
         monitor.lockAt(working(Monitor));
-        monitorArrived = true;
-        monitorLocked = true;
+        toolArrived[Monitor] = true;
+        toolLocked[Monitor] = true;
     }
 }
 

@@ -68,7 +68,7 @@ void level_1::stetho_heart() {
     unschedule<&level_1::stetho_hint>();
     gameState.checkup.first = true;
     all();
-    stethoDone = true;
+    taskDone[Stethoscope] = true;
 }
 
 void level_1::tool1_complete() {
@@ -144,7 +144,7 @@ void level_1::cardio_gram() {
     unschedule<&level_1::cardio_hint>();
     gameState.checkup.fifth = true;
     all();
-    monitorDone = true;
+    taskDone[Monitor] = true;
 }
 
 void level_1::update(float) {

@@ -41,7 +41,7 @@ TEST_F(CheckupTools, StethoscopeKeptBelowTheBellyTopAndPinnedAtTheFarLeft) {
         frames(1);
         expectAt(scene->stethoscope.inUse, c.expected.x, c.expected.y);
     }
-    EXPECT_FALSE(scene->stethoLocked);
+    EXPECT_FALSE(scene->toolLocked[game::Stethoscope]);
 }
 
 TEST_F(CheckupTools, MonitorProbeFollowsOnlyAboveTheLineOrLeftOfTheColumn) {
@@ -63,7 +63,7 @@ TEST_F(CheckupTools, MonitorProbeFollowsOnlyAboveTheLineOrLeftOfTheColumn) {
     move(500, 350);
     frames(1);
     expectAt(scene->monitor.inUse, 585, 300);
-    EXPECT_TRUE(scene->monitorLocked);
+    EXPECT_TRUE(scene->toolLocked[game::Monitor]);
 }
 
 struct ShortRelease {
