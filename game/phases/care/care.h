@@ -44,16 +44,6 @@ public:
     // --- scheduled members ------------------------------------------------------------
     void title_s();
     void titleSound2();
-    void tool1_sound_sch();
-    void tool2_sound_sch();
-    void tool3_sound_sch();
-    void tool4_sound_sch();
-    void tool5_sound_sch();
-    void for_sound_t1();
-    void for_sound_t2();
-    void for_sound_t3();
-    void for_sound();
-    void for_sound_t5();
     void tool2_sound_sch1();
     void temp_s1();
     void temp_s2();

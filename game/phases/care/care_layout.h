@@ -5,6 +5,7 @@
 
 #include "engine/geometry.h"
 #include "game/characters/baby_character.h"
+#include "game/phases/frame/prompt_latch.h"
 
 // Where the new-born care puts its pictures and what its tools aim at, in design-space points.
 namespace game::care {
@@ -71,6 +72,12 @@ inline constexpr ToolRow kTools[kToolCount] = {
 };
 inline const ToolRow& rowOf(Tool t) { return kTools[indexOf(t)]; }
 inline constexpr double kPromptRearm = 2.5;
+// The scheduler keys of each tool's prompt and re-arm, by tool.
+inline constexpr PromptKeys kPromptKeys[kToolCount] = {{"tool1_sound_sch", "for_sound_t1"},
+                                                       {"tool2_sound_sch", "for_sound_t2"},
+                                                       {"tool3_sound_sch", "for_sound_t3"},
+                                                       {"tool4_sound_sch", "for_sound"},
+                                                       {"tool5_sound_sch", "for_sound_t5"}};
 
 // The eyes, left then right, by eye-drop stage.
 struct EyeRow {

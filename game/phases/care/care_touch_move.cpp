@@ -108,7 +108,7 @@ void maternityphase4::moveThermometer() {
     thermometer->setPosition(touch_point + ds.point(offset.x, offset.y));
     if (!meets(*thermometer, square(kHeadTarget))) return;
     playEffect(kThermometerSound);
-    unschedule<&maternityphase4::tool4_sound_sch>();
+    unschedule(kPromptKeys[indexOf(Tool::Thermometer)].prompt);
     schedule<&maternityphase4::temp_s1>(0.5);
     headHand.hide();
     thermometerOnHead->setVisible(true);
@@ -124,7 +124,7 @@ void maternityphase4::moveIceBag() {
     iceBag->setPosition(touch_point + ds.point(offset.x, offset.y));
     if (!meets(*iceBag, square(kHeadTarget))) return;
     schedule<&maternityphase4::temp_s2>(0.5);
-    unschedule<&maternityphase4::tool5_sound_sch>();
+    unschedule(kPromptKeys[indexOf(Tool::IceBag)].prompt);
     setTouchEnabled(false);
     icon(Tool::IceBag)->setVisible(false);
     headHand.hide();

@@ -70,17 +70,9 @@ class level_1 : public engine::Layer {
     void cardio_hint();
     void hint2_sch();
 
-    // Voice prompts and the re-arming of their latches.
+    // Voice prompts; the tools' prompts are scheduled by their latches.
     void title_s();
     void titleSound2();
-    void tool1_sound_sch();
-    void tool3_sound_sch();
-    void tool4_sound_sch();
-    void tool5_sound_sch();
-    void for_sound_t1();
-    void for_sound_t3();
-    void for_sound_t4();
-    void for_sound_t5();
     void continuesound();
     void waitingsound();
     void whererusound();

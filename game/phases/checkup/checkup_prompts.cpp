@@ -20,32 +20,6 @@ void level_1::titleSound2() {
         engine::Director::instance().audio().playBackgroundMusic(sound_files::kMainScreenMusic, true);
 }
 
-void level_1::tool1_sound_sch() {
-    play("check babys heart beat.mp3");
-}
-void level_1::tool3_sound_sch() {
-    play("aply some jell.mp3");
-}
-void level_1::tool4_sound_sch() {
-    play("its sonography time.mp3");
-}
-void level_1::tool5_sound_sch() {
-    play("need to check the ecg.mp3");
-}
-
-void level_1::for_sound_t1() {
-    stethoPrompt.rearm();
-}
-void level_1::for_sound_t3() {
-    tubePrompt.rearm();
-}
-void level_1::for_sound_t4() {
-    scannerPrompt.rearm();
-}
-void level_1::for_sound_t5() {
-    monitorPrompt.rearm();
-}
-
 void level_1::continuesound() {
     play("lets continue.mp3");
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/geometry.h"
+#include "game/phases/frame/prompt_latch.h"
 #include "game/phases/frame/tool_pair.h"
 
 namespace game {
@@ -22,6 +23,9 @@ struct CheckupTool {
 };
 
 extern const std::array<CheckupTool, kToolCount> kCheckupTools;
+
+// The stethoscope's prompt, which its arrival and its release also cancel.
+inline constexpr PromptKeys kStethoPromptKeys{"tool1_sound_sch", "for_sound_t1"};
 
 // A check-up hint hand: where it rests and the two points it shuttles between.
 struct CheckupHint {

@@ -46,8 +46,7 @@ void level_1::pickUpStethoscope() {
     }
     gelRubHand->setVisible(false);
     playSelectSound();
-    stethoPrompt.pickUp<&level_1::tool1_sound_sch, &level_1::for_sound_t1>(*this, kStethoPromptDelay,
-                                                                           Rearm::every(1.0));
+    stethoPrompt.pickUp(*this, kStethoPromptKeys, "check babys heart beat.mp3", kStethoPromptDelay, Rearm::every(1.0));
     stethoscope.setCode(held);
     stethoscope.pickUp(dragPoint(Stethoscope), kDragZ);
     stetho_sch();
@@ -96,7 +95,7 @@ void level_1::pickUpTube() {
     if (!touches(*tube.icon, location) || !tube.hasCode(available) || gameState.checkup.for_sono) return;
     gelRubHand->setVisible(false);
     playSelectSound();
-    tubePrompt.pickUp<&level_1::tool3_sound_sch, &level_1::for_sound_t3>(*this, kPromptDelay, Rearm::once(0.7));
+    tubePrompt.pickUp(*this, {"tool3_sound_sch", "for_sound_t3"}, "aply some jell.mp3", kPromptDelay, Rearm::once(0.7));
     tube.icon->setVisible(false);
     tube.inUse->setVisible(true);
     tube.setCode(held);
@@ -167,7 +166,8 @@ void level_1::pickUpScanner() {
     gelRubHand->setVisible(false);
     playSelectSound();
     scanner.icon->setVisible(false);
-    scannerPrompt.pickUp<&level_1::tool4_sound_sch, &level_1::for_sound_t4>(*this, kPromptDelay, Rearm::once(0.7));
+    scannerPrompt.pickUp(*this, {"tool4_sound_sch", "for_sound_t4"}, "its sonography time.mp3", kPromptDelay,
+                         Rearm::once(0.7));
     tube.icon->setOpacity(done);
     scanner.inUse->setPosition(dragPoint(Scanner));
     scanner.inUse->setVisible(true);
@@ -187,7 +187,8 @@ void level_1::pickUpScanner() {
 void level_1::pickUpMonitor() {
     if (!touches(*monitor.icon, location) || !monitor.hasCode(available)) return;
     gelRubHand->setVisible(false);
-    monitorPrompt.pickUp<&level_1::tool5_sound_sch, &level_1::for_sound_t5>(*this, kPromptDelay, Rearm::every(1.0));
+    monitorPrompt.pickUp(*this, {"tool5_sound_sch", "for_sound_t5"}, "need to check the ecg.mp3", kPromptDelay,
+                         Rearm::every(1.0));
     playSelectSound();
     monitor.pickUp(dragPoint(Monitor), monitor.inUse->zOrder());
     monitor.setCode(held);

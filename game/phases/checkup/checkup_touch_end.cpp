@@ -44,7 +44,7 @@ void level_1::releaseStethoscope() {
         stethoscope.lockAt(working(Stethoscope));
         stethoFresh = false;
         reorderChild(stethoscope.inUse, stethoscope.idleZ);
-        unschedule<&level_1::tool1_sound_sch>();
+        unschedule(kStethoPromptKeys.prompt);
     } else if (!toolLocked[Stethoscope]) {
         stethoscope.sendHome();
     }

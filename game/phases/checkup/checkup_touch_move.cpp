@@ -64,7 +64,7 @@ void level_1::dragStethoscope() {
     if (covers(Stethoscope, kCheckupTools[Stethoscope].arrivalTarget)) {
         unscheduleAllSelectors();
         stethoHand.hide();
-        unschedule<&level_1::tool1_sound_sch>();
+        unschedule(kStethoPromptKeys.prompt);
         stethoscope.lockAt(working(Stethoscope));
         toolArrived[Stethoscope] = true;
         toolLocked[Stethoscope] = true;

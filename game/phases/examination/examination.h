@@ -43,16 +43,6 @@ class New_Phase2 : public engine::Layer {
     // --- scheduled members ------------------------------------------------------------
     void title_s();
     void titleSound2();
-    void tool1_sound_sch();
-    void tool2_sound_sch();
-    void tool3_sound_sch();
-    void tool4_sound_sch();
-    void tool5_sound_sch();
-    void for_sound_t1();
-    void for_sound_t2();
-    void for_sound_t3();
-    void for_sound_t4();
-    void for_sound_t5();
     void bood_sound();
     void temp_s1();
     void scrollTraces();

@@ -12,6 +12,12 @@ namespace {
 constexpr int kAvailable = tool_code::examination::available;
 constexpr int kBlocked = tool_code::examination::blocked;
 constexpr double kPromptDelay = 0.1;
+// By instrument, in panel order.
+constexpr PromptKeys kPromptKeys[] = {{"tool1_sound_sch", "for_sound_t1"},
+                                      {"tool2_sound_sch", "for_sound_t2"},
+                                      {"tool3_sound_sch", "for_sound_t3"},
+                                      {"tool4_sound_sch", "for_sound_t4"},
+                                      {"tool5_sound_sch", "for_sound_t5"}};
 constexpr float kGazeBelow = 300; // a finger this low leaves the mother's eyes at rest
 } // namespace
 
@@ -47,25 +53,7 @@ void New_Phase2::putBackAllBut(Instrument keep) {
 }
 
 void New_Phase2::prompt(Instrument i) {
-    PromptLatch& latch = tool(i).latch;
-    const Rearm rearm = layoutOf(i).rearm;
-    switch (i) {
-    case Instrument::Meter:
-        latch.pickUp<&New_Phase2::tool1_sound_sch, &New_Phase2::for_sound_t1>(*this, kPromptDelay, rearm);
-        break;
-    case Instrument::Ecg:
-        latch.pickUp<&New_Phase2::tool2_sound_sch, &New_Phase2::for_sound_t2>(*this, kPromptDelay, rearm);
-        break;
-    case Instrument::Thermometer:
-        latch.pickUp<&New_Phase2::tool3_sound_sch, &New_Phase2::for_sound_t3>(*this, kPromptDelay, rearm);
-        break;
-    case Instrument::Saline:
-        latch.pickUp<&New_Phase2::tool4_sound_sch, &New_Phase2::for_sound_t4>(*this, kPromptDelay, rearm);
-        break;
-    case Instrument::Mask:
-        latch.pickUp<&New_Phase2::tool5_sound_sch, &New_Phase2::for_sound_t5>(*this, kPromptDelay, rearm);
-        break;
-    }
+    tool(i).latch.pickUp(*this, kPromptKeys[std::size_t(i)], layoutOf(i).promptFile, kPromptDelay, layoutOf(i).rearm);
 }
 
 void New_Phase2::showInUseAtUniformScale(Instrument i) {
@@ -142,7 +130,7 @@ void New_Phase2::pickMask() {
     if (!canPick(Instrument::Mask)) return;
     putBackAllBut(Instrument::Mask);
     playEffect(kSelectSound);
-    unschedule<&New_Phase2::tool4_sound_sch>();
+    unschedule(kPromptKeys[std::size_t(Instrument::Saline)].prompt);
     prompt(Instrument::Mask);
     selectedTool = number(Instrument::Mask);
     tool(Instrument::Mask).hand.show();
