@@ -80,7 +80,6 @@ private:
     };
 
     // set-up
-    engine::Sprite* addPicture(const char* file, engine::Vec2 at, int z);
     void addBaby();
     void addPanel();
     void addHintPointers();

@@ -1,13 +1,14 @@
 #include <iterator>
 
 #include "engine/actions.h"
+#include "game/characters/baby_character.h"
+#include "game/phases/care/care.h"
+#include "game/phases/care/care_sounds.h"
+#include "game/phases/frame/back_key.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
-#include "game/characters/baby_character.h"
-#include "game/phases/care/care_sounds.h"
-#include "game/phases/care/care.h"
-#include "game/phases/frame/back_key.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/sprites.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ bool maternityphase4::init() {
     scheduleOnce<&maternityphase4::title_s>(0.8);
     baby->schedule<&baby_character::cry>(4.0);
 
-    addPicture(kBackground.file, kBackground.at, 0);
+    addDesignPicture(*this, ds, kBackground.file, kBackground.at, 0);
     progress = ProgressBar::add(*this);
     addBaby();
     addPanel();
@@ -45,24 +46,17 @@ bool maternityphase4::init() {
     return true;
 }
 
-engine::Sprite* maternityphase4::addPicture(const char* file, engine::Vec2 at, int z) {
-    auto sprite = engine::Sprite::create(file);
-    sprite->setPosition(ds.point(at.x, at.y));
-    sprite->setScale(ds.sx, ds.sy);
-    return addChild(std::move(sprite), z);
-}
-
 void maternityphase4::addBaby() {
     baby->baby_set(*this);
     baby->buildVariant(gameState.lady);
 }
 
 void maternityphase4::addPanel() {
-    addPicture(kBottomStrip.file, kBottomStrip.at, 0);
-    addPicture(kPanel.file, kPanel.at, 0);
+    addDesignPicture(*this, ds, kBottomStrip.file, kBottomStrip.at, 0);
+    addDesignPicture(*this, ds, kPanel.file, kPanel.at, 0);
     for (Tool t : kAllTools) {
         CareTool& tool = tools[indexOf(t)];
-        tool.icon = addPicture(rowOf(t).iconFile, rowOf(t).home, 0);
+        tool.icon = addDesignPicture(*this, ds, rowOf(t).iconFile, rowOf(t).home, 0);
         tool.icon->setOpacity(kAvailable);
     }
 }
@@ -87,7 +81,7 @@ void maternityphase4::addHintPointers() {
 // Scale 0 keeps a sprite present but undrawn, and its box empty, until a handler sizes it.
 void maternityphase4::addToolSprites() {
     const auto unsized = [this](const char* file, engine::Vec2 at, int z) {
-        engine::Sprite* sprite = addPicture(file, at, z);
+        engine::Sprite* sprite = addDesignPicture(*this, ds, file, at, z);
         sprite->setScale(0);
         return sprite;
     };

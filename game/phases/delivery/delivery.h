@@ -97,7 +97,6 @@ class level_3 : public engine::Layer {
     };
 
     // set-up
-    engine::Sprite* addPicture(const char* file, engine::Vec2 at, int z);
     void addDeliveryBedMother();
     void addOpeningSprites();
     void runOpening();

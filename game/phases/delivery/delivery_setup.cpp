@@ -1,12 +1,13 @@
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "game/shared/game_state.h"
-#include "game/shared/java_calls.h"
+#include "game/phases/delivery/delivery.h"
 #include "game/phases/delivery/delivery_mom.h"
 #include "game/phases/delivery/delivery_sounds.h"
-#include "game/phases/delivery/delivery.h"
 #include "game/phases/frame/back_key.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/sprites.h"
 
 namespace game {
 
@@ -43,16 +44,8 @@ bool level_3::init() {
     return true;
 }
 
-engine::Sprite* level_3::addPicture(const char* file, engine::Vec2 at, int z) {
-    auto sprite = engine::Sprite::create(file);
-    sprite->setPosition(ds.point(at.x, at.y));
-    sprite->setScale(ds.sx, ds.sy);
-    return addChild(std::move(sprite), z);
-}
-
 void level_3::main_background1() {
-    for (const Picture& picture : kRoom)
-        addPicture(picture.file, picture.at, 0);
+    for (const Picture& picture : kRoom) addDesignPicture(*this, ds, picture.file, picture.at, 0);
 }
 
 void level_3::addDeliveryBedMother() {
@@ -90,12 +83,12 @@ void level_3::mom4_set() {
 // The holding hands first, then the blanket and the veil over the mother, the clock over them.
 void level_3::addOpeningSprites() {
     for (std::size_t k = 0; k < holdingHands.size(); ++k) {
-        holdingHands[k] = addPicture(kHoldingHandFile, kHoldingHands[k], kHoldingHandZ);
+        holdingHands[k] = addDesignPicture(*this, ds, kHoldingHandFile, kHoldingHands[k], kHoldingHandZ);
         holdingHands[k]->setVisible(false);
     }
-    birthBlanket = addPicture(kBirthBlanketFile, kBirthBlanketWaiting, kBirthBlanketZ);
+    birthBlanket = addDesignPicture(*this, ds, kBirthBlanketFile, kBirthBlanketWaiting, kBirthBlanketZ);
     birthBlanket->setVisible(false);
-    veil = addPicture(kVeilFile, kScreenCentre, kVeilZ);
+    veil = addDesignPicture(*this, ds, kVeilFile, kScreenCentre, kVeilZ);
     veil->setScale(kVeilScale * ds.sx, kVeilScale * ds.sy);
     auto watch = engine::Sprite::create(kClockFile);
     watch->setPosition(ds.point(kScreenCentre.x, kScreenCentre.y));
@@ -120,7 +113,7 @@ void level_3::addHintHands() {
 }
 
 void level_3::tools() {
-    panel = addPicture(kPanelFile, kPanelAt, kPanelZ);
+    panel = addDesignPicture(*this, ds, kPanelFile, kPanelAt, kPanelZ);
     addToolPairs();
     addBlanket();
 }
@@ -142,7 +135,7 @@ void level_3::addBlanket() {
     icon->setOpacity(code::unavailable);
     blanketIcon = addChild(std::move(icon), kBlanketIconZ);
     for (std::size_t k = 0; k < pieces.size(); ++k) {
-        pieces[k] = addPicture(kPieces[k].file, kPieces[k].at, kPieces[k].z);
+        pieces[k] = addDesignPicture(*this, ds, kPieces[k].file, kPieces[k].at, kPieces[k].z);
         pieces[k]->setVisible(false);
         pieces[k]->setOpacity(code::available);
     }
