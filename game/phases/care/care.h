@@ -143,7 +143,7 @@ private:
     bool eye_drop_token = false;
     int thermometer_token = 1;
     int ice_bag_token = 1;
-    bool eye_task = false, tissue_task = false, cream_task = false, thermometer_task = false, ice_bag_task = false;
+    std::array<bool, care::kToolCount> taskDone{};  // the treatments done, by tool
     std::array<int, 2> first_drop = {1, 1};
 };
 

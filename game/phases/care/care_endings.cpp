@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/log.h"
 #include "game/shared/log_tag.h"
 #include "game/characters/baby_character.h"
@@ -48,7 +50,7 @@ void maternityphase4::stopeyebroptool() {
         progress.step();
         atScaleZero({inUse(Tool::Tissue), thermometerOnHead, iceBagOnHead});
         creamPicturesToScaleZero();
-        eye_task = true;
+        taskDone[indexOf(Tool::Dropper)] = true;
         all_con();
     }
     for (Tool t : kAllTools) icon(t)->setPosition(ds.point(rowOf(t).home.x, rowOf(t).home.y));
@@ -68,7 +70,7 @@ void maternityphase4::takeTissueStep() {
     tissue_step = 2;
     atScaleZero({inUse(Tool::Dropper), thermometerOnHead, iceBagOnHead});
     creamPicturesToScaleZero();
-    tissue_task = true;
+    taskDone[indexOf(Tool::Tissue)] = true;
     all_con();
 }
 
@@ -87,7 +89,7 @@ void maternityphase4::stoptubetool() {
     iconRefresh({Tool::Dropper, Tool::Tissue, Tool::Tube, Tool::Thermometer, Tool::IceBag});
     // After the celebration, as every other ending: a completion before it would lose the
     // smile and the breath to the celebration's faces.
-    if (cream_task) all_con();
+    if (taskDone[indexOf(Tool::Tube)]) all_con();
 }
 
 void maternityphase4::stopheadcontroller1() {
@@ -103,7 +105,7 @@ void maternityphase4::stopheadcontroller1() {
     if (thermometer_token == 1) {
         progress.step();
         thermometer_token = 2;
-        thermometer_task = true;
+        taskDone[indexOf(Tool::Thermometer)] = true;
         all_con();
         atScaleZero({inUse(Tool::Tissue), inUse(Tool::Dropper), iceBagOnHead});
         creamPicturesToScaleZero();
@@ -126,7 +128,7 @@ void maternityphase4::stopheadcontroller2() {
     if (ice_bag_token == 1) {
         progress.step();
         ice_bag_token = 2;
-        ice_bag_task = true;
+        taskDone[indexOf(Tool::IceBag)] = true;
         all_con();
         atScaleZero({inUse(Tool::Tissue), inUse(Tool::Dropper), thermometerOnHead});
         creamPicturesToScaleZero();
@@ -137,7 +139,7 @@ void maternityphase4::stopheadcontroller2() {
 }
 
 void maternityphase4::all_con() {
-    if (!(eye_task && tissue_task && cream_task && thermometer_task && ice_bag_task)) return;
+    if (!std::all_of(taskDone.begin(), taskDone.end(), [](bool done) { return done; })) return;
     baby->HappyExpression();
     baby->lips.sprite->setTexture(kSmilingLips);
     if (progress.percentage() != 100) return;

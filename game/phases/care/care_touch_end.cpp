@@ -38,7 +38,9 @@ void maternityphase4::iconRefresh(std::initializer_list<Tool> which) {
         switch (t) {
         case Tool::Dropper: usedUp = eye_stage == 2; break;
         case Tool::Tissue: usedUp = tissue_done; break;
-        case Tool::Tube: usedUp = cream_stage == 4 || cream_task; break;
+        case Tool::Tube:
+            usedUp = cream_stage == 4 || taskDone[indexOf(Tool::Tube)];
+            break;
         case Tool::Thermometer:
         case Tool::IceBag: break;
         }
