@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/frame_time.h"
 #include "engine/node.h"
 
 namespace engine {
@@ -9,7 +10,6 @@ namespace engine {
 namespace {
 // Frame times are sums of 1/60 and delays often float literals; a due time reached
 // within this margin (far below a frame) counts as reached.
-constexpr double kEpsilon = 1e-5;
 }  // namespace
 
 Scheduler::Index Scheduler::find(const Node* target, const Key& key) const {
@@ -107,7 +107,7 @@ void Scheduler::update(double dt) {
         if (t.dead || t.serial >= frameStart_ || !t.target->isRunning()) continue;
         t.remaining -= dt;
         t.elapsed += dt;
-        if (t.remaining > kEpsilon) continue;
+        if (t.remaining > kTimeEpsilon) continue;
 
         // A timer that fires for the last time is no longer pending while its callback
         // runs, so the callback may schedule the same key afresh.

@@ -1,24 +1,23 @@
 #include "game/app/app_delegate.h"
 
 #include "engine/director.h"
-#include "game/app/device_language.h"
-#include "game/app/game_state.h"
-#include "game/app/platform_bridge.h"
-#include "game/app/settings_keys.h"
+#include "game/app/scene_table.h"
 #include "game/app/tracking_id.h"
-#include "game/screens/splash_screen.h"
+#include "game/shared/device_language.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
+#include "game/shared/music_switch.h"
+#include "game/shared/scene_registry.h"
+#include "game/shared/settings_keys.h"
+#include "game/toolkit/design_space.h"
 
 namespace game {
-
-namespace {
-constexpr float kMusicOnVolume = 0.3f;
-}
 
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::Director& d = engine::Director::instance();
     GoogleAnalytics::setTrackerWithTrackingId(kTrackingId);
     // The GL view is attached by the native initialisation; the design space is fixed here.
-    d.setDesignResolutionSize({768, 1024});
+    d.setDesignResolutionSize(kDesignSize);
 
     engine::SettingsStore& settings = d.settings();
     settings.setFloat(keys::Scale_Ratio, 1.0f);
@@ -26,13 +25,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     settings.setBool(keys::Ad_Gravity_Bottom, true);
     settings.flush();
 
-    if (settings.getBool(keys::IsLocalAppLanguage))
-        LanguageID = settings.getInt(keys::MyMultiLanguageID);
-    else
-        LanguageID = deviceLanguageNumber(d.deviceLanguageCode());
-    demoClass::My_LanguageCodeIs(LanguageID);
+    if (settings.getBool(keys::IsLocalAppLanguage)) gameState.LanguageID = settings.getInt(keys::MyMultiLanguageID);
+    else gameState.LanguageID = deviceLanguageNumber(d.deviceLanguageCode());
+    demoClass::My_LanguageCodeIs(gameState.LanguageID);
 
-    d.runWithScene(SplashScreen::scene());
+    registerScenes();
+    d.runWithScene(makeScene(SceneId::Splash));
     return true;
 }
 
@@ -45,7 +43,7 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director& d = engine::Director::instance();
     d.startAnimation();
-    if (music == 1) d.audio().setBackgroundMusicVolume(kMusicOnVolume);
+    if (gameState.music == 1) d.audio().setBackgroundMusicVolume(kFrontEndMusicVolume);
 }
 
 }  // namespace game

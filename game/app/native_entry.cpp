@@ -4,8 +4,8 @@
 
 #include "engine/director.h"
 #include "game/app/app_delegate.h"
-#include "game/app/game_state.h"
-#include "game/app/platform_bridge.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void nativeInit(int width, int height) {
     if (!d.hasOpenGLView()) {
         d.setOpenGLView({float(width), float(height)});
         // A first start of the engine is a cold start of the game (also for each in-process run of the tests).
-        resetGameState();
+        gameState = {};
         registerNativeMethods();
         application = std::make_unique<AppDelegate>();
         application->run();

@@ -7,7 +7,7 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/log.h"
-#include "game/app/log_tag.h"
+#include "game/shared/log_tag.h"
 #include "game/characters/baby_character.h"
 #include "game/characters/baby_parts.h"
 #include "game/characters/frame_names.h"

@@ -1,7 +1,7 @@
 #include "game/characters/mom_character.h"
 
 #include "engine/actions.h"
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "game/toolkit/design_space.h"
 #include "game/toolkit/screen_factory.h"
 
@@ -33,7 +33,7 @@ bool mom_character::init() {
     featuresLayerRest = featuresLayer->position();
     featuresLayer->setAnchorPoint({0.5f, 0});
 
-    switch (lady) {
+    switch (gameState.lady) {
     case 1: mom1_set(); break;
     case 2: mom2_set(); break;
     case 3: mom3_set(); break;

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/director.h"
-#include "game/app/game_state.h"
-#include "game/app/platform_bridge.h"
-#include "game/app/settings_keys.h"
-#include "game/screens/hello_world.h"
+#include "game/shared/game_state.h"
+#include "game/shared/java_calls.h"
+#include "game/shared/scene_registry.h"
+#include "game/shared/services.h"
+#include "game/shared/settings_keys.h"
+#include "game/shared/sound_files.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/touch_point.h"
@@ -15,14 +17,12 @@ namespace game {
 
 namespace {
 
-constexpr const char* kPickSound = "pick button.mp3";
+constexpr const char* kPickSound = sound_files::kPickButton;
 
 // Three columns, filled row by row in language-index order.
 constexpr engine::Vec2 kLanguageMenuPoints[LanguageSelection::kLanguageCount] = {
     {180, 740}, {380, 740}, {580, 740}, {180, 570}, {380, 570}, {580, 570},
     {180, 400}, {380, 400}, {580, 400}, {180, 240}, {380, 240}};
-
-engine::Director& director() { return engine::Director::instance(); }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ bool LanguageSelection::init() {
     setTouchEnabled(true);
     demoClass::KivPromotion_ShowHomeScreenPopup(false);
     ds = DesignSpace::read();
-    for_moreapp = true;
+    gameState.for_moreapp = true;
 
     addBackground();
     addCloseButton();
@@ -83,31 +83,31 @@ void LanguageSelection::addLanguageButtons() {
 void LanguageSelection::moveOutOfSight() { setPosition(564654592, 56456456); }
 
 void LanguageSelection::Button_TouchMethod(engine::Node* sender) {
-    for_moreapp = false;
+    gameState.for_moreapp = false;
     const int tag = sender->tag();
     if (tag == kCloseTag) {
         director().audio().playEffect(kPickSound);
-        if (isMultiComeFromMainScreen) {
-            isMultiComeFromMainScreen = false;
+        if (gameState.isMultiComeFromMainScreen) {
+            gameState.isMultiComeFromMainScreen = false;
             demoClass::KivPromotion_ShowHomeScreenPopup(true);
         } else {
             demoClass::KivPromotion_ShowHomeScreenPopup(false);
         }
         demoClass::KivPromotion_ShowMoreButton();
-        IsOpenMultiLanguage = false;
+        gameState.IsOpenMultiLanguage = false;
         moveOutOfSight();
     } else if (tag >= 0 && tag < kLanguageCount) {
-        LanguageID = tag;
-        IsOpenMultiLanguage = false;
+        gameState.LanguageID = tag;
+        gameState.IsOpenMultiLanguage = false;
         engine::SettingsStore& settings = director().settings();
         settings.setBool(keys::IsLocalAppLanguage, true);
         settings.flush();
         settings.setInt(keys::MyMultiLanguageID, tag);
         settings.flush();
         moveOutOfSight();
-        demoClass::My_LanguageCodeIs(LanguageID);
+        demoClass::My_LanguageCodeIs(gameState.LanguageID);
         director().audio().playEffect(kPickSound);
-        KivNavigation::presentView(HelloWorld::scene());
+        KivNavigation::presentView(makeScene(SceneId::Title));
     }
 }
 

@@ -1,10 +1,10 @@
 #include "game/screens/splash_screen.h"
 
-#include "game/app/platform_bridge.h"
-#include "game/screens/hello_world.h"
+#include "game/shared/java_calls.h"
 #include "game/toolkit/design_space.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/shared/scene_registry.h"
 
 namespace game {
 
@@ -28,6 +28,6 @@ bool SplashScreen::init() {
     return true;
 }
 
-void SplashScreen::RunMyScene() { KivNavigation::presentView(HelloWorld::scene()); }
+void SplashScreen::RunMyScene() { KivNavigation::presentView(makeScene(SceneId::Title)); }
 
 }  // namespace game

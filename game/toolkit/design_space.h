@@ -5,8 +5,11 @@
 
 namespace game {
 
-// The fixed 768 x 1024 portrait design and the factors every screen records when built.
-// With the exact-fit design resolution both factors are 1; screens apply them all the same.
+// The fixed portrait design every screen is laid out on.
+inline constexpr engine::Size kDesignSize{768, 1024};
+
+// The design and the factors every screen records when built. With the exact-fit design
+// resolution both factors are 1; screens apply them all the same.
 struct DesignSpace {
     engine::Size win;
     float sx = 1;
@@ -14,7 +17,7 @@ struct DesignSpace {
 
     static DesignSpace read() {
         const engine::Size win = engine::Director::instance().winSize();
-        return {win, win.width / 768.0f, win.height / 1024.0f};
+        return {win, win.width / kDesignSize.width, win.height / kDesignSize.height};
     }
     engine::Vec2 point(float x, float y) const { return {sx * x, sy * y}; }
     // The uniform scale of buttons and the progress bar.

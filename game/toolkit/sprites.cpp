@@ -10,4 +10,9 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine:
     return parent->addChild(std::move(sprite), z);
 }
 
+engine::Sprite* addDesignPicture(engine::Node& parent, const DesignSpace& ds, const char* file, engine::Vec2 at,
+                                 int z) {
+    return addSprite(&parent, file, ds.point(at.x, at.y), ds.sx, ds.sy, z);
+}
+
 }  // namespace game

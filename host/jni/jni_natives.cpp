@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/director.h"
-#include "game/app/platform_bridge.h"
+#include "game/shared/java_calls.h"
 #include "jni/jni_strings.h"
 #include "jni/native_host.h"
 

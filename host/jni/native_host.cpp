@@ -9,7 +9,7 @@
 #include "engine/scene.h"
 #include "engine/settings_location.h"
 #include "game/app/native_entry.h"
-#include "game/app/platform_bridge.h"
+#include "game/shared/java_calls.h"
 #include "jni/library_location.h"
 #include "pack_location.h"
 

@@ -89,6 +89,9 @@ void WindowInput::window(const SDL_WindowEvent& w) {
         if (hidden_ && app) app->applicationWillEnterForeground();
         hidden_ = false;
         break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        cancelTouch();
+        break;
     default: break;
     }
 }
@@ -112,16 +115,26 @@ void WindowInput::touch(Uint32 type, engine::Vec2 view) {
     case SDL_FINGERDOWN:
         if (pointer_ != Pointer::None) return;
         pointer_ = mouse ? Pointer::Mouse : Pointer::Finger;
+        last_ = view;
         touches.touchBegan(scene, kTouchId, view);
         break;
     case SDL_MOUSEMOTION:
-    case SDL_FINGERMOTION: touches.touchMoved(scene, kTouchId, view); break;
+    case SDL_FINGERMOTION:
+        last_ = view;
+        touches.touchMoved(scene, kTouchId, view);
+        break;
     default:
         if (pointer_ == Pointer::None) return;
         pointer_ = Pointer::None;
         touches.touchEnded(scene, kTouchId, view);
         break;
     }
+}
+
+void WindowInput::cancelTouch() {
+    if (pointer_ == Pointer::None) return;
+    pointer_ = Pointer::None;
+    director().touchDispatcher().touchCancelled(director().runningScene(), kTouchId, last_);
 }
 
 }  // namespace host

@@ -10,9 +10,9 @@ namespace host {
 // finger, in view pixels (the dispatcher converts them to design space); Escape and
 // Backspace are the back key; minimising or hiding and restoring are background and
 // foreground; B squeezes the scene for a banner and releases it; F11 asks for full screen
-// and back, F12 for a screenshot. The view is the director's frame: the letterbox of the
-// window (see letterbox.h), which follows the window's size; touches in the bars land
-// outside the design.
+// and back, F12 for a screenshot; a lost focus cancels the live touch, whose release the
+// window will not see. The view is the director's frame: the letterbox of the window (see
+// letterbox.h), which follows the window's size; touches in the bars land outside the design.
 class WindowInput {
 public:
     explicit WindowInput(bool stretch) : stretch_(stretch) {}
@@ -38,12 +38,14 @@ private:
     void window(const SDL_WindowEvent& window);
     void finger(const SDL_TouchFingerEvent& finger);
     void touch(Uint32 type, engine::Vec2 view);
+    void cancelTouch();
 
     const bool stretch_;
     engine::Size window_;
     SDL_Rect view_{0, 0, 0, 0};
     Pointer pointer_ = Pointer::None;
     SDL_FingerID finger_ = 0;
+    engine::Vec2 last_;  // where the live touch was last seen
     bool squeezed_ = false;
     bool hidden_ = false;
     bool screenshotRequested_ = false;

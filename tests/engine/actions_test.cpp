@@ -142,6 +142,25 @@ TEST_F(Actions, StoppingLeavesTheNodeWhereItIs) {
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
 
+// Tags name actions one by one: a stop by tag ends the first running action of that tag on
+// the node, and only it.
+TEST_F(Actions, AStopByTagEndsTheFirstActionOfThatTagOnly) {
+    Action* move = node->runAction(moveBy(1.0, {60, 0}));
+    Action* spin = node->runAction(rotateBy(1.0, 60));
+    Action* grow = node->runAction(scaleTo(1.0, 2.0f));
+    move->setTag(1);
+    spin->setTag(2);
+    grow->setTag(2);
+    frames(30);
+    node->stopActionByTag(2);
+    frames(30);
+    EXPECT_FLOAT_EQ(node->position().x, 60);
+    EXPECT_FLOAT_EQ(node->rotation(), 30);
+    EXPECT_FLOAT_EQ(node->scaleX(), 2.0f);
+    node->stopActionByTag(2);  // none left of that tag
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
 struct StopCase {
     std::string name;
     // Wraps `stopper` (stops all actions of the node at 0.5 s) and `rest`, which must never run.

@@ -19,6 +19,7 @@ public:
     void touchesBegan(const engine::TouchSet& t) override { note("began", t); }
     void touchesMoved(const engine::TouchSet& t) override { note("moved", t); }
     void touchesEnded(const engine::TouchSet& t) override { note("ended", t); }
+    void touchesCancelled(const engine::TouchSet& t) override { note("cancelled", t); }
 
     engine::Vec2 last;
 
@@ -186,6 +187,46 @@ TEST_F(TouchRoutingTest, BackKeyReachesLayersThatEnabledIt) {
     b->setKeypadEnabled(true);
     director().touchDispatcher().backKey(scene);
     EXPECT_EQ(log, (std::vector<std::string>{"back"}));
+}
+
+// A cancelled touch ends for the layers that followed it, and a claimed one fires nothing.
+TEST_F(TouchRoutingTest, ACancelledTouchEndsForItsLayersAndFiresNoItem) {
+    layer->addChild(std::make_unique<RecordingLayer>("layer", &log));
+    button(layer, 400, 400, "button");
+    down(600, 600);
+    director().touchDispatcher().touchCancelled(scene, 1, view(600, 600));
+    up(600, 600);  // the touch is gone: nothing more arrives
+    down(400, 400);
+    director().touchDispatcher().touchCancelled(scene, 1, view(400, 400));
+    up(400, 400);
+    EXPECT_EQ(log, (std::vector<std::string>{"layer began", "layer cancelled"}));
+}
+
+// A touch that began in one scene ends in the next: the menu that claimed it is gone, so
+// neither its item nor the new scene's item under the finger fires, and the new scene's
+// layer, which never saw the touch begin, is not told of its end.
+TEST_F(TouchRoutingTest, AMenuClaimAndAFollowedTouchDoNotSpanASceneChange) {
+    button(layer, 400, 400, "old button");
+    layer->addChild(std::make_unique<RecordingLayer>("old layer", &log));
+    engine::TouchDispatcher& touches = director().touchDispatcher();
+    touches.touchBegan(scene, 1, view(400, 400));  // claimed by the old button
+    touches.touchBegan(scene, 2, view(600, 600));  // followed by the old layer
+
+    auto next = std::make_unique<engine::Scene>();
+    auto* nextLayer = next->addChild(std::make_unique<engine::Layer>());
+    nextLayer->addChild(std::make_unique<RecordingLayer>("new layer", &log));
+    button(nextLayer, 400, 400, "new button");
+    director().replaceScene(std::move(next));
+    frames(1);
+
+    touches.touchEnded(director().runningScene(), 1, view(400, 400));
+    touches.touchEnded(director().runningScene(), 2, view(600, 600));
+    EXPECT_EQ(log, (std::vector<std::string>{"old layer began"}));
+
+    // The next touch is the new scene's as usual.
+    touches.touchBegan(director().runningScene(), 1, view(400, 400));
+    touches.touchEnded(director().runningScene(), 1, view(400, 400));
+    EXPECT_EQ(log.back(), "new button fired");
 }
 
 }  // namespace

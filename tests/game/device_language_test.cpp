@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/app/device_language.h"
+#include "game/shared/device_language.h"
 
 namespace {
 

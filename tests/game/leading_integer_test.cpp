@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/app/screen_fitting.h"
+#include "game/shared/banner_squeeze.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/director.h"
 #include "front_end_paths.h"
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "sim_harness.h"
 
 namespace {
@@ -90,21 +90,26 @@ TEST(PhaseSelection, StoredProgressSurvivesARestart) {
 // Leaves the check-up variables as a half-done check-up would, whenever the script says
 // `java spoil_checkup`.
 void spoilCheckup() {
-    game::first = game::second = game::third = game::forth = game::fifth = true;
-    game::l1_t1 = game::l1_t3 = game::l1_t5 = 2;
-    game::for_l1 = 2;
-    game::for_l2 = 4;
-    game::l1_t2 = 1;
-    game::for_inj = 2;
-    game::for_sono = true;
-    game::pop = 3;
-    game::s1 = 2;
+    using game::ProgressToken;
+    game::CheckupProgress& p = game::gameState.checkup;
+    p.first = p.second = p.third = p.forth = p.fifth = true;
+    p.l1_t1 = p.l1_t3 = p.l1_t5 = ProgressToken::Counted;
+    p.for_l1 = ProgressToken::Counted;
+    p.for_l2 = ProgressToken::ScanCounted;
+    p.l1_t2 = true;
+    p.for_inj = game::InjectionState::SampleTaken;
+    p.for_sono = true;
+    p.pop = game::GelOnBelly::Scanned;
+    p.s1 = false;
 }
 
 bool checkupIsReset() {
-    return !game::first && !game::second && !game::third && !game::forth && !game::fifth && game::l1_t1 == 1 &&
-           game::l1_t3 == 1 && game::l1_t5 == 1 && game::for_l1 == 0 && game::for_l2 == 0 && game::l1_t2 == 0 &&
-           game::for_inj == 1 && !game::for_sono && game::pop == 0 && game::s1 == 1;
+    using game::ProgressToken;
+    const game::CheckupProgress& p = game::gameState.checkup;
+    return !p.first && !p.second && !p.third && !p.forth && !p.fifth && p.l1_t1 == ProgressToken::Ready &&
+           p.l1_t3 == ProgressToken::Ready && p.l1_t5 == ProgressToken::Ready && p.for_l1 == ProgressToken::Unset &&
+           p.for_l2 == ProgressToken::Unset && !p.l1_t2 && p.for_inj == game::InjectionState::Usable && !p.for_sono &&
+           p.pop == game::GelOnBelly::None && p.s1;
 }
 
 host::GameEntry entryWithSpoiler() {

@@ -49,6 +49,23 @@ TEST(TitleScreen, JinglePlaysOncePerTwoAndAHalfSeconds) {
     EXPECT_NEAR(titlePicture(r.dump())["sy"].get<double>(), 0.9, 0.01);
 }
 
+// The cool-down's edge: the jingle is ready again 2.5 s after the tap that played it, the
+// tap's own frame counted (149 frames later in the script), so a second tap 2.0 s or one
+// frame short of that after the first only presses the picture.
+TEST(TitleScreen, JingleCoolDownEndsExactlyTwoAndAHalfSecondsAfterTheTap) {
+    struct Case {
+        int framesBetweenTaps;
+        std::size_t jinglesFromTheTaps;
+    };
+    for (const Case c : {Case{120, 1}, Case{148, 1}, Case{149, 2}}) {
+        const SimRun r = simtest::run(kTitleSettled + "tap 380 760\nframes " + std::to_string(c.framesBetweenTaps) +
+                                      "\ntap 380 760\nwait 0.5\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.count("effect", {{"op", "play"}, {"file", "Crestvale.mp3"}}), 1 + c.jinglesFromTheTaps)
+            << c.framesBetweenTaps << " frames between the taps";
+    }
+}
+
 TEST(TitleScreen, PlayButtonRisesAfterThreeSecondsAndLeadsToTheMotherSelection) {
     const SimRun early = simtest::run(std::string(simtest::path::kToTitle) + "wait 2.5\ntap 493 358\nwait 0.5\n");
     ASSERT_EQ(early.status, 0) << early.err;

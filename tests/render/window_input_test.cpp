@@ -33,6 +33,7 @@ public:
     void touchesBegan(const engine::TouchSet& t) override { log_.add("began", t[0]->location()); }
     void touchesMoved(const engine::TouchSet& t) override { log_.add("moved", t[0]->location()); }
     void touchesEnded(const engine::TouchSet& t) override { log_.add("ended", t[0]->location()); }
+    void touchesCancelled(const engine::TouchSet& t) override { log_.add("cancelled", t[0]->location()); }
     void keyBackClicked() override { log_.push_back("back"); }
 
 private:
@@ -153,9 +154,17 @@ TEST_F(WindowInputTest, MouseAndTouchScreenAreTheOneFinger) {
           button(SDL_MOUSEBUTTONUP, 192, 256, SDL_TOUCH_MOUSEID), finger(SDL_FINGERUP, 3, 0.5f, 0.5f)},
          {"began 384,512", "ended 384,512"}},
         {"the mouse is ignored while a finger is down",
-         {finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f), button(SDL_MOUSEBUTTONDOWN, 10, 10),
-          button(SDL_MOUSEBUTTONUP, 10, 10), finger(SDL_FINGERUP, 4, 0.5f, 0.5f)},
+         {finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f), button(SDL_MOUSEBUTTONDOWN, 10, 10), button(SDL_MOUSEBUTTONUP, 10, 10),
+          finger(SDL_FINGERUP, 4, 0.5f, 0.5f)},
          {"began 384,512", "ended 384,512"}},
+        {"a lost focus cancels the live touch; its release never comes",
+         {button(SDL_MOUSEBUTTONDOWN, 100, 100), motion(110, 100), window(SDL_WINDOWEVENT_FOCUS_LOST),
+          button(SDL_MOUSEBUTTONUP, 120, 90), window(SDL_WINDOWEVENT_FOCUS_LOST)},
+         {"began 200,824", "moved 220,824", "cancelled 220,824"}},
+        {"so does it for a finger",
+         {finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), window(SDL_WINDOWEVENT_FOCUS_LOST),
+          finger(SDL_FINGERUP, 5, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 6, 0.5f, 0.25f)},
+         {"began 384,512", "cancelled 384,512", "began 384,768"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

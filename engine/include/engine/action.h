@@ -5,6 +5,8 @@
 
 #include "engine/recycled_storage.h"
 
+#include "engine/frame_time.h"
+
 namespace engine {
 
 class Node;
@@ -50,9 +52,7 @@ private:
 // An action with a duration, driven through update(t) with t running from 0 to 1.
 class FiniteTimeAction : public Action {
 public:
-    // Frame times are sums of 1/60 and durations often float literals; an end reached
-    // within this margin (far below a frame) counts as reached.
-    static constexpr double kTimeEpsilon = 1e-5;
+    static constexpr double kTimeEpsilon = engine::kTimeEpsilon;
 
     explicit FiniteTimeAction(double duration) : duration_(duration) {}
 

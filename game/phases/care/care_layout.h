@@ -5,6 +5,7 @@
 
 #include "engine/geometry.h"
 #include "game/characters/baby_character.h"
+#include "game/phases/frame/prompt_latch.h"
 
 // Where the new-born care puts its pictures and what its tools aim at, in design-space points.
 namespace game::care {
@@ -17,7 +18,14 @@ inline constexpr std::array kAllTools{Tool::Dropper, Tool::Tissue, Tool::Tube, T
 inline constexpr std::size_t kToolCount = kAllTools.size();
 inline constexpr std::size_t indexOf(Tool t) { return std::size_t(t) - 1; }
 
+// Icon opacities: exactly 255 means the tool may be used.
+inline constexpr int kAvailable = 255;
+inline constexpr int kDimmed = 150;   // dropper, tissue, tube: used up or blocked
+inline constexpr int kBlocked = 250;  // thermometer, ice bag
+
 struct ToolRow {
+    // While another tool is taken, this one's icon shows this code.
+    int dimmedWhileAnotherIsTaken;
     const char* iconFile;
     Vec2 home;  // the icon's panel point
     const char* inUseFile;
@@ -28,21 +36,48 @@ struct ToolRow {
 };
 
 inline constexpr ToolRow kTools[kToolCount] = {
-    {"Eye_Deoper_Panel.png", {128, 161}, "Eye_Deoper_Use_1.png", {127, 216}, {0, 60}, "put some eye drops.mp3", 0.1},
-    {"tissue_box.png", {268, 146}, "Tissue_Paper_Use.png", {268, 146}, {0, 50}, "clean the mukas.mp3", 0.1},
-    {"Tube_Panel.png", {394, 188}, "Tube_Panel.png", {394, 188}, {0, 70}, "aplyn the antiseptic cream .mp3", 0.1},
-    {"Head_Contral_1_Panel.png", {522, 146}, "Head_Contral_1_Use.png", {522, 146}, {350, 20},
-     "check the temtreture.mp3", 0.01},
-    {"Head_Contral_2_Panel.png", {669, 150}, "Head_Contral_2_Use.png", {669, 150}, {0, 40}, "needs an ice bag.mp3",
+    {kDimmed,
+     "Eye_Deoper_Panel.png",
+     {128, 161},
+     "Eye_Deoper_Use_1.png",
+     {127, 216},
+     {0, 60},
+     "put some eye drops.mp3",
+     0.1},
+    {kDimmed, "tissue_box.png", {268, 146}, "Tissue_Paper_Use.png", {268, 146}, {0, 50}, "clean the mukas.mp3", 0.1},
+    {kDimmed,
+     "Tube_Panel.png",
+     {394, 188},
+     "Tube_Panel.png",
+     {394, 188},
+     {0, 70},
+     "aplyn the antiseptic cream .mp3",
+     0.1},
+    {kBlocked,
+     "Head_Contral_1_Panel.png",
+     {522, 146},
+     "Head_Contral_1_Use.png",
+     {522, 146},
+     {350, 20},
+     "check the temtreture.mp3",
+     0.01},
+    {kBlocked,
+     "Head_Contral_2_Panel.png",
+     {669, 150},
+     "Head_Contral_2_Use.png",
+     {669, 150},
+     {0, 40},
+     "needs an ice bag.mp3",
      0.01},
 };
 inline const ToolRow& rowOf(Tool t) { return kTools[indexOf(t)]; }
 inline constexpr double kPromptRearm = 2.5;
-
-// Icon opacities: exactly 255 means the tool may be used.
-inline constexpr int kAvailable = 255;
-inline constexpr int kDimmed = 150;   // dropper, tissue, tube: used up or blocked
-inline constexpr int kBlocked = 250;  // thermometer, ice bag
+// The scheduler keys of each tool's prompt and re-arm, by tool.
+inline constexpr PromptKeys kPromptKeys[kToolCount] = {{"tool1_sound_sch", "for_sound_t1"},
+                                                       {"tool2_sound_sch", "for_sound_t2"},
+                                                       {"tool3_sound_sch", "for_sound_t3"},
+                                                       {"tool4_sound_sch", "for_sound"},
+                                                       {"tool5_sound_sch", "for_sound_t5"}};
 
 // The eyes, left then right, by eye-drop stage.
 struct EyeRow {

@@ -4,7 +4,7 @@
 
 #include "engine/geometry.h"
 #include "engine/log.h"
-#include "game/app/log_tag.h"
+#include "game/shared/log_tag.h"
 
 namespace game::care {
 

@@ -1,34 +1,35 @@
 #include "game/phases/checkup/checkup_tasks.h"
 
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 
 namespace game {
 
 namespace {
 
-void rearm(bool& done, int& token) {
-    done = token >= 2;
-    token = 1;
+void rearm(bool& done, ProgressToken& token) {
+    done = token == ProgressToken::Counted;
+    token = ProgressToken::Ready;
 }
 
 } // namespace
 
 void rearmCountedTasks() {
-    rearm(first, l1_t1);
-    rearm(third, l1_t3);
-    rearm(fifth, l1_t5);
+    CheckupProgress& p = gameState.checkup;
+    rearm(p.first, p.l1_t1);
+    rearm(p.third, p.l1_t3);
+    rearm(p.fifth, p.l1_t5);
 }
 
 void rearmEveryCountedTask() {
     rearmCountedTasks();
-    // The injection's token is ready at 1, the scan's at 3; one more means counted.
-    if (for_l1 == 2) {
-        second = true;
-        for_l1 = 1;
+    CheckupProgress& p = gameState.checkup;
+    if (p.for_l1 == ProgressToken::Counted) {
+        p.second = true;
+        p.for_l1 = ProgressToken::Ready;
     }
-    if (for_l2 == 4) {
-        forth = true;
-        for_l2 = 3;
+    if (p.for_l2 == ProgressToken::ScanCounted) {
+        p.forth = true;
+        p.for_l2 = ProgressToken::ScanReady;
     }
 }
 

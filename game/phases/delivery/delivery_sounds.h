@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/director.h"
+#include "game/shared/services.h"
+#include "game/shared/sound_files.h"
 
 // What the delivery plays: its music, voice prompts and tool sounds.
 namespace game::delivery {
 
-inline constexpr const char* kMusic = "MAIN SCREEN.mp3";
-inline constexpr const char* kSelectSound = "2 select.mp3";
+inline constexpr const char* kMusic = sound_files::kMainScreenMusic;
+inline constexpr const char* kSelectSound = sound_files::kToolSelect;
 inline constexpr const char* kCarefulPrompt = "be carefull.mp3";
 inline constexpr const char* kCutPrompt = "cut the amblical cord.mp3";
 inline constexpr const char* kBandagePrompt = "put the banded.mp3";
@@ -20,9 +21,5 @@ inline constexpr const char* kBirthVoice = "its so cute.mp3";
 inline constexpr double kCutPromptAfter = 0.2;
 inline constexpr double kBandagePromptAfter = 1.0;
 inline constexpr double kTowelPromptAfter = 0.1;
-
-inline void playEffect(const char* file) {
-    engine::Director::instance().audio().playEffect(file);
-}
 
 } // namespace game::delivery

@@ -4,8 +4,8 @@
 
 namespace game {
 
-void leaveByBackKey(engine::Layer& layer, SceneFactory next) {
-    KivNavigation::presentView(next());
+void leaveByBackKey(engine::Layer& layer, SceneId next) {
+    KivNavigation::presentView(makeScene(next));
     layer.setKeypadEnabled(false);
 }
 

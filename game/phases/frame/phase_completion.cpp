@@ -1,8 +1,8 @@
 #include "game/phases/frame/phase_completion.h"
 
 #include "engine/director.h"
-#include "game/app/saved_progress.h"
-#include "game/app/settings_keys.h"
+#include "game/shared/saved_progress.h"
+#include "game/shared/settings_keys.h"
 
 namespace game {
 
@@ -11,6 +11,13 @@ void recordCompletedPhase(int phase) {
     if (completedPhases() != phase - 1) return;
     store.setInt(keys::Completlevel, phase);
     store.flush();
+}
+
+void completePhase(SettingsBar& bar, ProgressBar& progress) {
+    progress.showFullMark();
+    bar.scheduleOpening(bar.style().openDelayAtCompletion);
+    bar.startMenuPulse();
+    recordCompletedPhase(bar.style().phase);
 }
 
 }  // namespace game

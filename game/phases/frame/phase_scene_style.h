@@ -17,6 +17,9 @@ struct PhaseSceneStyle {
     int settingsMenuZ;
     double respondDelay;          // after unfolding, until the sound and menu buttons respond
     double openDelayAtCompletion; // until the bar unfolds by itself
+    // The end-of-phase cues outlive the scene's cancel-all of its callbacks (the scenes that
+    // cancel them at every touch); otherwise that cancel-all stops them too.
+    bool cuesOutliveCancelAll;
 };
 
 const PhaseSceneStyle& styleOf(PhaseScene scene);

@@ -4,8 +4,10 @@
 
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "game/app/game_state.h"
-#include "game/screens/level_screen.h"
+#include "game/shared/game_state.h"
+#include "game/shared/music_switch.h"
+#include "game/shared/scene_registry.h"
+#include "game/shared/services.h"
 #include "game/toolkit/design_space.h"
 #include "game/toolkit/kiv.h"
 
@@ -21,13 +23,12 @@ constexpr const char* kSoundOff = "sound-off.png";
 
 engine::Vec2 point(engine::Vec2 design) { return DesignSpace::read().point(design.x, design.y); }
 
-engine::AudioEngine& audio() { return engine::Director::instance().audio(); }
-
 }  // namespace
 
 SettingsBar::SettingsBar(PhaseScene scene) : style_(styleOf(scene)) {}
 
 void SettingsBar::build(engine::Node& layer) {
+    layer_ = &layer;
     auto sound = engine::MenuItemImage::create(kSoundOn, kSoundOff, [this](engine::Node*) { SoundAction(); });
     soundButton_ = sound.get();
     soundMenu_ = KivButton::btnAdd(std::move(sound), &layer, kHome.x, kHome.y);
@@ -60,12 +61,9 @@ void SettingsBar::build(engine::Node& layer) {
     applySoundState();
 }
 
-float SettingsBar::musicVolume() const { return music == 1 ? style_.musicOnVolume : 0.0f; }
-
 void SettingsBar::applySoundState() {
-    audio().setBackgroundMusicVolume(musicVolume());
-    audio().setEffectsVolume(1.0f);
-    KivButtonImage::changeNormalImage(soundButton_, music == 1 ? kSoundOn : kSoundOff);
+    applyMusicSwitch(style_.musicOnVolume);
+    KivButtonImage::changeNormalImage(soundButton_, gameState.music == 1 ? kSoundOn : kSoundOff);
 }
 
 void SettingsBar::SettingAction() {
@@ -74,6 +72,35 @@ void SettingsBar::SettingAction() {
         if (open_) return;
     }
     press();
+}
+
+namespace {
+constexpr const char* kSettingActionKey = "SettingAction";
+constexpr const char* kJellyKey = "jelly";
+constexpr double kMenuPulseInterval = 0.3;
+}  // namespace
+
+engine::Node& SettingsBar::cueTarget() const { return style_.cuesOutliveCancelAll ? *settingsMenu_ : *layer_; }
+
+void SettingsBar::scheduleSettingAction(double delay) {
+    cueTarget().scheduleOnce(
+        kSettingActionKey, [this] { SettingAction(); }, delay);
+}
+
+void SettingsBar::scheduleOpening(double delay) {
+    if (open_) return;
+    scheduleSettingAction(delay);
+    openingDue_ = true;
+}
+
+void SettingsBar::startMenuPulse() {
+    cueTarget().schedule(
+        kJellyKey, [this] { jelly(); }, kMenuPulseInterval);
+}
+
+void SettingsBar::stopCues() {
+    cueTarget().unschedule(kSettingActionKey);
+    cueTarget().unschedule(kJellyKey);
 }
 
 // A press during a motion stops it and starts the opposite one from where the menus are.
@@ -125,11 +152,8 @@ void SettingsBar::SettingDisable() {
 // Only the music channel is switched; effects always play at full volume.
 void SettingsBar::SoundAction() {
     audio().playEffect(style_.switchSound);
-    const int switchedTo = music == 1 ? 0 : 1;
-    audio().setBackgroundMusicVolume(switchedTo == 1 ? style_.musicOnVolume : 0.0f);
-    audio().setEffectsVolume(1.0f);
-    music = switchedTo;
-    KivButtonImage::changeNormalImage(soundButton_, music == 1 ? kSoundOn : kSoundOff);
+    toggleMusicSwitch(style_.musicOnVolume);
+    KivButtonImage::changeNormalImage(soundButton_, gameState.music == 1 ? kSoundOn : kSoundOff);
 }
 
 // Two taps ending in the same frame build one phase selection, not two.
@@ -138,7 +162,7 @@ void SettingsBar::LevelAction() {
     leaving_ = true;
     if (style_.stopEffectsBeforeLeaving) KivSound::stopAllEffects();
     audio().playEffect(style_.leaveSound);
-    KivNavigation::presentView(level_screen::scene());
+    KivNavigation::presentView(makeScene(SceneId::PhaseSelection));
 }
 
 void SettingsBar::jelly() { KivActionEffects::KivEntryAction(menuButton_, 0.3f, 0, EntryPulse); }

@@ -9,18 +9,16 @@ namespace game {
 // folds out a sound switch and a menu button leading to the phase selection.
 //
 // A plain object that the scene holds as a member; the three menus it creates belong to
-// the scene layer, the bar keeps plain pointers to them. The buttons call the bar
-// directly. The scene keeps its own members of the same names forwarding to the bar, so
-// that it can schedule them on its layer (the engine schedules members of nodes):
+// the scene layer, the bar keeps plain pointers to them and to the layer. The buttons call
+// the bar directly; the end-of-phase cues are scheduled by the bar under the keys
+// "SettingAction" and "jelly":
 //
 //   class New_Phase2 : public engine::Layer {
 //       SettingsBar settings{PhaseScene::New_Phase2};
-//       void SettingAction() { settings.SettingAction(); }
-//       void jelly() { settings.jelly(); }
 //       ...
 //   };
 //   // build step:      settings.build(*this);
-//   // at completion:   completePhase<&New_Phase2::SettingAction, &New_Phase2::jelly>(*this, settings, progress);
+//   // at completion:   completePhase(settings, progress);
 //
 // The delay before the buttons respond is an action on the folding menus rather than a
 // callback on the scene layer: the next press stops it, and a scene cancelling all its
@@ -37,11 +35,20 @@ public:
     // Music volume and sound button picture from `music`; effects at full volume.
     void applySoundState();
 
-    // The scene's SettingAction: toggles the bar, like the settings button. Once the scene
-    // has scheduled an opening (scheduleBarOpening), the next call only opens a folded bar,
-    // as the player may have opened it meanwhile.
+    // Toggles the bar, like the settings button. Once an opening is scheduled
+    // (scheduleOpening), the next call only opens a folded bar, as the player may have opened
+    // it meanwhile.
     void SettingAction();
-    void expectOpening() { openingDue_ = true; }
+    // The end-of-phase cues, scheduled against the scene layer, or against the bar's own
+    // settings menu where they must outlive the scene's cancel-all (the style says which).
+    // SettingAction after `delay`, as it is:
+    void scheduleSettingAction(double delay);
+    // Unless the bar is already open (a press would fold it), it opens after `delay`; if the
+    // player opens it in the meantime, it stays open.
+    void scheduleOpening(double delay);
+    // The menu button pulses every 0.3 s until the scene is left or the cues are stopped.
+    void startMenuPulse();
+    void stopCues();
     void SettingEnable();
     void SettingDisable();
     void SoundAction();
@@ -64,9 +71,10 @@ private:
     void press();
     void unfold();
     void fold();
-    float musicVolume() const;
+    engine::Node& cueTarget() const;
 
     const PhaseSceneStyle& style_;
+    engine::Node* layer_ = nullptr;
     engine::MenuItemImage* settingsButton_ = nullptr;
     engine::MenuItemImage* soundButton_ = nullptr;
     engine::MenuItemImage* menuButton_ = nullptr;

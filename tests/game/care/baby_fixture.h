@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "game/characters/baby_character.h"
 #include "game_fixture.h"
 
@@ -18,7 +18,7 @@ protected:
         director().setAssetRoot(MATERNITY_PACK_DIR);
     }
     void build(int mother, game::BabyScene scene = game::BabyScene::care) {
-        game::lady = mother;
+        game::gameState.lady = mother;
         host = run(std::make_unique<engine::Layer>());
         baby = host->addChild(game::baby_character::create(scene));
         baby->baby_set(*host);

@@ -47,7 +47,7 @@ TEST_F(CareCompletionTest, WithTheCreamLastThePhaseCompletesTwoSecondsAfterTheFo
 
 TEST_F(CareCompletionTest, ABarOpenedBeforeCompletionStaysOpen) {
     build();
-    tapAt({680, 950});
+    tap({680, 950});
     seconds(1.5);
     ASSERT_TRUE(care->settings.isOpen());
     allButCream();

@@ -57,7 +57,7 @@ TEST_F(CareFixture, UntilTheLeftDropsEndingTheDropperIconIsNotOut) {
 TEST_F(CareFixture, AnExactTapAtAnEyeWithNoDropperInHandGivesNoDrop) {
     build();
     for (const auto& eye : game::care::kEyes) {
-        tapAt(eye.hitAreaAt);
+        tap(eye.hitAreaAt);
         seconds(3.2);
     }
     EXPECT_EQ(plays("eye drop.mp3"), 0);
@@ -77,7 +77,7 @@ TEST_F(CareFixture, TheDropperDoesNotArriveAtTheRightEyeFirst) {
 TEST_F(CareFixture, EachEyesFirstDropPlaysTheDropSoundAndTheSqueezesEndDifferently) {
     build();
     leftEye();
-    tapAt({342, 824});  // a second drop into the same eye
+    tap({342, 824});  // a second drop into the same eye
     seconds(1.5);
     EXPECT_EQ(care->inUse(Tool::Dropper)->pictureFile(), "Eye_Deoper_Use_1.png");
     EXPECT_EQ(plays("eye drop.mp3"), 1);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "game/characters/baby_character.h"
-#include "game/phases/care/maternityphase4.h"
+#include "game/phases/care/care.h"
 #include "game_fixture.h"
 
 namespace test {
@@ -20,37 +20,19 @@ protected:
         settings.values["Completlevel"] = 3;
     }
     void build(int mother = 1) {
-        game::lady = mother;
+        game::gameState.lady = mother;
         care = run(game::maternityphase4::create());
         baby = care->baby;
-    }
-
-    // Down, one frame, a move per frame along the line, up: like the simulator's drag.
-    static void drag(engine::Vec2 from, engine::Vec2 to, double seconds = 1.0) {
-        touchBegan(from);
-        frames(1);
-        const long n = framesOf(seconds);
-        for (long k = 1; k <= n; ++k) {
-            const float f = float(k) / float(n);
-            touchMoved(from + (to - from) * f);
-            frames(1);
-        }
-        touchEnded(to);
-    }
-    static void tapAt(engine::Vec2 p) {
-        touchBegan(p);
-        frames(1);
-        touchEnded(p);
     }
 
     // The treatments as the play-through gives them.
     static void leftEye() {
         drag({128, 161}, {337, 717});
-        tapAt({342, 824});
+        tap({342, 824});
     }
     static void rightEye() {
         drag({128, 161}, {457, 717});
-        tapAt({457, 824});
+        tap({457, 824});
     }
     static void tissueOnNose() {
         touchBegan({268, 146});
@@ -65,7 +47,7 @@ protected:
         static constexpr engine::Vec2 fingers[4] = {{253, 482}, {458, 446}, {272, 342}, {364, 549}};
         static constexpr engine::Vec2 taps[4] = {{329, 503}, {524, 470}, {348, 369}, {420, 566}};
         drag({394, 188}, fingers[n - 1]);
-        tapAt(taps[n - 1]);
+        tap(taps[n - 1]);
     }
     static void thermometerOnHead() { drag({522, 146}, {55, 741}); }
     static void iceBagOnHead() { drag({669, 150}, {401, 717}); }

@@ -13,7 +13,8 @@ TEST_F(CareFixture, EveryIconStartsAvailableAndNoPointerShows) {
         EXPECT_EQ(care->icon(t)->opacity(), 255);
         EXPECT_EQ(care->inUse(t)->scaleX(), 0.0f);
     }
-    for (const game::HintHand& hand : care->hands) EXPECT_FALSE(hand.sprite()->isVisible());
+    for (const game::HintHand* hand : {&care->leftEyeHand, &care->rightEyeHand, &care->noseHand, &care->headHand})
+        EXPECT_FALSE(hand->sprite()->isVisible());
     for (const engine::Sprite* ring : care->rings) EXPECT_FALSE(ring->isVisible());
     // Beyond the right edge of the 768-wide design, as placed.
     EXPECT_EQ(care->thermometerOnHead->position(), (engine::Vec2{870, 740}));
@@ -37,7 +38,7 @@ TEST_F(CareFixture, TheBabyCriesEveryFourSecondsAfterTheOpeningPrompt) {
 }
 
 TEST_F(CareFixture, WithTheSoundOffTheMusicStaysSilent) {
-    game::music = 0;
+    game::gameState.music = 0;
     build();
     seconds(1.0);
     EXPECT_EQ(audio.musicVolume, 0.0f);

@@ -75,10 +75,10 @@ TEST_F(CareFixture, DuringACreamTapTheLayerIgnoresTouches) {
     creamSpot(1);
     seconds(0.5);
     const int selects = plays("2 select.mp3");
-    tapAt({522, 146});
+    tap({522, 146});
     EXPECT_EQ(plays("2 select.mp3"), selects);
     seconds(1.6);
-    tapAt({522, 146});
+    tap({522, 146});
     EXPECT_EQ(plays("2 select.mp3"), selects + 1);
 }
 
@@ -101,6 +101,38 @@ TEST_F(CareFixture, OnlyTheFirstThermometerAndIceBagEndingsCount) {
     iceBagOnHead();
     seconds(2.5);
     EXPECT_EQ(percent(), 40.0f);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// Taking a tool dims every other icon: the dropper, the tissue and the tube to 150, the
+// thermometer and the ice bag to 250, so that none of them may be taken meanwhile.
+TEST_F(CareFixture, TakingAToolDimsEveryOtherIconToItsOwnCode) {
+    struct Case {
+        Tool taken;
+        engine::Vec2 icon;
+        std::array<int, 5> opacities;  // dropper, tissue, tube, thermometer, ice bag
+    };
+    const Case cases[] = {
+        {Tool::Dropper, {128, 161}, {255, 150, 150, 250, 250}},
+        {Tool::Tissue, {268, 146}, {150, 255, 150, 250, 250}},
+        {Tool::Tube, {394, 188}, {150, 150, 255, 250, 250}},
+        {Tool::Thermometer, {522, 146}, {150, 150, 150, 255, 250}},
+        {Tool::IceBag, {669, 150}, {150, 150, 150, 250, 255}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        build();
+        touchBegan(c.icon);
+        std::array<int, 5> seen{};
+        for (Tool t : game::care::kAllTools) seen[game::care::indexOf(t)] = care->icon(t)->opacity();
+        EXPECT_EQ(seen, c.opacities) << "taking tool " << int(c.taken);
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void MomFixture::SetUp() {
 }
 
 void MomFixture::build(int mother) {
-    game::lady = mother;
+    game::gameState.lady = mother;
     host = run(std::make_unique<engine::Layer>());
     mom = host->addChild(game::mom_character::create());
 }

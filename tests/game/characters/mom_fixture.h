@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/app/game_state.h"
+#include "game/shared/game_state.h"
 #include "game/characters/mom_character.h"
 #include "game_fixture.h"
 

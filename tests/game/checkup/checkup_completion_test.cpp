@@ -1,6 +1,6 @@
 #include "checkup_fixture.h"
-#include "game/app/settings_keys.h"
-#include "game/phases/checkup/level_1.h"
+#include "game/shared/settings_keys.h"
+#include "game/phases/checkup/checkup.h"
 
 namespace {
 
@@ -10,9 +10,10 @@ class CheckupCompletion : public CheckupFixture {
   protected:
     // Four tasks done and ready to be counted, as the zoom views leave them.
     void fourTasksDone() {
-        game::first = game::second = game::third = game::forth = true;
-        game::for_l1 = 1;
-        game::for_l2 = 3;
+        game::CheckupProgress& p = game::gameState.checkup;
+        p.first = p.second = p.third = p.forth = true;
+        p.for_l1 = game::ProgressToken::Ready;
+        p.for_l2 = game::ProgressToken::ScanReady;
     }
     // Drags the heart monitor onto the chest.
     void useMonitor() {

@@ -18,8 +18,10 @@
 #include "engine/recording_java_bridge.h"
 #include "engine/recording_settings.h"
 #include "engine/scene.h"
-#include "game/app/game_state.h"
+#include "game/app/scene_table.h"
+#include "game/shared/game_state.h"
 #include "sim/json_lines_trace.h"
+#include "sim_input.h"
 #include "temp_dir.h"
 
 class CheckupFixture : public ::testing::Test {
@@ -39,8 +41,9 @@ class CheckupFixture : public ::testing::Test {
         d.setServices(services);
         d.setAssetRoot(MATERNITY_PACK_DIR);
         d.random().reseed(1);
-        d.setDesignResolutionSize({768, 1024});
-        game::resetGameState();
+        d.setDesignResolutionSize(game::kDesignSize);
+        game::gameState = {};
+        game::registerScenes();
     }
     void TearDown() override {
         director().reset();
@@ -68,26 +71,16 @@ class CheckupFixture : public ::testing::Test {
     void seconds(double s) { frames(std::lround(s * 60.0)); }
 
     // Input arrives between frames, as the simulator delivers it.
-    void down(float x, float y) { input().touchBegan(root(), 0, view(x, y)); }
-    void move(float x, float y) { input().touchMoved(root(), 0, view(x, y)); }
-    void up(float x, float y) { input().touchEnded(root(), 0, view(x, y)); }
-    // A press, a move each frame along the line over `secs`, and the release at the end.
+    void down(float x, float y) { test::sim_input::down({x, y}); }
+    void move(float x, float y) { test::sim_input::move({x, y}); }
+    void up(float x, float y) { test::sim_input::up({x, y}); }
+    // The simulator's drag and tap, and the frame after the release.
     void drag(float x1, float y1, float x2, float y2, double secs) {
-        down(x1, y1);
-        frames(1);
-        const long n = std::lround(secs * 60.0);
-        for (long k = 1; k <= n; ++k) {
-            const float f = float(k) / float(n);
-            move(x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
-            frames(1);
-        }
-        up(x2, y2);
+        test::sim_input::drag({x1, y1}, {x2, y2}, secs);
         frames(1);
     }
     void tap(float x, float y) {
-        down(x, y);
-        frames(1);
-        up(x, y);
+        test::sim_input::tap({x, y});
         frames(1);
     }
 
@@ -120,9 +113,6 @@ class CheckupFixture : public ::testing::Test {
             if (c == '/') c = '_';
         return name;
     }
-    static engine::TouchDispatcher& input() { return director().touchDispatcher(); }
-    static engine::Node* root() { return director().runningScene(); }
-    static engine::Vec2 view(float x, float y) { return {x, 1024.0f - y}; }
 
     std::string settingsFile_;
     std::ostringstream trace_;

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "checkup_fixture.h"
-#include "game/phases/checkup/level_1.h"
-#include "game/phases/checkup/zoom_view1.h"
+#include "game/phases/checkup/checkup.h"
+#include "game/phases/checkup/blood_zoom.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST_F(CheckupTools, StethoscopeKeptBelowTheBellyTopAndPinnedAtTheFarLeft) {
         frames(1);
         expectAt(scene->stethoscope.inUse, c.expected.x, c.expected.y);
     }
-    EXPECT_FALSE(scene->stethoLocked);
+    EXPECT_FALSE(scene->toolLocked[game::Stethoscope]);
 }
 
 TEST_F(CheckupTools, MonitorProbeFollowsOnlyAboveTheLineOrLeftOfTheColumn) {
@@ -63,7 +63,7 @@ TEST_F(CheckupTools, MonitorProbeFollowsOnlyAboveTheLineOrLeftOfTheColumn) {
     move(500, 350);
     frames(1);
     expectAt(scene->monitor.inUse, 585, 300);
-    EXPECT_TRUE(scene->monitorLocked);
+    EXPECT_TRUE(scene->toolLocked[game::Monitor]);
 }
 
 struct ShortRelease {
@@ -128,7 +128,7 @@ TEST_F(CheckupTools, SecondStethoscopeUsePlaysTheHeartbeatButAddsNothing) {
         EXPECT_EQ(scene->progress.percentage(), 20);
     }
     EXPECT_EQ(timesPlayed("ow heart beats.mp3"), 2);
-    EXPECT_EQ(game::l1_t1, 2);
+    EXPECT_EQ(game::gameState.checkup.l1_t1, game::ProgressToken::Counted);
 }
 
 TEST_F(CheckupTools, GelSpreadBeforeTheBloodZoomIsBackOnTheBellyAtOnce) {

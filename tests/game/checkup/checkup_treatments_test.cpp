@@ -1,6 +1,6 @@
 #include "checkup_fixture.h"
-#include "game/phases/checkup/level_1.h"
-#include "game/phases/checkup/zoom_view1.h"
+#include "game/phases/checkup/checkup.h"
+#include "game/phases/checkup/blood_zoom.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "checkup_fixture.h"
-#include "game/phases/checkup/level_1.h"
+#include "game/phases/checkup/checkup.h"
 
 namespace {
 

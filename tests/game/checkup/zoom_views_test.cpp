@@ -1,8 +1,8 @@
 #include "checkup_fixture.h"
 #include "engine/touch_dispatcher.h"
-#include "game/phases/checkup/level_1.h"
-#include "game/phases/checkup/zoom_view1.h"
-#include "game/phases/checkup/zoom_view2.h"
+#include "game/phases/checkup/checkup.h"
+#include "game/phases/checkup/blood_zoom.h"
+#include "game/phases/checkup/baby_zoom.h"
 
 namespace {
 
@@ -83,9 +83,9 @@ TEST_F(BloodZoom, FourthKillRecordsTheInjectionAndHandsBackOnceASecondLater) {
     searchOverGerm1(0.6);
     tap(kGerm1.x, kGerm1.y);
     const double killedAt = director().time();
-    EXPECT_EQ(game::for_inj, 2);
-    EXPECT_EQ(game::for_l1, 1);
-    EXPECT_TRUE(game::second);
+    EXPECT_EQ(game::gameState.checkup.for_inj, game::InjectionState::SampleTaken);
+    EXPECT_EQ(game::gameState.checkup.for_l1, game::ProgressToken::Ready);
+    EXPECT_TRUE(game::gameState.checkup.second);
     EXPECT_FALSE(zoom->isTouchEnabled());
     seconds(0.9);
     EXPECT_EQ(running<zoom_view1>(), zoom);
@@ -109,17 +109,17 @@ TEST_F(BabyZoom, GlassSoundOncePerTouch) {
 }
 
 TEST_F(BabyZoom, BackButtonCountsTheScan) {
-    game::for_sono = true;
-    game::pop = 3;
+    game::gameState.checkup.for_sono = true;
+    game::gameState.checkup.pop = game::GelOnBelly::Scanned;
     start<zoom_view2>(zoom_view2::scene());
     tap(106, 918);
     frames(1);
     auto* checkup = running<game::level_1>();
     ASSERT_NE(checkup, nullptr);
     EXPECT_EQ(checkup->progress.percentage(), 20);
-    EXPECT_FALSE(game::for_sono);
-    EXPECT_EQ(game::pop, 0);
-    EXPECT_EQ(game::for_l2, 4);
+    EXPECT_FALSE(game::gameState.checkup.for_sono);
+    EXPECT_EQ(game::gameState.checkup.pop, game::GelOnBelly::None);
+    EXPECT_EQ(game::gameState.checkup.for_l2, game::ProgressToken::ScanCounted);
 }
 
 class ZoomBackKey : public CheckupFixture {
@@ -133,13 +133,13 @@ class ZoomBackKey : public CheckupFixture {
 };
 
 TEST_F(ZoomBackKey, FromTheBabyZoomTheScanIsNotCounted) {
-    game::for_sono = true;
-    game::pop = 3;
+    game::gameState.checkup.for_sono = true;
+    game::gameState.checkup.pop = game::GelOnBelly::Scanned;
     start<zoom_view2>(zoom_view2::scene());
     pressBack();
     auto* checkup = running<game::level_1>();
     ASSERT_NE(checkup, nullptr);
-    EXPECT_FALSE(game::forth);
+    EXPECT_FALSE(game::gameState.checkup.forth);
     EXPECT_EQ(checkup->progress.percentage(), 0);
 }
 
@@ -148,20 +148,22 @@ TEST_F(ZoomBackKey, FromTheBloodZoomTheInjectionIsNotCountedAndCanBeGivenAgain) 
     pressBack();
     auto* checkup = running<game::level_1>();
     ASSERT_NE(checkup, nullptr);
-    EXPECT_FALSE(game::second);
-    EXPECT_EQ(game::for_inj, 1);
+    EXPECT_FALSE(game::gameState.checkup.second);
+    EXPECT_EQ(game::gameState.checkup.for_inj, game::InjectionState::Usable);
     EXPECT_EQ(checkup->progress.percentage(), 0);
     EXPECT_EQ(checkup->injection.icon->opacity(), game::tool_code::checkup::available);
 }
 
 // Stethoscope and gel counted (40 %) before the zoom, and the other zoom's task as well.
 TEST_F(ZoomBackKey, TheRebuiltBarShowsWhatItShowedBeforeTheZoom) {
-    game::first = game::third = true;
-    game::l1_t1 = game::l1_t3 = 2;
+    using game::ProgressToken;
+    game::CheckupProgress& p = game::gameState.checkup;
+    p.first = p.third = true;
+    p.l1_t1 = p.l1_t3 = ProgressToken::Counted;
 
     // Into the blood zoom with the scan counted (60 %).
-    game::forth = true;
-    game::for_l2 = 4;
+    p.forth = true;
+    p.for_l2 = ProgressToken::ScanCounted;
     start<zoom_view1>(zoom_view1::scene());
     pressBack();
     auto* checkup = running<game::level_1>();
@@ -170,19 +172,19 @@ TEST_F(ZoomBackKey, TheRebuiltBarShowsWhatItShowedBeforeTheZoom) {
     EXPECT_EQ(checkup->injection.icon->opacity(), game::tool_code::checkup::available);
 
     // Into the baby zoom with the injection counted instead (60 %).
-    game::forth = false;
-    game::for_l2 = 0;
-    game::second = true;
-    game::for_l1 = 2;
-    game::for_inj = 2;
-    game::for_sono = true;
-    game::pop = 3;
+    p.forth = false;
+    p.for_l2 = ProgressToken::Unset;
+    p.second = true;
+    p.for_l1 = ProgressToken::Counted;
+    p.for_inj = game::InjectionState::SampleTaken;
+    p.for_sono = true;
+    p.pop = game::GelOnBelly::Scanned;
     start<zoom_view2>(zoom_view2::scene());
     pressBack();
     checkup = running<game::level_1>();
     ASSERT_NE(checkup, nullptr);
     EXPECT_EQ(checkup->progress.percentage(), 60);
-    EXPECT_FALSE(game::forth) << "the scan is not counted";
+    EXPECT_FALSE(p.forth) << "the scan is not counted";
 
     // A later zoom left through its own button counts its task on top.
     start<zoom_view2>(zoom_view2::scene());

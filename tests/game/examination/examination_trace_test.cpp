@@ -8,8 +8,9 @@
 #include "engine/recording_java_bridge.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "game/app/game_state.h"
-#include "game/phases/examination/new_phase2.h"
+#include "game/app/scene_table.h"
+#include "game/shared/game_state.h"
+#include "game/phases/examination/examination.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ class ExaminationTrace : public ::testing::Test {
         services.java = &java;
         d.setServices(services);
         d.setAssetRoot(MATERNITY_PACK_DIR);
-        game::resetGameState();
+        game::gameState = {};
+        game::registerScenes();
         d.runWithScene(game::New_Phase2::scene());
         d.frame();
     }

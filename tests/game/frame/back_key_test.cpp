@@ -20,12 +20,13 @@ std::unique_ptr<engine::Scene> newCheckup() {
 class ZoomStub : public engine::Layer {
 public:
     const char* className() const override { return "ZoomStub"; }
-    void keyBackClicked() override { game::leaveByBackKey(*this, newCheckup); }
+    void keyBackClicked() override { game::leaveByBackKey(*this, game::SceneId::Checkup); }
 };
 
 using BackKeyTest = GameFixture;
 
-TEST_F(BackKeyTest, AZoomViewsBackKeyBuildsTheSceneItIsGivenAndSwitchesItselfOff) {
+TEST_F(BackKeyTest, AZoomViewsBackKeyBuildsTheSceneItNamesAndSwitchesItselfOff) {
+    game::registerScene(game::SceneId::Checkup, newCheckup);
     ZoomStub* zoom = run(std::make_unique<ZoomStub>());
     zoom->setKeypadEnabled(true);
     backKey();

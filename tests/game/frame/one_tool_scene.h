@@ -34,7 +34,7 @@ public:
         const engine::Vec2 p = game::touchPoint(*this, touches);
         if (!game::touches(*tool.icon, p) || !tool.hasCode(game::tool_code::checkup::available)) return;
         audio().playEffect("2 select.mp3");
-        prompt.pickUp<&OneToolScene::tool1_sound_sch, &OneToolScene::for_sound_t1>(*this, 0.1, rearm_);
+        prompt.pickUp(*this, {"tool1_sound_sch", "for_sound_t1"}, "check babys heart beat.mp3", 0.1, rearm_);
         tool.pickUp(p + kOffset, kDragZ);
         tool.setCode(game::tool_code::checkup::held);
         schedule<&OneToolScene::tool_hint>(0.2);
@@ -61,8 +61,6 @@ public:
         held = false;
     }
 
-    void tool1_sound_sch() { audio().playEffect("check babys heart beat.mp3"); }
-    void for_sound_t1() { prompt.rearm(); }
     void tool_hint() { hand.point(); }
     void treatment() { audio().playEffect("ow heart beats.mp3"); }
 

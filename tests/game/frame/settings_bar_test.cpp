@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "game/app/game_state.h"
-#include "game/app/settings_keys.h"
+#include "game/shared/game_state.h"
+#include "game/shared/settings_keys.h"
 #include "game/phases/frame/back_key.h"
 #include "game/phases/frame/phase_completion.h"
 #include "game/phases/frame/settings_bar.h"
-#include "game/screens/level_screen.h"
+#include "game/screens/phase_selection.h"
 #include "game_fixture.h"
 
 namespace test {
@@ -16,8 +16,7 @@ namespace {
 using engine::Vec2;
 using game::PhaseScene;
 
-// A phase scene reduced to its settings bar, progress bar and back key, with the members a
-// scene forwards to the bar.
+// A phase scene reduced to its settings bar, progress bar and back key.
 class BarScene : public engine::Layer {
 public:
     explicit BarScene(PhaseScene scene) : settings(scene) {}
@@ -28,16 +27,10 @@ public:
         progress = game::ProgressBar::add(*this);
         settings.build(*this);
     }
-    void SettingAction() { settings.SettingAction(); }
-    void jelly() {
-        ++pulses;
-        settings.jelly();
-    }
-    void keyBackClicked() override { game::leaveByBackKey(*this, game::level_screen::scene); }
+    void keyBackClicked() override { game::leaveByBackKey(*this, game::SceneId::PhaseSelection); }
 
     game::SettingsBar settings;
     game::ProgressBar progress;
-    int pulses = 0;
 };
 
 // The bar of each phase scene, as the scenes' table gives it.
@@ -87,9 +80,9 @@ protected:
     // Taps the sound switch at the point (where it is now by default); true when it switched.
     bool soundSwitchResponds() { return soundSwitchRespondsAt(bar->soundMenu()->position()); }
     bool soundSwitchRespondsAt(Vec2 p) {
-        const int before = game::music;
+        const int before = game::gameState.music;
         tap(p);
-        const bool switched = game::music != before;
+        const bool switched = game::gameState.music != before;
         if (switched) tap(p);  // and back
         return switched;
     }
@@ -126,7 +119,7 @@ TEST_P(SettingsBarTest, IsBuiltFoldedAtTheTopRightWithTheSceneVolume) {
 
 // Switched off in one phase, the next phase starts silent.
 TEST_P(SettingsBarTest, ASceneEnteredWithTheSoundOffStartsSilent) {
-    game::music = 0;
+    game::gameState.music = 0;
     enter();
     EXPECT_FLOAT_EQ(audio.musicVolume, 0.0f);
     EXPECT_EQ(bar->soundButton()->normalImage()->pictureFile(), "sound-off.png");
@@ -172,14 +165,14 @@ TEST_P(SettingsBarTest, ASecondPressDuringTheUnfoldFoldsBackFromWhereTheButtonsA
     enter();
     const BarRow& row = GetParam();
     pressSettings();
-    frames(12);
+    frames(11);
+    EXPECT_EQ(bar->menuButtonMenu()->isEnabled(), row.respondFrames == 0);
+
+    pressSettings();  // a tap presses at its release, a frame after it began
     const Vec2 sound = bar->soundMenu()->position();
     const Vec2 menu = bar->menuButtonMenu()->position();
     ASSERT_LT(sound.y, 950.0f);
     ASSERT_GT(sound.y, 830.0f);
-    EXPECT_EQ(bar->menuButtonMenu()->isEnabled(), row.respondFrames == 0);
-
-    pressSettings();
     EXPECT_FALSE(bar->menuButtonMenu()->isEnabled());
     frames(1);
     EXPECT_NEAR(bar->soundMenu()->position().y, sound.y, 1.0f);
@@ -200,14 +193,14 @@ TEST_P(SettingsBarTest, TheSoundSwitchSilencesOnlyTheMusic) {
     const BarRow& row = GetParam();
     audio.calls.clear();
     bar->SoundAction();
-    EXPECT_EQ(game::music, 0);
+    EXPECT_EQ(game::gameState.music, 0);
     EXPECT_EQ(audio.calls, (std::vector<std::string>{"effect " + std::string(row.switchSound), "music volume 0",
                                                      "effects volume 1"}));
     EXPECT_EQ(bar->soundButton()->normalImage()->pictureFile(), "sound-off.png");
 
     audio.calls.clear();
     bar->SoundAction();
-    EXPECT_EQ(game::music, 1);
+    EXPECT_EQ(game::gameState.music, 1);
     EXPECT_FLOAT_EQ(audio.musicVolume, row.musicOnVolume);
     EXPECT_EQ(audio.calls.size(), 3u);
     EXPECT_EQ(audio.calls.back(), "effects volume 1");
@@ -244,7 +237,7 @@ TEST_P(SettingsBarTest, CompletionOpensAFoldedBarAfterTheScenesDelayAndPulsesThe
     enter();
     const BarRow& row = GetParam();
     settings.values[game::keys::Completlevel] = row.phase - 1;
-    game::completePhase<&BarScene::SettingAction, &BarScene::jelly>(*scene, *bar, scene->progress);
+    game::completePhase(*bar, scene->progress);
     EXPECT_TRUE(scene->progress.fullMark()->isVisible());
     EXPECT_EQ(scene->progress.percentage(), 100.0f);
     EXPECT_EQ(settings.getInt(game::keys::Completlevel), row.phase);
@@ -256,26 +249,36 @@ TEST_P(SettingsBarTest, CompletionOpensAFoldedBarAfterTheScenesDelayAndPulsesThe
     EXPECT_TRUE(bar->isOpen());
     EXPECT_EQ(audio.effectsPlayed(row.pressSound), 1);
 
-    frames(10 * 18 - row.openFramesAtCompletion);
-    EXPECT_EQ(scene->pulses, 10);
-    bool pulsing = false;
-    for (int f = 0; f < 18; ++f) {
-        frames(1);
-        pulsing |= bar->menuButton()->scaleX() != 1.0f;
-    }
-    EXPECT_TRUE(pulsing);
+    frames(10 * 18);
     EXPECT_TRUE(bar->isOpen());
+}
+
+// The cues are the bar's own: the menu button rests until the first pulse, 0.3 s after the
+// completion, and pulses on until the cues are stopped.
+TEST_P(SettingsBarTest, CompletionPulsesTheMenuButtonFromAThirdOfASecondOnUntilTheCuesStop) {
+    enter();
+    game::completePhase(*bar, scene->progress);
+    frames(17);
+    EXPECT_EQ(bar->menuButton()->scaleX(), 1.0f);
+    frames(2);
+    EXPECT_NE(bar->menuButton()->scaleX(), 1.0f);
+    frames(10 * 18);
+    EXPECT_GT(bar->menuButton()->numberOfRunningActions(), 0u);
+
+    bar->stopCues();
+    frames(60);  // the last pulse has ended
+    EXPECT_EQ(bar->menuButton()->numberOfRunningActions(), 0u);
 }
 
 TEST_P(SettingsBarTest, CompletionLeavesAnOpenBarOpen) {
     enter();
     pressSettings();
     frames(60);
-    game::completePhase<&BarScene::SettingAction, &BarScene::jelly>(*scene, *bar, scene->progress);
+    game::completePhase(*bar, scene->progress);
     frames(200);
     EXPECT_TRUE(bar->isOpen());
     EXPECT_EQ(audio.effectsPlayed(GetParam().pressSound), 1);
-    EXPECT_GT(scene->pulses, 0);
+    EXPECT_GT(bar->menuButton()->numberOfRunningActions(), 0u);
 }
 
 // A fault the scheduled opening would have: the player opens the bar during the wait and
@@ -283,7 +286,7 @@ TEST_P(SettingsBarTest, CompletionLeavesAnOpenBarOpen) {
 TEST_P(SettingsBarTest, ABarThePlayerOpensBeforeTheAutomaticOpeningStaysOpen) {
     enter();
     const BarRow& row = GetParam();
-    game::completePhase<&BarScene::SettingAction, &BarScene::jelly>(*scene, *bar, scene->progress);
+    game::completePhase(*bar, scene->progress);
     frames(row.openFramesAtCompletion / 2);
     pressSettings();
     frames(row.openFramesAtCompletion);

@@ -1,11 +1,13 @@
 #include "game_fixture.h"
 
-#include "game/app/game_state.h"
+#include "game/app/scene_table.h"
+#include "game/shared/game_state.h"
+#include "game/toolkit/design_space.h"
 
 namespace test {
 
 namespace {
-engine::Vec2 view(engine::Vec2 design) { return {design.x, 1024 - design.y}; }
+engine::Vec2 view(engine::Vec2 design) { return {design.x, game::kDesignSize.height - design.y}; }
 }  // namespace
 
 void GameFixture::SetUp() {
@@ -16,7 +18,8 @@ void GameFixture::SetUp() {
     services.java = &java;
     director().setServices(services);
     director().setAssetRoot(TestPictures::instance().folder());
-    game::resetGameState();
+    game::gameState = {};
+    game::registerScenes();
 }
 
 void GameFixture::TearDown() { director().reset(); }

@@ -9,6 +9,7 @@
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "fake_services.h"
+#include "sim_input.h"
 #include "test_pictures.h"
 
 namespace test {
@@ -40,10 +41,9 @@ protected:
     static void touchBegan(engine::Vec2 p, int id = 1);
     static void touchMoved(engine::Vec2 p, int id = 1);
     static void touchEnded(engine::Vec2 p, int id = 1);
-    static void tap(engine::Vec2 p) {
-        touchBegan(p);
-        touchEnded(p);
-    }
+    // A tap and a drag as the simulator gives them.
+    static void tap(engine::Vec2 p) { sim_input::tap(p); }
+    static void drag(engine::Vec2 from, engine::Vec2 to, double seconds = 1.0) { sim_input::drag(from, to, seconds); }
     static void backKey();
 
     FakeAudio audio;

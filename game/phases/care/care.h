@@ -1,0 +1,150 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+
+#include "engine/layer.h"
+#include "engine/particle_system.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "game/phases/care/care_layout.h"
+#include "game/phases/frame/hint_hand.h"
+#include "game/phases/frame/progress_bar.h"
+#include "game/phases/frame/prompt_latch.h"
+#include "game/phases/frame/settings_bar.h"
+#include "game/toolkit/design_space.h"
+
+namespace game {
+
+class baby_character;
+
+// Phase 4 of care, the new-born: eye drops (left eye, then right), tissue, antiseptic cream on
+// four spots in a fixed order, thermometer and ice bag, on the crying baby in its cot. A tool
+// is picked up from its icon and taken by touching its in-use sprite (both usually in one
+// touch); the drops and the cream are given by a tap after the arrival. A tool may be used
+// only while its icon shows exactly 255.
+//
+// Built in care_setup.cpp; touches in care_touch_begin.cpp, _touch_move.cpp and
+// _touch_end.cpp; the treatments' endings and the end of the phase in care_endings.cpp;
+// prompts and repeating sounds in care_prompts.cpp.
+class maternityphase4 : public engine::Layer {
+public:
+    static std::unique_ptr<engine::Scene> scene();
+    static std::unique_ptr<maternityphase4> create();
+
+    const char* className() const override { return "maternityphase4"; }
+    bool init();
+
+    void touchesBegan(const engine::TouchSet& touches) override;
+    void touchesMoved(const engine::TouchSet& touches) override;
+    void touchesEnded(const engine::TouchSet& touches) override;
+    void keyBackClicked() override;
+
+    // --- scheduled members ------------------------------------------------------------
+    void title_s();
+    void titleSound2();
+    void tool2_sound_sch1();
+    void temp_s1();
+    void temp_s2();
+    void stopeyebroptool();
+    void rub();
+    void stoptubetool();
+    void stopheadcontroller1();
+    void stopheadcontroller2();
+    void all_con();
+
+    // --- what the tests look at ---------------------------------------------------------
+    baby_character* baby = nullptr;
+    ProgressBar progress;
+    SettingsBar settings{PhaseScene::maternityphase4};
+    engine::Sprite* icon(care::Tool t) const { return tools[care::indexOf(t)].icon; }
+    engine::Sprite* inUse(care::Tool t) const { return tools[care::indexOf(t)].inUse; }
+    int tissueStepCounter() const { return tissue_step; }
+    std::array<engine::Sprite*, 2> drops = {};
+    std::array<engine::Sprite*, 2> eyeTargets = {};
+    std::array<engine::Sprite*, 4> tubeAtSpot = {};
+    std::array<engine::Sprite*, 4> creamAtSpot = {};
+    std::array<engine::Sprite*, 4> creamTargets = {};
+    engine::Sprite* dropperHolder = nullptr;
+    engine::Sprite* thermometerOnHead = nullptr;
+    engine::Sprite* iceBagOnHead = nullptr;
+    HintHand leftEyeHand, rightEyeHand, noseHand, headHand;
+    std::array<engine::Sprite*, 4> rings = {};
+
+private:
+    struct CareTool {
+        engine::Sprite* icon = nullptr;
+        engine::Sprite* inUse = nullptr;
+        PromptLatch latch;
+    };
+
+    // set-up
+    void addBaby();
+    void addPanel();
+    void addHintPointers();
+    void addToolSprites();
+
+    // touch begin, one section per tool in panel order
+    bool available(care::Tool t) const { return icon(t)->opacity() == care::kAvailable; }
+    void prompt(care::Tool t);
+    void beginDropper();
+    void beginTissue();
+    void beginTube();
+    void beginThermometer();
+    void beginIceBag();
+    void dropInto(int eye);
+
+    // touch move
+    void followGaze();
+    void moveDropper();
+    void moveTissue();
+    void moveTube();
+    void moveThermometer();
+    void moveIceBag();
+
+    // touch end
+    void takeTissueStep();
+    void endDropper();
+    void endTissue();
+    void endTube();
+    void endThermometer();
+    void endIceBag();
+
+    // shared steps
+    void iconRefresh(std::initializer_list<care::Tool> which);
+    void atUniformScale(std::initializer_list<engine::Sprite*> sprites);
+    void atScaleZero(std::initializer_list<engine::Sprite*> sprites);
+    void hideAllPointers();
+    void hideRings();
+    void hideHintHands();
+    // Taking a tool dims every other icon to the code its row gives.
+    void dimOthers(care::Tool taken);
+    void celebrate();
+    void creamPicturesToScaleZero();
+
+    DesignSpace ds;
+    engine::Vec2 touch_point;
+    std::array<CareTool, care::kToolCount> tools;
+    engine::ParticleSystem* sparkle = nullptr;
+
+    // treatment state
+    int held_tool = 0;  // 0 none, 1..5 a tool, 100 none after an eye drop or a tube release
+    int eye_stage = 0;  // the eye next in turn: 0 left, 1 right, 2 both done
+    bool dropper_locked = false;
+    bool dropper_ready = false;
+    bool tissue_done = false;
+    bool tissue_in_hand = false;  // from the tissue's take to its release
+    int rub_count = 1;
+    int tissue_step = 2;  // 1: the tissue's progress step is taken at the next touch end
+    bool tube_locked = false;
+    int cream_stage = 0;  // the last spot creamed
+    std::array<bool, 4> spot_done = {};
+    bool eye_drop_token = false;
+    int thermometer_token = 1;
+    int ice_bag_token = 1;
+    std::array<bool, care::kToolCount> taskDone{};  // the treatments done, by tool
+    std::array<int, 2> first_drop = {1, 1};
+};
+
+}  // namespace game
