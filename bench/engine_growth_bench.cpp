@@ -34,7 +34,8 @@ double buildAndTearDown(Items items, int n) {
         if (items == Items::Actions) node->runAction(engine::repeatForever(engine::rotateBy(1, 90)));
         if (items == Items::Timers) {
             node->schedule<&Ticking::tick>(0.1);
-            node->scheduleOnce("once", [] {}, 0.5);
+            node->scheduleOnce(
+                "once", [] {}, 0.5);
         }
     }
     for (int f = 0; f < 10; ++f) {

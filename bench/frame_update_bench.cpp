@@ -28,8 +28,8 @@ void frameUpdate(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) {
         auto* s = layer->addChild(engine::Sprite::create());
         s->setPosition(float(i), float(i));
-        s->runAction(engine::repeatForever(engine::sequence(engine::moveBy(0.5, {10, 0}), engine::scaleTo(0.3, 1.2f),
-                                                            engine::rotateBy(0.7, 90))));
+        s->runAction(engine::repeatForever(
+            engine::sequence(engine::moveBy(0.5, {10, 0}), engine::scaleTo(0.3, 1.2f), engine::rotateBy(0.7, 90))));
     }
     for (int i = 0; i < 50; ++i) {
         auto* b = layer->addChild(std::make_unique<Busy>());

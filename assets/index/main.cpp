@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dir = argv[1];
     const std::string text = engine::PackIndex::scan(dir).text();
-    const engine::FileRead old = engine::readRegularFile(dir / engine::PackIndex::kFileName, engine::PackIndex::kMaxFileSize);
+    const engine::FileRead old =
+        engine::readRegularFile(dir / engine::PackIndex::kFileName, engine::PackIndex::kMaxFileSize);
     if (old.status == engine::FileRead::Status::Read && old.contents == text) return 0;
     if (auto error = engine::writeFileAtomically(dir / engine::PackIndex::kFileName, text)) {
         std::cerr << "pack_indexer: " << *error << "\n";

@@ -58,8 +58,7 @@ std::size_t ActionManager::count(const Node* target) const {
 }
 
 std::size_t ActionManager::totalCount() const {
-    return std::count_if(entries_.begin(), entries_.end(),
-                         [](const Entry& e) { return !e.action->isCancelled(); });
+    return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.action->isCancelled(); });
 }
 
 void ActionManager::update(double dt) {

@@ -37,8 +37,7 @@ public:
         }
         const long last = long(animation_.frames.size()) - 1;
         const double delay = animation_.delayPerFrame;
-        const long frame =
-            delay > 0 ? long(std::floor((t * duration() + kTimeEpsilon) / delay)) : last;
+        const long frame = delay > 0 ? long(std::floor((t * duration() + kTimeEpsilon) / delay)) : last;
         showFrame(std::clamp(frame, 0L, last));
     }
 

@@ -84,8 +84,7 @@ double bounceInOut(double t, double) {
 class Eased final : public FiniteTimeAction {
 public:
     Eased(ActionPtr action, Curve curve, double param)
-        : FiniteTimeAction(action->duration()), action_(std::move(action)), curve_(curve),
-          param_(param) {}
+        : FiniteTimeAction(action->duration()), action_(std::move(action)), curve_(curve), param_(param) {}
 
     void startWithTarget(Node* target) override {
         FiniteTimeAction::startWithTarget(target);
@@ -99,9 +98,7 @@ public:
         action_->stop();
         FiniteTimeAction::stop();
     }
-    ActionPtr clone() const override {
-        return std::make_unique<Eased>(action_->clone(), curve_, param_);
-    }
+    ActionPtr clone() const override { return std::make_unique<Eased>(action_->clone(), curve_, param_); }
 
 private:
     ActionPtr action_;
@@ -133,9 +130,7 @@ ActionPtr easeBackInOut(ActionPtr a) { return ease(std::move(a), backInOut, kBac
 
 ActionPtr easeElasticIn(ActionPtr a, double period) { return ease(std::move(a), elasticIn, period); }
 ActionPtr easeElasticOut(ActionPtr a, double period) { return ease(std::move(a), elasticOut, period); }
-ActionPtr easeElasticInOut(ActionPtr a, double period) {
-    return ease(std::move(a), elasticInOut, period);
-}
+ActionPtr easeElasticInOut(ActionPtr a, double period) { return ease(std::move(a), elasticInOut, period); }
 
 ActionPtr easeBounceIn(ActionPtr a) { return ease(std::move(a), bounceIn); }
 ActionPtr easeBounceOut(ActionPtr a) { return ease(std::move(a), bounceOut); }

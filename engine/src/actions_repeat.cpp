@@ -86,12 +86,8 @@ private:
 
 }  // namespace
 
-ActionPtr repeat(ActionPtr action, unsigned times) {
-    return std::make_unique<Repeat>(std::move(action), times);
-}
+ActionPtr repeat(ActionPtr action, unsigned times) { return std::make_unique<Repeat>(std::move(action), times); }
 
-std::unique_ptr<Action> repeatForever(ActionPtr action) {
-    return std::make_unique<RepeatForever>(std::move(action));
-}
+std::unique_ptr<Action> repeatForever(ActionPtr action) { return std::make_unique<RepeatForever>(std::move(action)); }
 
 }  // namespace engine

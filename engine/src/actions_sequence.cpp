@@ -11,8 +11,7 @@ namespace {
 
 class Sequence final : public FiniteTimeAction {
 public:
-    explicit Sequence(ActionList steps)
-        : FiniteTimeAction(totalDuration(steps)), steps_(std::move(steps)) {
+    explicit Sequence(ActionList steps) : FiniteTimeAction(totalDuration(steps)), steps_(std::move(steps)) {
         ends_.reserve(steps_.size());
         double end = 0;
         for (const ActionPtr& s : steps_) ends_.push_back(end += s->duration());
@@ -73,8 +72,8 @@ private:
 
     ActionList steps_;
     std::vector<double, RecycledAllocator<double>> ends_;  // cumulative end time of each step
-    std::size_t current_ = 0;   // the step the clock is in
-    std::size_t started_ = 0;   // steps [0, started_) are started and not yet stopped
+    std::size_t current_ = 0;                              // the step the clock is in
+    std::size_t started_ = 0;                              // steps [0, started_) are started and not yet stopped
 };
 
 }  // namespace

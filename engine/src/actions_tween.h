@@ -21,10 +21,8 @@ public:
     void startWithTarget(Node* target) override {
         FiniteTimeAction::startWithTarget(target);
         from_ = Property::get(*target);
-        if constexpr (Relative)
-            to_ = Property::relative(from_, amount_);
-        else
-            to_ = amount_;
+        if constexpr (Relative) to_ = Property::relative(from_, amount_);
+        else to_ = amount_;
     }
     void update(double t) override { Property::set(*target(), Property::lerp(from_, to_, t)); }
     ActionPtr clone() const override { return std::make_unique<Tween>(duration(), amount_); }
@@ -38,8 +36,6 @@ private:
 // std::lerp is exact at t = 0 and t = 1, so tweens end exactly on their end values.
 inline float lerpFloat(float a, float b, double t) { return float(std::lerp(double(a), double(b), t)); }
 inline Vec2 lerpVec2(Vec2 a, Vec2 b, double t) { return {lerpFloat(a.x, b.x, t), lerpFloat(a.y, b.y, t)}; }
-inline int lerpRounded(int a, int b, double t) {
-    return int(std::lround(std::lerp(double(a), double(b), t)));
-}
+inline int lerpRounded(int a, int b, double t) { return int(std::lround(std::lerp(double(a), double(b), t))); }
 
 }  // namespace engine::detail

@@ -1,11 +1,11 @@
 #include "engine/decimal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
-#include <cstddef>
 #include <string>
 
 namespace engine {

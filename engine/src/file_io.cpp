@@ -97,8 +97,8 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit) {
     return result;
 }
 
-std::optional<std::string> writeFileAtomically(const std::filesystem::path& path,
-                                               std::string_view contents, Durability durability) {
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view contents,
+                                               Durability durability) {
     const bool durable = durability == Durability::Durable;
     std::filesystem::path dir = path.parent_path();
     if (dir.empty()) dir = ".";
@@ -111,14 +111,10 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& path
     Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
     if (fd.get() < 0) return describe("cannot create", temp, errno);
     std::optional<std::string> error;
-    if (!writeAll(fd.get(), contents))
-        error = describe("cannot write", temp, errno);
-    else if (durable && ::fsync(fd.get()) != 0)
-        error = describe("cannot sync", temp, errno);
-    else if (!fd.close())
-        error = describe("cannot close", temp, errno);
-    else if (::rename(temp.c_str(), path.c_str()) != 0)
-        error = describe("cannot replace", path, errno);
+    if (!writeAll(fd.get(), contents)) error = describe("cannot write", temp, errno);
+    else if (durable && ::fsync(fd.get()) != 0) error = describe("cannot sync", temp, errno);
+    else if (!fd.close()) error = describe("cannot close", temp, errno);
+    else if (::rename(temp.c_str(), path.c_str()) != 0) error = describe("cannot replace", path, errno);
     if (error) {
         ::unlink(temp.c_str());
         return error;

@@ -17,8 +17,7 @@ namespace {
 
 // Floats as float, so a value is written as its own shortest text and read back with strtof:
 // no trip through double can round it differently.
-using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
-                                  std::uint64_t, float>;
+using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 using Values = SettingsValues;
 
@@ -42,8 +41,7 @@ std::optional<Values::mapped_type> toValue(const Json& entry) {
         if (v <= std::uint64_t(std::numeric_limits<int>::max())) return int(v);
     } else if (entry.is_number_integer()) {
         auto v = entry.get<std::int64_t>();
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-            return int(v);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return int(v);
     }
     return std::nullopt;
 }
@@ -82,13 +80,15 @@ FileSettings::FileSettings(std::filesystem::path file, Durability durability)
 void FileSettings::load() {
     FileRead read = readRegularFile(file_, kMaxFileSize);
     switch (read.status) {
-    case FileRead::Status::Missing: return;  // no file yet: a first start
+    case FileRead::Status::Missing:
+        return;  // no file yet: a first start
     case FileRead::Status::NotRegular:
     case FileRead::Status::Unreadable:
         detached_ = true;
         logLine(read.error + "; running on defaults, the file is left as it is and not written");
         return;
-    case FileRead::Status::TooLarge: break;
+    case FileRead::Status::TooLarge:
+        break;
     case FileRead::Status::Read: {
         std::vector<std::string> dropped;
         if (std::optional<Values> values = parseSettings(read.contents, dropped)) {
@@ -103,10 +103,8 @@ void FileSettings::load() {
     }
     std::error_code ec;
     std::filesystem::path target = moveAside(file_, ec);
-    if (ec)
-        logLine(read.error + "; could not move it aside (" + ec.message() + "); starting from defaults");
-    else
-        logLine(read.error + "; moved to " + target.string() + "; starting from defaults");
+    if (ec) logLine(read.error + "; could not move it aside (" + ec.message() + "); starting from defaults");
+    else logLine(read.error + "; moved to " + target.string() + "; starting from defaults");
 }
 
 void FileSettings::flush() {

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-std::optional<std::vector<unsigned char>> inflateStream(const std::vector<unsigned char>& in,
-                                                        std::size_t maxSize) {
+std::optional<std::vector<unsigned char>> inflateStream(const std::vector<unsigned char>& in, std::size_t maxSize) {
     z_stream z{};
     // 32 + MAX_WBITS: a gzip or a zlib header, whichever the data has.
     if (inflateInit2(&z, 32 + MAX_WBITS) != Z_OK) return std::nullopt;
@@ -28,4 +27,4 @@ std::optional<std::vector<unsigned char>> inflateStream(const std::vector<unsign
     return out;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 unsigned long long nextOrderOfArrival = 1;
 unsigned long long graphChanges = 0;
-}
+}  // namespace
 
 unsigned long long Node::graphVersion() { return graphChanges; }
 
@@ -102,8 +102,8 @@ void Node::reorderChild(Node* child, int z) {
     auto from = findChild(child);
     std::unique_ptr<Node> owned = std::move(*from);
     children_.erase(from);
-    auto to = std::upper_bound(children_.begin(), children_.end(), z,
-                               [](int value, const auto& c) { return value < c->z_; });
+    auto to =
+        std::upper_bound(children_.begin(), children_.end(), z, [](int value, const auto& c) { return value < c->z_; });
     children_.insert(to, std::move(owned));
 }
 
@@ -133,9 +133,7 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const { return nodeToWorldTransform().
 
 Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
 
-Rect Node::boundingBox() const {
-    return nodeToParentTransform().apply(Rect(0, 0, size_.width, size_.height));
-}
+Rect Node::boundingBox() const { return nodeToParentTransform().apply(Rect(0, 0, size_.width, size_.height)); }
 
 Action* Node::runAction(std::unique_ptr<Action> action) {
     return Director::instance().actionManager().add(this, std::move(action));
@@ -154,7 +152,8 @@ constexpr char kUpdateKey = 0;
 }  // namespace
 
 void Node::scheduleUpdate() {
-    schedule(Scheduler::Key::of(&kUpdateKey), [this](float dt) { update(dt); }, 0, Scheduler::kForever, 0);
+    schedule(
+        Scheduler::Key::of(&kUpdateKey), [this](float dt) { update(dt); }, 0, Scheduler::kForever, 0);
 }
 
 void Node::unscheduleUpdate() { unschedule(Scheduler::Key::of(&kUpdateKey)); }

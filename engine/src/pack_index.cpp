@@ -20,7 +20,8 @@ bool isPictureName(const std::string& file) {
     return false;
 }
 
-template <class T> bool wholeNumber(std::string_view text, T& out) {
+template <class T>
+bool wholeNumber(std::string_view text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
@@ -155,8 +156,7 @@ std::vector<std::string> PackIndex::problems(const std::filesystem::path& dir) c
         }
         int w = 0, h = 0, comp = 0;
         if (e.isPicture() && (!stbi_info(path.c_str(), &w, &h, &comp) || w != e.width || h != e.height))
-            out.push_back(name + " is not a " + std::to_string(e.width) + "x" + std::to_string(e.height) +
-                          " picture");
+            out.push_back(name + " is not a " + std::to_string(e.width) + "x" + std::to_string(e.height) + " picture");
     }
     return out;
 }

@@ -20,9 +20,8 @@ std::string_view trimmed(std::string_view s) {
 
 // Typed reads of a property-list dictionary's values.
 class PlistReader {
-  public:
-    PlistReader(const PlistDictionary& values, std::string& problems)
-        : values_(values), problems_(problems) {}
+public:
+    PlistReader(const PlistDictionary& values, std::string& problems) : values_(values), problems_(problems) {}
 
     void read(std::string_view key, float& out) {
         if (const auto v = number(key)) out = float(*v);
@@ -31,11 +30,10 @@ class PlistReader {
         if (const auto v = number(key)) out = int(std::lround(std::clamp(*v, -1e9, 1e9)));
     }
     void read(std::string_view key, std::string& out) {
-        if (const auto it = values_.find(std::string(key)); it != values_.end())
-            out = trimmed(it->second.text);
+        if (const auto it = values_.find(std::string(key)); it != values_.end()) out = trimmed(it->second.text);
     }
 
-  private:
+private:
     std::optional<double> number(std::string_view key) {
         const auto it = values_.find(std::string(key));
         if (it == values_.end()) return std::nullopt;
@@ -60,10 +58,9 @@ void readColor(PlistReader& in, const std::string& prefix, Color4F& c) {
     in.read(prefix + "Alpha", c.a);
 }
 
-} // namespace
+}  // namespace
 
-std::optional<ParticleDefinition> loadParticleDefinition(const std::string& path,
-                                                         std::string& problems) {
+std::optional<ParticleDefinition> loadParticleDefinition(const std::string& path, std::string& problems) {
     problems.clear();
     const FileRead file = readRegularFile(path, kMaxParticleDefinitionSize);
     if (file.status == FileRead::Status::Missing) {
@@ -86,8 +83,7 @@ std::optional<ParticleDefinition> parseParticleDefinition(std::string_view text,
     ParticleDefinition d;
     int emitter = int(d.emitterType);
     in.read("emitterType", emitter);
-    d.emitterType =
-        emitter == int(EmitterType::Radius) ? EmitterType::Radius : EmitterType::Gravity;
+    d.emitterType = emitter == int(EmitterType::Radius) ? EmitterType::Radius : EmitterType::Gravity;
     in.read("maxParticles", d.maxParticles);
     d.maxParticles = std::clamp(d.maxParticles, 0, ParticleDefinition::kMaxParticlesLimit);
     in.read("duration", d.duration);
@@ -133,4 +129,4 @@ std::optional<ParticleDefinition> parseParticleDefinition(std::string_view text,
     return d;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -25,22 +25,18 @@ Color4F varyColor(const Color4F& base, const Color4F& variance) {
     // Braced initialisation fixes the order of the draws.
     const Color4F c{vary(base.r, variance.r), vary(base.g, variance.g), vary(base.b, variance.b),
                     vary(base.a, variance.a)};
-    return {std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f),
-            std::clamp(c.a, 0.f, 1.f)};
+    return {std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f), std::clamp(c.a, 0.f, 1.f)};
 }
 
-Vec2 polar(float radians, float length) {
-    return {std::cos(radians) * length, std::sin(radians) * length};
-}
+Vec2 polar(float radians, float length) { return {std::cos(radians) * length, std::sin(radians) * length}; }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
     std::unique_ptr<ParticleSystem> system(new ParticleSystem());
     Director& director = Director::instance();
     std::string problems;
-    std::optional<ParticleDefinition> definition =
-        loadParticleDefinition(director.fullPath(plistFile), problems);
+    std::optional<ParticleDefinition> definition = loadParticleDefinition(director.fullPath(plistFile), problems);
     if (!problems.empty()) director.warn("Particles", "\"" + plistFile + "\": " + problems);
     if (!definition) {
         system->definition_.maxParticles = 0;
@@ -87,8 +83,7 @@ void ParticleSystem::update(float dt) {
         // steady effect keeps its count instead of dipping each cycle.
         emitCounter_ = std::min(emitCounter_, 1.f);
         elapsed_ += dt;
-        if (definition_.duration >= 0 && elapsed_ >= definition_.duration - kEpsilon)
-            active_ = false;
+        if (definition_.duration >= 0 && elapsed_ >= definition_.duration - kEpsilon) active_ = false;
     }
 
     if (isDone()) removeFromParent();
@@ -141,8 +136,7 @@ void ParticleSystem::advance(Particle& p, Motion& m, float dt) const {
         const float distance = std::hypot(p.position.x, p.position.y);
         const Vec2 radial = distance > 0 ? p.position * (1 / distance) : Vec2{};
         const Vec2 tangential{-radial.y, radial.x};
-        const Vec2 accel =
-            radial * m.radialAccel + tangential * m.tangentialAccel + definition_.gravity;
+        const Vec2 accel = radial * m.radialAccel + tangential * m.tangentialAccel + definition_.gravity;
         m.velocity += accel * dt;
         p.position += m.velocity * dt;
     } else {
@@ -150,10 +144,10 @@ void ParticleSystem::advance(Particle& p, Motion& m, float dt) const {
         m.radius += m.deltaRadius * dt;
         p.position = m.origin + polar(m.angle, m.radius);
     }
-    p.color = {p.color.r + m.deltaColor.r * dt, p.color.g + m.deltaColor.g * dt,
-               p.color.b + m.deltaColor.b * dt, p.color.a + m.deltaColor.a * dt};
+    p.color = {p.color.r + m.deltaColor.r * dt, p.color.g + m.deltaColor.g * dt, p.color.b + m.deltaColor.b * dt,
+               p.color.a + m.deltaColor.a * dt};
     p.size = std::max(0.f, p.size + m.deltaSize * dt);
     p.rotation += m.deltaRotation * dt;
 }
 
-} // namespace engine
+}  // namespace engine

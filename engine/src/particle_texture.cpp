@@ -32,7 +32,7 @@ std::optional<Bytes> decodeBase64(std::string_view text) {
     Bytes out;
     out.reserve(text.size() / 4 * 3);
     unsigned bits = 0;
-    int pending = 0; // sextets in `bits`
+    int pending = 0;  // sextets in `bits`
     for (char c : text) {
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
         if (c == '=') break;
@@ -59,10 +59,9 @@ std::string besideDefinition(const std::string& plistFile, const std::string& pi
     return slash == std::string::npos ? picture : plistFile.substr(0, slash + 1) + picture;
 }
 
-} // namespace
+}  // namespace
 
-std::shared_ptr<Texture> decodeEmbeddedTexture(const std::string& name, std::string_view base64,
-                                               std::string& problem) {
+std::shared_ptr<Texture> decodeEmbeddedTexture(const std::string& name, std::string_view base64, std::string& problem) {
     const std::optional<Bytes> packed = decodeBase64(base64);
     if (!packed) {
         problem = "embedded picture is not base64";
@@ -82,8 +81,7 @@ std::shared_ptr<Texture> decodeEmbeddedTexture(const std::string& name, std::str
         problem = "embedded picture is larger than " + std::to_string(kMaxTextureSide) + " on a side";
         return nullptr;
     }
-    unsigned char* pixels =
-        stbi_load_from_memory(file->data(), int(file->size()), &w, &h, &comp, 4);
+    unsigned char* pixels = stbi_load_from_memory(file->data(), int(file->size()), &w, &h, &comp, 4);
     if (!pixels || w > kMaxTextureSide || h > kMaxTextureSide) {
         stbi_image_free(pixels);
         problem = "embedded picture does not decode";
@@ -94,20 +92,18 @@ std::shared_ptr<Texture> decodeEmbeddedTexture(const std::string& name, std::str
     return std::make_shared<Texture>(name, w, h, std::move(rgba));
 }
 
-std::shared_ptr<Texture> loadParticleTexture(const ParticleDefinition& definition,
-                                             const std::string& plistFile, std::string& problem) {
+std::shared_ptr<Texture> loadParticleTexture(const ParticleDefinition& definition, const std::string& plistFile,
+                                             std::string& problem) {
     Director& director = Director::instance();
     const bool named = !definition.textureFileName.empty();
-    const std::string file =
-        named ? besideDefinition(plistFile, definition.textureFileName) : plistFile;
+    const std::string file = named ? besideDefinition(plistFile, definition.textureFileName) : plistFile;
     // Checked first so that a missing file falls through without the cache's log line.
     std::error_code ec;
     if (named && std::filesystem::is_regular_file(director.fullPath(file), ec))
         if (auto texture = director.textureCache().load(file)) return texture;
-    if (!definition.textureImageData.empty())
-        return decodeEmbeddedTexture(file, definition.textureImageData, problem);
+    if (!definition.textureImageData.empty()) return decodeEmbeddedTexture(file, definition.textureImageData, problem);
     problem = named ? "picture \"" + file + "\" not found" : "no picture";
     return nullptr;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -21,4 +21,4 @@ using PlistDictionary = std::unordered_map<std::string, PlistValue>;
 // holds no dictionary. Each platform parses with the XML reader it has.
 std::optional<PlistDictionary> parsePlistDictionary(std::string_view xml, std::string& problem);
 
-} // namespace engine
+}  // namespace engine

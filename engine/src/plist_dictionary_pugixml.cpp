@@ -27,4 +27,4 @@ std::optional<PlistDictionary> parsePlistDictionary(std::string_view xml, std::s
     return values;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -8,14 +8,11 @@ namespace {
 
 // The double nearest to the float's shortest decimal, so the trace shows 0.91 and not
 // 0.9100000262260437.
-nlohmann::ordered_json traced(float value) {
-    return parseDouble(shortestDecimal(value)).value_or(0.0);
-}
+nlohmann::ordered_json traced(float value) { return parseDouble(shortestDecimal(value)).value_or(0.0); }
 
 }  // namespace
 
-void RecordingSettings::recordWrite(const std::string& key, const char* type,
-                                    nlohmann::ordered_json value) {
+void RecordingSettings::recordWrite(const std::string& key, const char* type, nlohmann::ordered_json value) {
     trace_.record("setting", {{"key", key}, {"type", type}, {"value", std::move(value)}});
 }
 

@@ -72,10 +72,8 @@ void Scheduler::cancel(Index i) {
         while (*link != i) link = &slots_[*link].nextOfTarget;
         *link = t.nextOfTarget;
     }
-    if (updating_ > 0)
-        cancelledDuringUpdate_.push_back(i);
-    else
-        release(i);
+    if (updating_ > 0) cancelledDuringUpdate_.push_back(i);
+    else release(i);
 }
 
 void Scheduler::release(Index i) {
@@ -111,10 +109,8 @@ void Scheduler::update(double dt) {
 
         // A timer that fires for the last time is no longer pending while its callback
         // runs, so the callback may schedule the same key afresh.
-        if (t.repeatsLeft == 0)
-            cancel(i);
-        else if (t.repeatsLeft != kForever)
-            --t.repeatsLeft;
+        if (t.repeatsLeft == 0) cancel(i);
+        else if (t.repeatsLeft != kForever) --t.repeatsLeft;
         // An interval shorter than a frame fires once a frame and builds no backlog.
         t.remaining = std::max(0.0, t.remaining + t.interval);
         const float elapsed = float(t.elapsed);

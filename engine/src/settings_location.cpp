@@ -7,14 +7,11 @@
 
 namespace engine {
 
-std::filesystem::path settingsPathFor(std::string_view app, const char* xdgConfigHome,
-                                      const char* home) {
+std::filesystem::path settingsPathFor(std::string_view app, const char* xdgConfigHome, const char* home) {
     std::filesystem::path base;
     // Relative values of XDG_CONFIG_HOME are invalid by its definition and ignored.
-    if (xdgConfigHome && std::filesystem::path(xdgConfigHome).is_absolute())
-        base = xdgConfigHome;
-    else
-        base = std::filesystem::path(home ? home : "") / ".config";
+    if (xdgConfigHome && std::filesystem::path(xdgConfigHome).is_absolute()) base = xdgConfigHome;
+    else base = std::filesystem::path(home ? home : "") / ".config";
     return base / app / "settings.json";
 }
 

@@ -44,14 +44,15 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
         }
         // Hit tests and layouts go by a picture's size: it stays right, the picture unseen.
         d.warn("Texture", "cannot load picture \"" + file + "\"; drawing nothing in its indexed size " +
-                             std::to_string(indexed->width) + "x" + std::to_string(indexed->height));
-        auto placeholder = std::make_shared<Texture>(file, indexed->width, indexed->height, std::vector<unsigned char>{});
+                              std::to_string(indexed->width) + "x" + std::to_string(indexed->height));
+        auto placeholder =
+            std::make_shared<Texture>(file, indexed->width, indexed->height, std::vector<unsigned char>{});
         textures_.emplace(file, placeholder);
         return placeholder;
     }
     if (w > kMaxTextureSide || h > kMaxTextureSide) {
         d.warn("Texture", "picture \"" + file + "\" is " + std::to_string(w) + " x " + std::to_string(h) +
-                             ", larger than " + std::to_string(kMaxTextureSide) + " on a side; refused");
+                              ", larger than " + std::to_string(kMaxTextureSide) + " on a side; refused");
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(file, path, w, h);

@@ -12,10 +12,8 @@ namespace engine {
 namespace {
 
 void walk(Node* node, std::vector<Layer*>& layers, std::vector<Menu*>& menus) {
-    if (node->touchRole() == Node::TouchRole::Menu)
-        menus.push_back(static_cast<Menu*>(node));
-    else if (node->touchRole() == Node::TouchRole::Layer)
-        layers.push_back(static_cast<Layer*>(node));
+    if (node->touchRole() == Node::TouchRole::Menu) menus.push_back(static_cast<Menu*>(node));
+    else if (node->touchRole() == Node::TouchRole::Layer) layers.push_back(static_cast<Layer*>(node));
     for (const auto& child : node->children()) walk(child.get(), layers, menus);
 }
 

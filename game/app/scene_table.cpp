@@ -1,16 +1,16 @@
 #include "game/app/scene_table.h"
 
 #include "game/phases/care/care.h"
-#include "game/phases/checkup/checkup.h"
-#include "game/phases/checkup/blood_zoom.h"
 #include "game/phases/checkup/baby_zoom.h"
+#include "game/phases/checkup/blood_zoom.h"
+#include "game/phases/checkup/checkup.h"
 #include "game/phases/delivery/delivery.h"
 #include "game/phases/examination/examination.h"
-#include "game/screens/title_screen.h"
 #include "game/screens/language_selection.h"
-#include "game/screens/phase_selection.h"
 #include "game/screens/mother_selection.h"
+#include "game/screens/phase_selection.h"
 #include "game/screens/splash_screen.h"
+#include "game/screens/title_screen.h"
 #include "game/shared/scene_registry.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/log.h"
-#include "game/shared/log_tag.h"
 #include "game/characters/baby_parts.h"
+#include "game/shared/log_tag.h"
 #include "game/toolkit/design_space.h"
 
 namespace game {
@@ -54,11 +54,20 @@ void baby_character::baby_set(engine::Node& host) {
 
 void baby_character::buildVariant(int lady) {
     switch (lady) {
-    case 1: baby1(); break;
-    case 2: baby2(); break;
-    case 3: baby3(); break;
-    case 4: baby4(); break;
-    default: break;
+    case 1:
+        baby1();
+        break;
+    case 2:
+        baby2();
+        break;
+    case 3:
+        baby3();
+        break;
+    case 4:
+        baby4();
+        break;
+    default:
+        break;
     }
 }
 
@@ -91,10 +100,11 @@ void baby_character::Character_Breathing() {
         if (row.part != &baby_character::diaper || s.stopsDiaperToBreathe) sprite->stopAllActions();
         const engine::Vec2 in = row.inhale.of(scene_), out = row.exhale.of(scene_);
         const float inScale = row.inhaleScale.of(scene_), outScale = row.exhaleScale.of(scene_);
-        sprite->runAction(engine::repeatForever(engine::sequence(
-            engine::spawn(engine::moveTo(2.0, {in.x * sx_, in.y * sy_}), engine::scaleTo(2.0, inScale * sx_, inScale * sy_)),
-            engine::spawn(engine::moveTo(3.0, {out.x * sx_, out.y * sy_}),
-                          engine::scaleTo(3.0, outScale * sx_, outScale * sy_)))));
+        sprite->runAction(engine::repeatForever(
+            engine::sequence(engine::spawn(engine::moveTo(2.0, {in.x * sx_, in.y * sy_}),
+                                           engine::scaleTo(2.0, inScale * sx_, inScale * sy_)),
+                             engine::spawn(engine::moveTo(3.0, {out.x * sx_, out.y * sy_}),
+                                           engine::scaleTo(3.0, outScale * sx_, outScale * sy_)))));
     }
     for (BabyPart* blob : {&firstMucus, &secondMucus})
         if (blob->sprite) blob->sprite->stopAllActions();

@@ -86,7 +86,7 @@ public:
     BabyPart leftEyeWhite, rightEyeWhite, leftSoreEye, rightSoreEye;
     BabyPart leftEyeAnimation, rightEyeAnimation, leftEyebrow, rightEyebrow, lips, diaper;
     BabyPart leftLeg, rightLeg, leftEyeball, rightEyeball, hair;
-    BabyPart firstMucus, secondMucus;  // care: what the tissue wipes
+    BabyPart firstMucus, secondMucus;                                       // care: what the tissue wipes
     BabyPart firstSkinSpot, secondSkinSpot, thirdSkinSpot, fourthSkinSpot;  // care: "i1", "i2", "i3", "t1"
     engine::Sprite* injuryMark = nullptr;
     engine::Sprite* cordPiece = nullptr;  // delivery: cut away by the scene

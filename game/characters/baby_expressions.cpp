@@ -7,10 +7,10 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/log.h"
-#include "game/shared/log_tag.h"
 #include "game/characters/baby_character.h"
 #include "game/characters/baby_parts.h"
 #include "game/characters/frame_names.h"
+#include "game/shared/log_tag.h"
 
 namespace game {
 
@@ -46,10 +46,11 @@ engine::ActionPtr easedMove(double duration, Vec2 to) { return engine::easeBackI
 void baby_character::soreEyesBreathe(float inhaleScale) {
     const auto breathe = [&](const BabyPart& overlay, Vec2 in, Vec2 out) {
         stop(overlay);
-        runOn(overlay, engine::repeatForever(engine::sequence(
-                           engine::spawn(engine::moveTo(2.0, {in.x * sx_, in.y * sy_}),
-                                         engine::scaleTo(2.0, inhaleScale * sx_, inhaleScale * sy_)),
-                           engine::spawn(engine::moveTo(3.0, {out.x * sx_, out.y * sy_}), engine::scaleTo(3.0, sx_, sy_)))));
+        runOn(overlay,
+              engine::repeatForever(engine::sequence(
+                  engine::spawn(engine::moveTo(2.0, {in.x * sx_, in.y * sy_}),
+                                engine::scaleTo(2.0, inhaleScale * sx_, inhaleScale * sy_)),
+                  engine::spawn(engine::moveTo(3.0, {out.x * sx_, out.y * sy_}), engine::scaleTo(3.0, sx_, sy_)))));
     };
     breathe(leftSoreEye, {346, 745}, {346, 738});
     breathe(rightSoreEye, {454, 747}, {454, 738});
@@ -149,8 +150,7 @@ void baby_character::SadExpression() {
 
     eyesAtRest({0, 0});
     runOn(leftEyeAnimation, frames(numberedFrames(bp::kLeftEyeFrames, {4, 5, 6, 7, 8, 4}), 0.13));
-    runOn(rightEyeAnimation,
-          frames(numberedFrames(&bp::rightEyeFrame, {4, 5, 6, 7, 8, 4}), 0.13));
+    runOn(rightEyeAnimation, frames(numberedFrames(&bp::rightEyeFrame, {4, 5, 6, 7, 8, 4}), 0.13));
 
     // The baby looks down.
     for (const BabyPart* eyeball : {&leftEyeball, &rightEyeball}) {

@@ -84,10 +84,10 @@ std::string rightEyeFrame(int n);
 
 // What else differs between the scenes.
 struct Style {
-    double randomInterval;    // the expression cycle
-    float sadFaceX;           // the sad face's horizontal scale
-    float glanceFaceY;        // the glance's vertical face scale
-    float eyeWhiteScale;      // what blink and sad face scale the eye whites to (delivery only for the blink)
+    double randomInterval;  // the expression cycle
+    float sadFaceX;         // the sad face's horizontal scale
+    float glanceFaceY;      // the glance's vertical face scale
+    float eyeWhiteScale;    // what blink and sad face scale the eye whites to (delivery only for the blink)
     bool stopsDiaperToBreathe;
     bool cryLoops;
 };

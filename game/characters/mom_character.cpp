@@ -34,11 +34,20 @@ bool mom_character::init() {
     featuresLayer->setAnchorPoint({0.5f, 0});
 
     switch (gameState.lady) {
-    case 1: mom1_set(); break;
-    case 2: mom2_set(); break;
-    case 3: mom3_set(); break;
-    case 4: mom4_set(); break;
-    default: break;
+    case 1:
+        mom1_set();
+        break;
+    case 2:
+        mom2_set();
+        break;
+    case 3:
+        mom3_set();
+        break;
+    case 4:
+        mom4_set();
+        break;
+    default:
+        break;
     }
 
     schedule<&mom_character::Character_Breathing>(3.0);
@@ -52,9 +61,9 @@ void mom_character::Character_Breathing() {
     const DesignSpace ds = DesignSpace::read();
     for (engine::Layer* layer : {bodyLayer, featuresLayer, headLayer}) {
         layer->stopAllActions();
-        layer->runAction(engine::repeatForever(engine::sequence(
-            engine::spawn(engine::moveTo(2.0, ds.point(0, 3)), engine::scaleTo(2.0, 1.01f)),
-            engine::spawn(engine::moveTo(3.0, ds.point(0, 0)), engine::scaleTo(3.0, 1.0f)))));
+        layer->runAction(engine::repeatForever(
+            engine::sequence(engine::spawn(engine::moveTo(2.0, ds.point(0, 3)), engine::scaleTo(2.0, 1.01f)),
+                             engine::spawn(engine::moveTo(3.0, ds.point(0, 0)), engine::scaleTo(3.0, 1.0f)))));
     }
 }
 

@@ -92,10 +92,18 @@ void mom_character::RandomExpression() {
     restoreLayers();
 
     switch ((engine::Director::instance().random().next32() & 3u) + 1) {
-    case 1: HappyExpression(); break;
-    case 2: BlinkingEyeExpression(); break;
-    case 3: NackExpression_R(); break;
-    default: SkewExpression(); break;
+    case 1:
+        HappyExpression();
+        break;
+    case 2:
+        BlinkingEyeExpression();
+        break;
+    case 3:
+        NackExpression_R();
+        break;
+    default:
+        SkewExpression();
+        break;
     }
 }
 

@@ -47,8 +47,8 @@ bool LanguageSelection::init() {
 
 // The full-screen button takes every touch the other buttons leave, so the screen below stays still.
 void LanguageSelection::addBackground() {
-    auto button = KivButtonImage::imageAdd("PopUp_Bg.png", "PopUp_Bg.png", this,
-                                           &LanguageSelection::Button_TouchMethod);
+    auto button =
+        KivButtonImage::imageAdd("PopUp_Bg.png", "PopUp_Bg.png", this, &LanguageSelection::Button_TouchMethod);
     button->setTag(kBackgroundTag);
     button->setScale(ds.sx, ds.sy);
     auto box = engine::Sprite::create("PopUp_Box.png");
@@ -60,8 +60,8 @@ void LanguageSelection::addBackground() {
 }
 
 void LanguageSelection::addCloseButton() {
-    auto button = KivButtonImage::imageAdd("PopUp_Close.png", "PopUp_Close.png", this,
-                                           &LanguageSelection::Button_TouchMethod);
+    auto button =
+        KivButtonImage::imageAdd("PopUp_Close.png", "PopUp_Close.png", this, &LanguageSelection::Button_TouchMethod);
     button->setTag(kCloseTag);
     button->setScale(ds.uniform());
     close_button = button.get();

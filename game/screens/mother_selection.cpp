@@ -91,8 +91,8 @@ void phase::choose(int card) {
     director().audio().playEffect(sound_files::kPickButton);
 
     engine::Sprite* chosen = cards[std::size_t(card)];
-    chosen->runAction(engine::sequence(engine::scaleTo(0.5, 1.2f * ds.sx, 1.2f * ds.sy),
-                                       engine::moveTo(1.5, ds.point(384, 512))));
+    chosen->runAction(
+        engine::sequence(engine::scaleTo(0.5, 1.2f * ds.sx, 1.2f * ds.sy), engine::moveTo(1.5, ds.point(384, 512))));
     reorderChild(chosen, card == 0 ? 54 : 55);
 
     for (engine::Sprite* other : cards)

@@ -33,13 +33,21 @@ struct PhaseCard {
 
 const std::array<PhaseCard, 4> kCards = {{
     {{"for_level_Phase_1.png", "for_level_Phase_1.png", "for_level_Phase_1.png", "for_level_Phase_1.png"},
-     {221, -2597}, {221, 697}, SceneId::Checkup},
+     {221, -2597},
+     {221, 697},
+     SceneId::Checkup},
     {{"for_level_Phase_2.png", "for_level_Phase_2.png", "for_level_Phase_2.png", "for_level_Phase_2.png"},
-     {-2590, 597}, {590, 697}, SceneId::Examination},
+     {-2590, 597},
+     {590, 697},
+     SceneId::Examination},
     {{"Baby1_level3.png", "Baby2_level3.png", "Baby3_level3.png", "phase-3_new.png"},
-     {2221, 270}, {221, 400}, SceneId::Delivery},
+     {2221, 270},
+     {221, 400},
+     SceneId::Delivery},
     {{"Baby1_level4.png", "Baby2_level_4.png", "Baby3_level4.png", "phase-4.png"},
-     {590, 2270}, {590, 400}, SceneId::Care},
+     {590, 2270},
+     {590, 400},
+     SceneId::Care},
 }};
 
 }  // namespace
@@ -90,8 +98,7 @@ void level_screen::addClouds() {
 void level_screen::addCards() {
     const std::size_t mother = std::size_t(std::clamp(gameState.lady, 1, 4) - 1);
     for (std::size_t i = 0; i < kCards.size(); ++i)
-        cards[i] = addFlyingSprite(this, ds, kCards[i].pictures[mother], kCards[i].start, kCards[i].rest, 1.2,
-                                   1.0, 50);
+        cards[i] = addFlyingSprite(this, ds, kCards[i].pictures[mother], kCards[i].start, kCards[i].rest, 1.2, 1.0, 50);
 }
 
 // Phase n + 1 opens once n phases have been completed in order.
@@ -122,8 +129,8 @@ void level_screen::startPhase(int card) {
 
     // The farewell starts in the same moment; the new scene takes over at the end of the frame.
     engine::Sprite* chosen = cards[std::size_t(card)];
-    chosen->runAction(engine::sequence(engine::scaleTo(0.5, 1.2f * ds.sx, 1.2f * ds.sy),
-                                       engine::moveTo(2.0, ds.point(384, 512))));
+    chosen->runAction(
+        engine::sequence(engine::scaleTo(0.5, 1.2f * ds.sx, 1.2f * ds.sy), engine::moveTo(2.0, ds.point(384, 512))));
     const engine::Vec2 rest = kCards[std::size_t(card)].rest;
     auto stars = engine::ParticleSystem::create("ColoredStars.plist");
     stars->setPosition(ds.point(rest.x, rest.y));

@@ -8,9 +8,7 @@ namespace game {
 inline constexpr int kActiveOpacity = 255;
 inline constexpr int kInactiveOpacity = 150;
 
-inline bool hits(const engine::Node* node, engine::Vec2 point) {
-    return node->boundingBox().contains(point);
-}
+inline bool hits(const engine::Node* node, engine::Vec2 point) { return node->boundingBox().contains(point); }
 
 // A tap counts only on an active button.
 inline bool tapsActive(const engine::Node* node, engine::Vec2 point) {

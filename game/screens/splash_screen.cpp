@@ -1,10 +1,10 @@
 #include "game/screens/splash_screen.h"
 
 #include "game/shared/java_calls.h"
+#include "game/shared/scene_registry.h"
 #include "game/toolkit/design_space.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
-#include "game/shared/scene_registry.h"
 
 namespace game {
 

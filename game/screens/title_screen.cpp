@@ -29,9 +29,9 @@ constexpr const char* kSoundOn = "sound-on.png";
 constexpr const char* kSoundOff = "sound-off.png";
 
 // Title pictures by language index; every other index shows the English one.
-constexpr std::array<const char*, 11> kTitlePictures = {
-    "Chinese.png", "French.png", "German.png", "Spanish.png", "Russian.png",  "Korian.png",
-    "Japanese.png", "Dutch.png", "Arabic.png", "Hindi.png",   "Crestvale.png"};
+constexpr std::array<const char*, 11> kTitlePictures = {"Chinese.png", "French.png", "German.png",   "Spanish.png",
+                                                        "Russian.png", "Korian.png", "Japanese.png", "Dutch.png",
+                                                        "Arabic.png",  "Hindi.png",  "Crestvale.png"};
 
 const char* titlePicture(int languageIndex) {
     if (languageIndex < 0 || languageIndex >= int(kTitlePictures.size())) return kTitlePictures.back();
@@ -103,8 +103,7 @@ void HelloWorld::addParticles() {
 void HelloWorld::addTitle() {
     auto sprite = engine::Sprite::create(titlePicture(gameState.LanguageID));
     sprite->setPosition(ds.point(380, 2000));
-    sprite->runAction(engine::sequence(engine::moveTo(1.0, ds.point(380, 760)),
-                                       engine::scaleTo(0.5, 0.0f),
+    sprite->runAction(engine::sequence(engine::moveTo(1.0, ds.point(380, 760)), engine::scaleTo(0.5, 0.0f),
                                        engine::scaleTo(0.5, ds.sx, ds.sy)));
     title = addChild(std::move(sprite), 3);
 }
@@ -151,10 +150,10 @@ void HelloWorld::addSoundButton() {
     const double before = 3.0 + double(random.range(0, 2));
     const double after = 2.0 + double(random.range(0, 2));
     const float u = ds.uniform();
-    sound_button->runAction(engine::repeatForever(engine::sequence(
-        engine::delayTime(before), engine::scaleTo(0.15, 0.8f * u, u), engine::scaleTo(0.15, u, 0.8f * u),
-        engine::scaleTo(0.15, 0.8f * u, u), engine::scaleTo(0.15, u, 0.8f * u), engine::scaleTo(0.15, u, u),
-        engine::delayTime(after))));
+    sound_button->runAction(engine::repeatForever(
+        engine::sequence(engine::delayTime(before), engine::scaleTo(0.15, 0.8f * u, u),
+                         engine::scaleTo(0.15, u, 0.8f * u), engine::scaleTo(0.15, 0.8f * u, u),
+                         engine::scaleTo(0.15, u, 0.8f * u), engine::scaleTo(0.15, u, u), engine::delayTime(after))));
 
     sound_menu = KivButton::btnAdd(std::move(button), this, 495, -365);
     sound_menu->runAction(engine::moveTo(1.2, ds.point(400, 200)));
@@ -185,10 +184,10 @@ void HelloWorld::addMotherEyes() {
 
     auto first = engine::Sprite::create(kEyeOpen);
     first->setPosition(ds.point(-1270, 561));
-    first->runAction(engine::sequence(engine::hide(), engine::moveTo(0.1, ds.point(128, 564)),
-                                      engine::delayTime(0.3), engine::show()));
-    first->runAction(engine::repeatForever(engine::sequence(engine::delayTime(0.6), engine::show(),
-                                                            engine::delayTime(2.1), engine::hide())));
+    first->runAction(engine::sequence(engine::hide(), engine::moveTo(0.1, ds.point(128, 564)), engine::delayTime(0.3),
+                                      engine::show()));
+    first->runAction(engine::repeatForever(
+        engine::sequence(engine::delayTime(0.6), engine::show(), engine::delayTime(2.1), engine::hide())));
     mom_eye1 = addChild(std::move(first), 3);
 
     auto second = engine::Sprite::create(kEyeOpen);
@@ -230,8 +229,8 @@ void HelloWorld::touchesBegan(const engine::TouchSet& touches) {
     touch_point = touchPoint(*this, touches);
 
     if (hits(title, touch_point)) {
-        title->runAction(engine::sequence(engine::scaleTo(0.5, 0.9f * ds.sx, 0.9f * ds.sy),
-                                          engine::scaleTo(0.5, ds.sx, ds.sy)));
+        title->runAction(
+            engine::sequence(engine::scaleTo(0.5, 0.9f * ds.sx, 0.9f * ds.sy), engine::scaleTo(0.5, ds.sx, ds.sy)));
         if (jingle == JingleReady) {
             scheduleOnce<&HelloWorld::title_sound>(0.1);
             scheduleOnce<&HelloWorld::for_sound>(2.5);

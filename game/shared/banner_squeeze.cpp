@@ -8,8 +8,8 @@
 #include "engine/director.h"
 #include "engine/scene.h"
 #include "game/shared/game_state.h"
-#include "game/shared/log_tag.h"
 #include "game/shared/java_calls.h"
+#include "game/shared/log_tag.h"
 #include "game/shared/settings_keys.h"
 
 namespace game {

@@ -19,7 +19,16 @@ struct IndexOfNumber {
 };
 
 constexpr std::array<IndexOfNumber, 10> kIndexes = {{
-    {54, 0}, {19, 1}, {10, 2}, {15, 3}, {41, 4}, {29, 5}, {26, 6}, {34, 7}, {2, 8}, {21, 9},
+    {54, 0},
+    {19, 1},
+    {10, 2},
+    {15, 3},
+    {41, 4},
+    {29, 5},
+    {26, 6},
+    {34, 7},
+    {2, 8},
+    {21, 9},
 }};
 
 constexpr int kOtherLanguageIndex = 10;

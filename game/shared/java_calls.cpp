@@ -1,8 +1,8 @@
 #include "game/shared/java_calls.h"
 
 #include "engine/director.h"
-#include "game/shared/log_tag.h"
 #include "game/shared/banner_squeeze.h"
+#include "game/shared/log_tag.h"
 #include "game/shared/settings_keys.h"
 
 namespace game {
@@ -21,7 +21,8 @@ void callActivity(const char* method) { bridge().callStaticVoid(java::kActivity,
 
 void callAnalytics(const char* method, const std::string& arg) {
     if (!bridge().callStaticVoid(java::kAnalytics, method, java::kStringArg, arg))
-        engine::Director::instance().log("GoogleAnalyticsJni", std::string("Failed to find static method of ") + method);
+        engine::Director::instance().log("GoogleAnalyticsJni",
+                                         std::string("Failed to find static method of ") + method);
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 
 namespace game {
 
-int completedPhases() {
-    return std::clamp(engine::Director::instance().settings().getInt(keys::Completlevel), 0, 4);
-}
+int completedPhases() { return std::clamp(engine::Director::instance().settings().getInt(keys::Completlevel), 0, 4); }
 
 }  // namespace game

@@ -6,8 +6,7 @@
 
 namespace game {
 
-engine::Menu* KivButton::btnAdd(std::unique_ptr<engine::MenuItemImage> button, engine::Node* parent, float x,
-                                float y) {
+engine::Menu* KivButton::btnAdd(std::unique_ptr<engine::MenuItemImage> button, engine::Node* parent, float x, float y) {
     auto menu = engine::Menu::create();
     menu->addChild(std::move(button));
     menu->setPosition(DesignSpace::read().point(x, y));

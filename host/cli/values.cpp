@@ -18,8 +18,6 @@ CLI::Option* addPixelSize(CLI::App& app, const std::string& name, int& width, in
                         ->type_name("WxH"));
 }
 
-CLI::Option* lastWins(CLI::Option* option) {
-    return option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-}
+CLI::Option* lastWins(CLI::Option* option) { return option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast); }
 
 }  // namespace host::cli

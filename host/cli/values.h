@@ -10,7 +10,8 @@ namespace host::cli {
 
 // A whole number in plain decimal digits that fits `T`: no sign, space, other base or
 // trailing text, so "-1", "12abc" and an overflow are errors rather than another number.
-template <class T> bool parseWholeNumber(const std::string& text, T& out) {
+template <class T>
+bool parseWholeNumber(const std::string& text, T& out) {
     if (text.empty() || text.front() < '0' || text.front() > '9') return false;
     const char* end = text.data() + text.size();
     T parsed{};
@@ -31,8 +32,8 @@ CLI::Option* addWholeNumber(CLI::App& app, const std::string& name, T& value, co
                         name,
                         [&value, name, limit](const std::string& text) {
                             if (!parseWholeNumber(text, value))
-                                throw CLI::ValidationError(name, "needs a whole number from 0 to " + limit + ", not '" +
-                                                                     text + "'");
+                                throw CLI::ValidationError(
+                                    name, "needs a whole number from 0 to " + limit + ", not '" + text + "'");
                         },
                         help))
         ->type_name("N")

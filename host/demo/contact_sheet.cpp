@@ -15,8 +15,8 @@ constexpr int kGap = 8;
 constexpr unsigned char kBackdrop = 40;
 
 // Box-filtered shrink of one RGBA picture into its cell of the sheet.
-void paste(std::vector<unsigned char>& sheet, int sheetWidth, int x0, int y0, int tw, int th,
-           const unsigned char* src, int sw, int sh) {
+void paste(std::vector<unsigned char>& sheet, int sheetWidth, int x0, int y0, int tw, int th, const unsigned char* src,
+           int sw, int sh) {
     for (int ty = 0; ty < th; ++ty) {
         const int sy0 = ty * sh / th, sy1 = std::max(sy0 + 1, (ty + 1) * sh / th);
         for (int tx = 0; tx < tw; ++tx) {
@@ -48,7 +48,7 @@ bool writeContactSheet(const std::vector<std::string>& pictures, const std::stri
     for (int i = 0; i < n; ++i) {
         int w = 0, h = 0, comp = 0;
         std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(pictures[i].c_str(), &w, &h, &comp, 4),
-                                                              stbi_image_free);
+                                                               stbi_image_free);
         if (!pixels) return false;
         const int x0 = kGap + (i % cols) * (tw + kGap);
         const int y0 = kGap + (i / cols) * (th + kGap);

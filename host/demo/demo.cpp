@@ -102,8 +102,8 @@ int demoMain(const DemoOptions& options, const GameEntry& entry, std::ostream& o
     for (const DemoSegment& segment : demoSegments()) {
         if (segment.completes == 0) continue;
         const bool done = outcome.completlevel >= segment.completes;
-        summary << "  phase " << segment.completes << " (" << segment.name << "): "
-                << (done ? "completed" : "NOT completed") << "\n";
+        summary << "  phase " << segment.completes << " (" << segment.name
+                << "): " << (done ? "completed" : "NOT completed") << "\n";
         failed += done ? 0 : 1;
     }
     summary << "  Completlevel at the end: " << outcome.completlevel << "\n"

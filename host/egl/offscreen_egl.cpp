@@ -25,9 +25,7 @@ EGLDisplay surfacelessDisplay() {
 
 }  // namespace
 
-OffscreenEgl::OffscreenEgl(int width, int height) : width_(width), height_(height) {
-    create();
-}
+OffscreenEgl::OffscreenEgl(int width, int height) : width_(width), height_(height) { create(); }
 
 bool OffscreenEgl::create() {
     if (width_ <= 0 || height_ <= 0) {
@@ -80,8 +78,7 @@ bool OffscreenEgl::fail(const char* what) {
     error_ = std::string(what) + " failed (EGL error 0x";
     static const char digits[] = "0123456789abcdef";
     const unsigned code = unsigned(eglGetError());
-    for (int shift = 12; shift >= 0; shift -= 4)
-        error_ += digits[(code >> shift) & 0xf];
+    for (int shift = 12; shift >= 0; shift -= 4) error_ += digits[(code >> shift) & 0xf];
     error_ += ")";
     return false;
 }

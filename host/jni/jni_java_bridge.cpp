@@ -11,9 +11,7 @@ namespace {
 
 constexpr const char* kTag = "JniHelper";
 
-void log(const std::string& text) {
-    engine::Director::instance().log(kTag, text);
-}
+void log(const std::string& text) { engine::Director::instance().log(kTag, text); }
 
 // "com/crestvale/x/Y" as Class.forName and ClassLoader.loadClass want it.
 std::string binaryName(std::string className) {

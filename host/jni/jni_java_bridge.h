@@ -52,7 +52,7 @@ private:
     JavaVM* vm_;
     jobject classLoader_ = nullptr;
     jmethodID loadClass_ = nullptr;
-    std::map<std::string, jclass, std::less<>> classes_;    // null: not found
+    std::map<std::string, jclass, std::less<>> classes_;     // null: not found
     std::map<std::string, jmethodID, std::less<>> methods_;  // null: not found
 };
 

@@ -19,12 +19,11 @@ namespace {
 constexpr const char* kEngineNative = "com/crestvale/engine/EngineNative";
 constexpr const char* kTag = "EngineNative";
 
-void log(const std::string& text) {
-    engine::Director::instance().log(kTag, text);
-}
+void log(const std::string& text) { engine::Director::instance().log(kTag, text); }
 
 // No C++ exception may cross into the VM.
-template <class F> auto guarded(const char* name, F&& body) -> decltype(body()) {
+template <class F>
+auto guarded(const char* name, F&& body) -> decltype(body()) {
     try {
         return body();
     } catch (const std::exception& e) {
@@ -35,13 +34,9 @@ template <class F> auto guarded(const char* name, F&& body) -> decltype(body()) 
     return decltype(body())();
 }
 
-NativeHost& game() {
-    return NativeHost::instance();
-}
+NativeHost& game() { return NativeHost::instance(); }
 
-std::vector<TouchPoint> onePoint(jint id, jfloat x, jfloat y) {
-    return {TouchPoint{id, x, y}};
-}
+std::vector<TouchPoint> onePoint(jint id, jfloat x, jfloat y) { return {TouchPoint{id, x, y}}; }
 
 // Parallel arrays of one length; nothing (and a log line) otherwise.
 std::optional<std::vector<TouchPoint>> points(JNIEnv* env, const char* name, jintArray ids, jfloatArray xs,
@@ -62,8 +57,7 @@ std::optional<std::vector<TouchPoint>> points(JNIEnv* env, const char* name, jin
     env->GetFloatArrayRegion(xs, 0, n, x.data());
     env->GetFloatArrayRegion(ys, 0, n, y.data());
     std::vector<TouchPoint> out(count);
-    for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = {id[i], x[i], y[i]};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = {id[i], x[i], y[i]};
     return out;
 }
 
@@ -119,10 +113,8 @@ void JNICALL nativeOnResume(JNIEnv*, jclass) {
 void JNICALL scaleMyView(JNIEnv* env, jclass, jstring text) {
     guarded("ScaleMyView", [&] {
         const auto arg = fromJavaString(env, text);
-        if (!arg)
-            log("ScaleMyView with a null text: ignored");
-        else
-            game().callBridgeNative("ScaleMyView", arg);
+        if (!arg) log("ScaleMyView with a null text: ignored");
+        else game().callBridgeNative("ScaleMyView", arg);
     });
 }
 
@@ -138,10 +130,8 @@ void JNICALL saveShareCallback(JNIEnv*, jclass) {
     guarded("saveShareCallback", [&] { game().callBridgeNative("saveShareCallback", std::nullopt); });
 }
 
-#define NATIVE(name, signature, fn)                                                                                    \
-    JNINativeMethod {                                                                                                  \
-        const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(fn)                             \
-    }
+#define NATIVE(name, signature, fn) \
+    JNINativeMethod { const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(fn) }
 
 const JNINativeMethod kEngineNatives[] = {
     NATIVE("nativeConfigure", "(Ljava/lang/String;Ljava/lang/String;)V", nativeConfigure),
@@ -167,7 +157,8 @@ const JNINativeMethod kBridgeNatives[] = {
 #undef NATIVE
 
 // A class of the app that is missing leaves its natives unregistered, not the load failed.
-template <std::size_t N> void registerOn(JNIEnv* env, const char* className, const JNINativeMethod (&methods)[N]) {
+template <std::size_t N>
+void registerOn(JNIEnv* env, const char* className, const JNINativeMethod (&methods)[N]) {
     LocalRef<jclass> cls(env, env->FindClass(className));
     if (!cls || env->RegisterNatives(cls.get(), methods, jint(N)) != JNI_OK) {
         env->ExceptionClear();

@@ -20,7 +20,8 @@ jstring newJavaString(JNIEnv* env, std::string_view text);
 std::optional<std::string> fromJavaString(JNIEnv* env, jstring text);
 
 // Deletes a local reference when it goes out of scope.
-template <class T> class LocalRef {
+template <class T>
+class LocalRef {
 public:
     LocalRef(JNIEnv* env, T ref) : env_(env), ref_(ref) {}
     ~LocalRef() {

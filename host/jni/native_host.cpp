@@ -22,13 +22,9 @@ constexpr int kBackKey = 4;
 // A longer step is taken for a mistake: it would stall the caller for minutes.
 constexpr double kLongestStep = 60.0;
 
-engine::Director& director() {
-    return engine::Director::instance();
-}
+engine::Director& director() { return engine::Director::instance(); }
 
-void log(const std::string& text) {
-    director().log(kTag, text);
-}
+void log(const std::string& text) { director().log(kTag, text); }
 
 // Points that are not numbers would reach every layer's hit tests.
 bool sensible(const char* what, const std::vector<TouchPoint>& touches) {
@@ -125,8 +121,7 @@ bool NativeHost::launched(const char* what) {
 
 void NativeHost::runFrames(long frames) {
     engine::Director& d = director();
-    for (long i = 0; i < frames; ++i)
-        d.frame();
+    for (long i = 0; i < frames; ++i) d.frame();
     // A call that advances nothing still draws: the caller presents what it finds.
     if (frames == 0 && renderer_ && d.runningScene()) renderer_->render(*d.runningScene());
 }

@@ -1,7 +1,7 @@
 #include "monkey.h"
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -61,7 +61,8 @@ void writeRaw(const char* text) { (void)!::write(STDERR_FILENO, text, std::strle
 void writeNumber(std::uint64_t n) {
     char digits[24];
     int i = 0;
-    do digits[i++] = char('0' + n % 10); while ((n /= 10) && i < 24);
+    do digits[i++] = char('0' + n % 10);
+    while ((n /= 10) && i < 24);
     char out[24];
     for (int k = 0; k < i; ++k) out[k] = digits[i - 1 - k];
     (void)!::write(STDERR_FILENO, out, std::size_t(i));
@@ -160,7 +161,8 @@ private:
     static engine::TouchDispatcher& touches() { return director().touchDispatcher(); }
     static engine::Node* scene() { return director().runningScene(); }
     static engine::Vec2 toView(engine::Vec2 design) {
-        return {float(double(design.x) * kSurfaceWidth / 768.0), float((1024.0 - double(design.y)) * kSurfaceHeight / 1024.0)};
+        return {float(double(design.x) * kSurfaceWidth / 768.0),
+                float((1024.0 - double(design.y)) * kSurfaceHeight / 1024.0)};
     }
 
     void collectPictures(const engine::Node& node) {
@@ -168,8 +170,8 @@ private:
         if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture()) {
             const engine::Rect box = sprite->boundingBox();
             const engine::Vec2 centre =
-                node.parent() ? node.parent()->convertToWorldSpace({box.minX() + box.size.width / 2,
-                                                                     box.minY() + box.size.height / 2})
+                node.parent() ? node.parent()->convertToWorldSpace(
+                                    {box.minX() + box.size.width / 2, box.minY() + box.size.height / 2})
                               : engine::Vec2{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
             if (std::isfinite(centre.x) && std::isfinite(centre.y) && centre.x >= 0 && centre.x <= 768 &&
                 centre.y >= 0 && centre.y <= 1024)
@@ -201,7 +203,9 @@ void addMonkeyOptions(CLI::App& app, MonkeyOptions& o) {
                              if (name == "mixed") o.profile = MonkeyProfile::Mixed;
                              else if (name == "chaos") o.profile = MonkeyProfile::Chaos;
                              else if (name == "progress") o.profile = MonkeyProfile::Progress;
-                             else throw CLI::ValidationError("--profile", "needs mixed, chaos or progress, not '" + name + "'");
+                             else
+                                 throw CLI::ValidationError("--profile",
+                                                            "needs mixed, chaos or progress, not '" + name + "'");
                          },
                          "what the player leans to: mixed, chaos or progress")
                       ->type_name("NAME")
@@ -265,9 +269,8 @@ int monkeyMain(const MonkeyOptions& options, const GameEntry& entry, std::ostrea
     ::alarm(0);
     const long long frames = director.frameCount();
 
-    out << "maternity monkey: seed " << options.seed << ", profile " << nameOf(options.profile) << ": "
-        << played << " events, " << frames << " frames ("
-        << double(frames) / 60.0 / 3600.0 << " hours of game time)\n";
+    out << "maternity monkey: seed " << options.seed << ", profile " << nameOf(options.profile) << ": " << played
+        << " events, " << frames << " frames (" << double(frames) / 60.0 / 3600.0 << " hours of game time)\n";
     out << "scenes visited:";
     for (const auto& [name, count] : trace.scenes) out << " " << name << " " << count;
     out << "\nevents:";

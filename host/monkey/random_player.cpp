@@ -11,13 +11,13 @@ enum class Kind { Tap, LongPress, Drag, Burst, Wait, Back, Lifecycle, GlReset, N
 
 // Weights of each kind, in the order of Kind, per profile.
 constexpr std::array<std::array<int, std::size_t(Kind::Count)>, 3> kWeights = {{
-    {30, 6, 26, 6, 20, 3, 2, 1, 4, 2},   // mixed
+    {30, 6, 26, 6, 20, 3, 2, 1, 4, 2},    // mixed
     {20, 6, 12, 16, 10, 10, 8, 4, 8, 6},  // chaos
-    {40, 4, 40, 1, 12, 1, 0, 0, 1, 0},   // progress
+    {40, 4, 40, 1, 12, 1, 0, 0, 1, 0},    // progress
 }};
 
-const char* const kNames[] = {"tap", "long press", "drag", "burst", "wait", "back", "lifecycle", "glreset",
-                              "native", "absurd point"};
+const char* const kNames[] = {"tap",  "long press", "drag",    "burst",  "wait",
+                              "back", "lifecycle",  "glreset", "native", "absurd point"};
 
 const char* const kNatives[] = {"ScaleMyView", "isAdColonyAdAvailable", "AdColonyVideoShown", "saveShareCallback"};
 
@@ -35,12 +35,18 @@ engine::Vec2 RandomPlayer::target(MonkeyInput& input) {
 
 std::optional<std::string> RandomPlayer::nativeArgument() {
     switch (random_.range(0, 6)) {
-    case 0: return std::nullopt;
-    case 1: return std::to_string(random_.range(0, 100));
-    case 2: return std::to_string(random_.range(-2000000000, 2000000000));
-    case 3: return std::string("99999999999999999999999");
-    case 4: return std::string("");
-    case 5: return std::string("nan");
+    case 0:
+        return std::nullopt;
+    case 1:
+        return std::to_string(random_.range(0, 100));
+    case 2:
+        return std::to_string(random_.range(-2000000000, 2000000000));
+    case 3:
+        return std::string("99999999999999999999999");
+    case 4:
+        return std::string("");
+    case 5:
+        return std::string("nan");
     default: {
         std::string garbage(std::size_t(random_.range(1, 24)), ' ');
         for (char& c : garbage) c = char(random_.range(1, 255));
@@ -94,10 +100,18 @@ const char* RandomPlayer::play(MonkeyInput& input) {
             const int finger = random_.range(0, 3);
             const engine::Vec2 at = target(input);
             switch (random_.range(0, 3)) {
-            case 0: input.down(finger, at); break;
-            case 1: input.move(finger, at); break;
-            case 2: input.up(finger, at); break;
-            default: input.cancel(finger); break;
+            case 0:
+                input.down(finger, at);
+                break;
+            case 1:
+                input.move(finger, at);
+                break;
+            case 2:
+                input.up(finger, at);
+                break;
+            default:
+                input.cancel(finger);
+                break;
             }
         }
         for (int finger = 0; finger < 4; ++finger) input.cancel(finger);
@@ -136,7 +150,8 @@ const char* RandomPlayer::play(MonkeyInput& input) {
     case Kind::Absurd: {
         const float inf = std::numeric_limits<float>::infinity();
         const float values[] = {std::numeric_limits<float>::quiet_NaN(), inf, -inf, 1e30f, -1e30f, 3e9f};
-        const engine::Vec2 at{values[random_.range(0, 5)], random_.unit() < 0.5f ? values[random_.range(0, 5)] : 500.0f};
+        const engine::Vec2 at{values[random_.range(0, 5)],
+                              random_.unit() < 0.5f ? values[random_.range(0, 5)] : 500.0f};
         input.down(0, at);
         input.move(0, at);
         input.frames(1);
@@ -144,7 +159,8 @@ const char* RandomPlayer::play(MonkeyInput& input) {
         input.frames(1);
         break;
     }
-    case Kind::Count: break;
+    case Kind::Count:
+        break;
     }
     return kNames[kind];
 }

@@ -10,7 +10,8 @@ namespace host {
 
 namespace {
 
-template <class T> bool parseWhole(const std::string& s, T& out) {
+template <class T>
+bool parseWhole(const std::string& s, T& out) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && ptr == s.data() + s.size() && !s.empty();
 }
@@ -69,9 +70,9 @@ void addSimOptions(CLI::App& app, SimOptions& o) {
                for (const std::string& keyValue : all) {
                    const auto parsed = parseSettingOverride(keyValue);
                    if (!parsed)
-                       throw CLI::ValidationError("--set",
-                                                  "needs KEY=VALUE with true, false, an integer or a decimal, not '" +
-                                                      keyValue + "'");
+                       throw CLI::ValidationError(
+                           "--set",
+                           "needs KEY=VALUE with true, false, an integer or a decimal, not '" + keyValue + "'");
                    o.overrides.push_back(*parsed);
                }
            },

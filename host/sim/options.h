@@ -30,7 +30,7 @@ struct SimOptions {
     std::string assets;
     std::optional<std::string> traceFile;
     std::vector<std::string> missingJava;
-    std::optional<std::string> script; // standard input when absent
+    std::optional<std::string> script;  // standard input when absent
 };
 
 // Declares the options of `maternity sim` on `app`, filling `options`, whose values are the defaults.

@@ -27,13 +27,20 @@ struct Syntax {
 
 const std::unordered_map<std::string, Syntax>& syntaxTable() {
     static const std::unordered_map<std::string, Syntax> table = {
-        {"wait", {Kind::Wait, 1}},       {"frames", {Kind::Frames, 1}},
-        {"down", {Kind::Down, 2}},       {"move", {Kind::Move, 2}},
-        {"up", {Kind::Up, 2}},           {"tap", {Kind::Tap, 2}},
-        {"drag", {Kind::Drag, 5}},       {"back", {Kind::Back, 0}},
-        {"background", {Kind::Background, 0}}, {"foreground", {Kind::Foreground, 0}},
-        {"glreset", {Kind::GlReset, 0}}, {"dump", {Kind::Dump, 0}},
-        {"java", {Kind::Java, -1}},      {"shot", {Kind::Shot, -1}},
+        {"wait", {Kind::Wait, 1}},
+        {"frames", {Kind::Frames, 1}},
+        {"down", {Kind::Down, 2}},
+        {"move", {Kind::Move, 2}},
+        {"up", {Kind::Up, 2}},
+        {"tap", {Kind::Tap, 2}},
+        {"drag", {Kind::Drag, 5}},
+        {"back", {Kind::Back, 0}},
+        {"background", {Kind::Background, 0}},
+        {"foreground", {Kind::Foreground, 0}},
+        {"glreset", {Kind::GlReset, 0}},
+        {"dump", {Kind::Dump, 0}},
+        {"java", {Kind::Java, -1}},
+        {"shot", {Kind::Shot, -1}},
     };
     return table;
 }
@@ -148,8 +155,8 @@ std::optional<std::string> readScript(const std::optional<std::string>& path, st
     if (path) {
         engine::FileRead file = engine::readRegularFile(*path, kMaxScriptSize);
         if (file.status == engine::FileRead::Status::Read) return std::move(file.contents);
-        error = file.status == engine::FileRead::Status::Missing ? "cannot read " + *path + ": no such file"
-                                                                  : file.error;
+        error =
+            file.status == engine::FileRead::Status::Missing ? "cannot read " + *path + ": no such file" : file.error;
         return std::nullopt;
     }
     std::string text;

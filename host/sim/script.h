@@ -10,7 +10,22 @@ namespace host {
 
 // One line of a simulator script.
 struct Command {
-    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Drag, Back, Background, Foreground, GlReset, Java, Dump, Shot };
+    enum class Kind {
+        Wait,
+        Frames,
+        Down,
+        Move,
+        Up,
+        Tap,
+        Drag,
+        Back,
+        Background,
+        Foreground,
+        GlReset,
+        Java,
+        Dump,
+        Shot
+    };
 
     Kind kind;
     int line = 0;

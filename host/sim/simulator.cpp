@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "asset_pack.h"
 #include "engine/application.h"
 #include "engine/director.h"
 #include "engine/dump.h"
@@ -18,7 +19,6 @@
 #include "engine/recording_settings.h"
 #include "engine/scene.h"
 #include "engine/trace.h"
-#include "asset_pack.h"
 #include "json_lines_trace.h"
 #include "temporary_settings_file.h"
 
@@ -56,24 +56,28 @@ private:
 
     engine::Node* scene() { return director().runningScene(); }
 
-    void down(float x, float y) {
-        director().touchDispatcher().touchBegan(scene(), 0, toView(x, y));
-    }
-    void move(float x, float y) {
-        director().touchDispatcher().touchMoved(scene(), 0, toView(x, y));
-    }
-    void up(float x, float y) {
-        director().touchDispatcher().touchEnded(scene(), 0, toView(x, y));
-    }
+    void down(float x, float y) { director().touchDispatcher().touchBegan(scene(), 0, toView(x, y)); }
+    void move(float x, float y) { director().touchDispatcher().touchMoved(scene(), 0, toView(x, y)); }
+    void up(float x, float y) { director().touchDispatcher().touchEnded(scene(), 0, toView(x, y)); }
 
     bool step(const Command& c) {
         using Kind = Command::Kind;
         switch (c.kind) {
-        case Kind::Wait: runFrames(std::lround(c.seconds * 60.0)); break;
-        case Kind::Frames: runFrames(c.frames); break;
-        case Kind::Down: down(c.x1, c.y1); break;
-        case Kind::Move: move(c.x1, c.y1); break;
-        case Kind::Up: up(c.x1, c.y1); break;
+        case Kind::Wait:
+            runFrames(std::lround(c.seconds * 60.0));
+            break;
+        case Kind::Frames:
+            runFrames(c.frames);
+            break;
+        case Kind::Down:
+            down(c.x1, c.y1);
+            break;
+        case Kind::Move:
+            move(c.x1, c.y1);
+            break;
+        case Kind::Up:
+            up(c.x1, c.y1);
+            break;
         case Kind::Tap:
             down(c.x1, c.y1);
             runFrames(1);
@@ -141,9 +145,15 @@ private:
 void applyOverrides(engine::SettingsStore& store, const std::vector<SettingOverride>& overrides) {
     for (const SettingOverride& o : overrides) {
         switch (o.type) {
-        case SettingOverride::Type::Bool: store.setBool(o.key, o.boolValue); break;
-        case SettingOverride::Type::Int: store.setInt(o.key, o.intValue); break;
-        case SettingOverride::Type::Float: store.setFloat(o.key, o.floatValue); break;
+        case SettingOverride::Type::Bool:
+            store.setBool(o.key, o.boolValue);
+            break;
+        case SettingOverride::Type::Int:
+            store.setInt(o.key, o.intValue);
+            break;
+        case SettingOverride::Type::Float:
+            store.setFloat(o.key, o.floatValue);
+            break;
         }
     }
     if (!overrides.empty()) store.flush();

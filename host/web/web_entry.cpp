@@ -21,4 +21,4 @@ GameEntry webEntry(WebGlCanvas& canvas) {
     return entry;
 }
 
-} // namespace host::web
+}  // namespace host::web

@@ -9,4 +9,4 @@ namespace host::web {
 // GL ES renderer on the canvas, which keeps showing them.
 GameEntry webEntry(WebGlCanvas& canvas);
 
-} // namespace host::web
+}  // namespace host::web

@@ -29,6 +29,7 @@ namespace {
 constexpr const char* kSettingsFile = "/persist/settings.json";
 
 // The primary subtag of the browser's language ("fr" of "fr-CA").
+// clang-format off
 EM_JS(char*, maternity_browser_language, (), {
     const code = (navigator.language || "en").split("-")[0];
     const size = lengthBytesUTF8(code) + 1;
@@ -36,6 +37,7 @@ EM_JS(char*, maternity_browser_language, (), {
     stringToUTF8(code, text, size);
     return text;
 });
+// clang-format on
 
 std::string browserLanguage() {
     char* code = maternity_browser_language();
@@ -50,7 +52,10 @@ engine::Director& director() { return engine::Director::instance(); }
 class WebGame {
 public:
     explicit WebGame(WebGlCanvas& canvas)
-        : canvas_(canvas), javaEcho_(&std::cerr, nullptr), java_(javaEcho_), renderer_(canvas.width(), canvas.height()) {
+        : canvas_(canvas),
+          javaEcho_(&std::cerr, nullptr),
+          java_(javaEcho_),
+          renderer_(canvas.width(), canvas.height()) {
         engine::Services services;
         services.audio = &audio_;
         services.java = &java_;
@@ -86,10 +91,18 @@ public:
         engine::Scene* scene = director().runningScene();
         const engine::Vec2 view{x, y};
         switch (phase) {
-        case 0: touches.touchBegan(scene, id, view); break;
-        case 1: touches.touchMoved(scene, id, view); break;
-        case 2: touches.touchEnded(scene, id, view); break;
-        default: touches.touchCancelled(scene, id, view); break;
+        case 0:
+            touches.touchBegan(scene, id, view);
+            break;
+        case 1:
+            touches.touchMoved(scene, id, view);
+            break;
+        case 2:
+            touches.touchEnded(scene, id, view);
+            break;
+        default:
+            touches.touchCancelled(scene, id, view);
+            break;
         }
     }
 
@@ -140,7 +153,9 @@ private:
 
 std::unique_ptr<WebGame> game;
 
+// clang-format off
 EM_JS(void, maternity_cannot_play, (const char* reason), { Module["cannotPlay"](UTF8ToString(reason)); });
+// clang-format on
 
 int cannotPlay(const char* reason) {
     std::cerr << "maternity: " << reason << "\n";
@@ -180,5 +195,4 @@ EMSCRIPTEN_KEEPALIVE void maternity_visible(int visible) {
 EMSCRIPTEN_KEEPALIVE void maternity_resize(int width, int height) {
     if (host::web::game) host::web::game->resize(width, height);
 }
-
 }

@@ -11,7 +11,7 @@ namespace host::web {
 // the browser offers no WebGL.
 int playMain(WebGlCanvas& canvas);
 
-} // namespace host::web
+}  // namespace host::web
 
 extern "C" {
 // A finger: phase 0 down, 1 moved, 2 up, 3 cancelled; `id` tells the fingers apart; the point

@@ -19,9 +19,11 @@ constexpr const char* kTraceFile = "/trace.jsonl";
 // Far beyond any script's trace; what the page shows stays bounded.
 constexpr std::size_t kMaxTraceSize = 256u << 20;
 
+// clang-format off
 EM_JS(void, maternity_script_ended, (int status, const char* trace, const char* errors), {
     Module["scriptEnded"](status, UTF8ToString(trace), UTF8ToString(errors));
 });
+// clang-format on
 
 // Writes to the console and keeps a copy for the page.
 class TeeBuffer : public std::stringbuf {
@@ -40,7 +42,7 @@ private:
     std::size_t shown_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 int scriptMain(const std::vector<std::string>& args, WebGlCanvas& canvas) {
     std::vector<std::string> simArgs{"--trace", kTraceFile};
@@ -59,4 +61,4 @@ int scriptMain(const std::vector<std::string>& args, WebGlCanvas& canvas) {
     return status;
 }
 
-} // namespace host::web
+}  // namespace host::web

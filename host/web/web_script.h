@@ -13,4 +13,4 @@ namespace host::web {
 // canvas keeps showing the last `shot`.
 int scriptMain(const std::vector<std::string>& args, WebGlCanvas& canvas);
 
-} // namespace host::web
+}  // namespace host::web

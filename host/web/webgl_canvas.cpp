@@ -16,7 +16,7 @@ constexpr const char* kCanvas = "#canvas";
 // Returning true keeps the lost context restorable (the browser's default is to drop it).
 EM_BOOL keepRestorable(int, const void*, void*) { return EM_TRUE; }
 
-} // namespace
+}  // namespace
 
 WebGlCanvas::WebGlCanvas() {
     EmscriptenWebGLContextAttributes attributes;
@@ -65,9 +65,7 @@ int WebGlCanvas::height() const {
     return h;
 }
 
-void WebGlCanvas::setSize(int width, int height) {
-    emscripten_set_canvas_element_size(kCanvas, width, height);
-}
+void WebGlCanvas::setSize(int width, int height) { emscripten_set_canvas_element_size(kCanvas, width, height); }
 
 std::vector<unsigned char> WebGlCanvas::readPixels() const {
     const int w = width(), h = height();
@@ -94,4 +92,4 @@ bool WebGlCanvas::writePng(const std::string& path) const {
     return engine::render::writePng(path, width(), height(), rgba.data(), width() * 4);
 }
 
-} // namespace host::web
+}  // namespace host::web

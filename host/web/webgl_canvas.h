@@ -36,4 +36,4 @@ private:
     std::function<void()> onRestored_;
 };
 
-} // namespace host::web
+}  // namespace host::web

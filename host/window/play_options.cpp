@@ -7,31 +7,33 @@
 namespace host {
 
 void addPlayOptions(CLI::App& app, PlayOptions& o) {
-    app.description("the game in a desktop window (Escape the back key, B the banner squeeze, F11 full screen, "
-                    "F12 a screenshot)");
+    app.description(
+        "the game in a desktop window (Escape the back key, B the banner squeeze, F11 full screen, "
+        "F12 a screenshot)");
     cli::lastWins(app.add_option("--settings", o.settingsFile, "settings file (default: the user's config folder)")
                       ->type_name("FILE"));
     cli::lastWins(app.add_option("--assets", o.assets, "asset pack folder")->type_name("DIR")->capture_default_str());
     cli::lastWins(app.add_option("--lang", o.lang, "device language (default: the desktop's)")->type_name("CODE"));
     cli::lastWins(app.add_option("--trace", o.traceFile, "trace file, as the simulator writes it")->type_name("FILE"));
     cli::addPixelSize(app, "--window", o.windowWidth, o.windowHeight, "window size (default: fitted to the display)");
-    cli::lastWins(app.add_option("--shot-dir", o.shotDir, "folder for F12 screenshots (default: the user's pictures "
-                                                          "folder)")
+    cli::lastWins(app.add_option("--shot-dir", o.shotDir,
+                                 "folder for F12 screenshots (default: the user's pictures "
+                                 "folder)")
                       ->type_name("DIR"));
     cli::lastWins(app.add_option_function<std::string>(
-                      "--renderer",
-                      [&o](const std::string& name) {
-                          static const std::map<std::string, RendererChoice> renderers{
-                              {"auto", RendererChoice::Auto},
-                              {"accelerated", RendererChoice::Accelerated},
-                              {"software", RendererChoice::Software}};
-                          const auto found = renderers.find(name);
-                          if (found == renderers.end())
-                              throw CLI::ValidationError("--renderer",
-                                                         "needs auto, accelerated or software, not '" + name + "'");
-                          o.renderer = found->second;
-                      },
-                      "auto (the graphics card's, unless its OpenGL is a software one), accelerated or software")
+                         "--renderer",
+                         [&o](const std::string& name) {
+                             static const std::map<std::string, RendererChoice> renderers{
+                                 {"auto", RendererChoice::Auto},
+                                 {"accelerated", RendererChoice::Accelerated},
+                                 {"software", RendererChoice::Software}};
+                             const auto found = renderers.find(name);
+                             if (found == renderers.end())
+                                 throw CLI::ValidationError("--renderer",
+                                                            "needs auto, accelerated or software, not '" + name + "'");
+                             o.renderer = found->second;
+                         },
+                         "auto (the graphics card's, unless its OpenGL is a software one), accelerated or software")
                       ->type_name("NAME")
                       ->default_str("auto"));
     app.add_flag("--stretch", o.stretch, "stretch the design over the whole window instead of letterboxing it");

@@ -12,11 +12,11 @@ class App;
 namespace host {
 
 struct PlayOptions {
-    std::optional<std::string> settingsFile; // the user's config directory when absent
+    std::optional<std::string> settingsFile;  // the user's config directory when absent
     std::string assets;
-    std::optional<std::string> lang; // the desktop's language when absent
+    std::optional<std::string> lang;  // the desktop's language when absent
     std::optional<std::string> traceFile;
-    int windowWidth = 0; // 0: fitted to the display
+    int windowWidth = 0;  // 0: fitted to the display
     int windowHeight = 0;
     std::optional<std::string> shotDir;  // the user's pictures folder when absent
     RendererChoice renderer = RendererChoice::Auto;

@@ -29,12 +29,19 @@ SDL_Rect WindowInput::fit(engine::Size window) {
 
 bool WindowInput::handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT: return false;
-    case SDL_KEYDOWN: key(e.key); break;
-    case SDL_WINDOWEVENT: window(e.window); break;
+    case SDL_QUIT:
+        return false;
+    case SDL_KEYDOWN:
+        key(e.key);
+        break;
+    case SDL_WINDOWEVENT:
+        window(e.window);
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: finger(e.tfinger); break;
+    case SDL_FINGERUP:
+        finger(e.tfinger);
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         // Touches reach us as fingers; SDL's mouse copies of them are dropped.
@@ -45,7 +52,8 @@ bool WindowInput::handle(const SDL_Event& e) {
         if (e.motion.which != SDL_TOUCH_MOUSEID && pointer_ == Pointer::Mouse)
             touch(e.type, {float(e.motion.x - view_.x), float(e.motion.y - view_.y)});
         break;
-    default: break;
+    default:
+        break;
     }
     return true;
 }
@@ -59,14 +67,21 @@ void WindowInput::key(const SDL_KeyboardEvent& k) {
     switch (k.keysym.sym) {
     case SDLK_ESCAPE:
     case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: director().touchDispatcher().backKey(director().runningScene()); break;
+    case SDLK_AC_BACK:
+        director().touchDispatcher().backKey(director().runningScene());
+        break;
     case SDLK_b:
         squeezed_ = !squeezed_;
         director().java().callNative("ScaleMyView", squeezed_ ? "90" : "100");
         break;
-    case SDLK_F11: fullScreenRequested_ = true; break;
-    case SDLK_F12: screenshotRequested_ = true; break;
-    default: break;
+    case SDLK_F11:
+        fullScreenRequested_ = true;
+        break;
+    case SDLK_F12:
+        screenshotRequested_ = true;
+        break;
+    default:
+        break;
     }
 }
 
@@ -92,7 +107,8 @@ void WindowInput::window(const SDL_WindowEvent& w) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         cancelTouch();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

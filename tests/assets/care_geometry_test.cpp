@@ -73,8 +73,8 @@ class CareTap : public testing::TestWithParam<Tap> {};
 TEST_P(CareTap, TapLandsInHitArea) {
     const Tap& t = GetParam();
     const Box area = sprite_box(t.area, t.area_at, t.scale_x, t.scale_y, t.rotation);
-    EXPECT_TRUE(area.contains(t.tap)) << "hit area spans x " << area.left << ".." << area.right << ", y "
-                                      << area.bottom << ".." << area.top;
+    EXPECT_TRUE(area.contains(t.tap)) << "hit area spans x " << area.left << ".." << area.right << ", y " << area.bottom
+                                      << ".." << area.top;
     EXPECT_GE(area.right - area.left, 40) << "too small to tap";
 }
 

@@ -54,8 +54,8 @@ class BlanketStroke : public testing::TestWithParam<Stroke> {};
 TEST_P(BlanketStroke, PieceMeetsCheckPointUnderTheFinger) {
     const Stroke& s = GetParam();
     const Box piece = sprite_box(s.picture, s.position);
-    EXPECT_TRUE(piece.meets(square(s.check))) << "\"" << s.picture << "\" spans x " << piece.left << ".."
-                                              << piece.right << ", y " << piece.bottom << ".." << piece.top;
+    EXPECT_TRUE(piece.meets(square(s.check))) << "\"" << s.picture << "\" spans x " << piece.left << ".." << piece.right
+                                              << ", y " << piece.bottom << ".." << piece.top;
     EXPECT_TRUE(find_finger([&](Point f) { return piece.contains(f); })) << "no finger point inside the piece";
 }
 

@@ -66,7 +66,8 @@ TEST(GameNames, EveryNameTheGameLoadsIsInThePack) {
             continue;
         }
         const std::regex series = seriesPattern(n.text);
-        const bool fits = std::any_of(pack.begin(), pack.end(), [&](const std::string& f) { return std::regex_match(f, series); });
+        const bool fits =
+            std::any_of(pack.begin(), pack.end(), [&](const std::string& f) { return std::regex_match(f, series); });
         EXPECT_TRUE(fits) << n.text << " (" << n.where << ")";
     }
 }

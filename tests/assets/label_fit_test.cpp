@@ -29,7 +29,7 @@ std::vector<pictures::PictureEntry> manifest_pictures() {
 
 // The labels of every picture, painted as the generator paints them.
 class Labels : public testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         fonts_ = new pictures::FontSet(MATERNITY_LABEL_FONT);
         std::ifstream list(MATERNITY_LANGUAGE_FONT_LIST);
@@ -77,7 +77,7 @@ struct AtWork {
 TEST_F(Labels, AToolsLabelStaysOnTheScreenAtWork) {
     for (const AtWork& tool : {AtWork{"Stethoscope_On_Use.png", 710, 515}}) {
         const auto it = boxes_.find(tool.picture);
-        if (it == boxes_.end()) continue; // drawn without a label
+        if (it == boxes_.end()) continue;  // drawn without a label
         const Painted& painted = it->second;
         for (const Canvas::Box& b : painted.labels) {
             const double left = tool.x - painted.width / 2.0 + b.x0, right = tool.x - painted.width / 2.0 + b.x1;

@@ -52,18 +52,33 @@ TEST_P(ManifestSeries, ExpandsFramesWithTheirValues) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ManifestSeries,
     testing::Values(
-        SeriesCase{"single", R"(picture "Panel.png" 760x290 panel label="TOOL TRAY")", {"Panel.png"}, "label",
-                   {"TOOL TRAY"}},
-        SeriesCase{"ramp", R"(picture "lid_%d.png" 10x10 lid frames=1-3 close=0..1)",
-                   {"lid_1.png", "lid_2.png", "lid_3.png"}, "close", {"0", "0.5", "1"}},
-        SeriesCase{"list in frame order", R"(picture "R_%d.png" 10x10 lid frames=1,21,3 tag=a|b|c)",
-                   {"R_1.png", "R_21.png", "R_3.png"}, "tag", {"a", "b", "c"}},
-        SeriesCase{"stepped range", R"(picture "w (%d).png" 10x10 clock frames=1,2-6/2 hand=15|30|60|90)",
-                   {"w (1).png", "w (2).png", "w (4).png", "w (6).png"}, "hand", {"15", "30", "60", "90"}},
-        SeriesCase{"double dots in the name", R"(picture "G_(%d)..png" 10x10 germ frames=1-2 phase=0)",
-                   {"G_(1)..png", "G_(2)..png"}, "phase", {"0", "0"}},
-        SeriesCase{"quoted bars are text", R"(picture "a_%d.png" 10x10 card frames=1-2 label="a|b")",
-                   {"a_1.png", "a_2.png"}, "label", {"a|b", "a|b"}}),
+        SeriesCase{
+            "single", R"(picture "Panel.png" 760x290 panel label="TOOL TRAY")", {"Panel.png"}, "label", {"TOOL TRAY"}},
+        SeriesCase{"ramp",
+                   R"(picture "lid_%d.png" 10x10 lid frames=1-3 close=0..1)",
+                   {"lid_1.png", "lid_2.png", "lid_3.png"},
+                   "close",
+                   {"0", "0.5", "1"}},
+        SeriesCase{"list in frame order",
+                   R"(picture "R_%d.png" 10x10 lid frames=1,21,3 tag=a|b|c)",
+                   {"R_1.png", "R_21.png", "R_3.png"},
+                   "tag",
+                   {"a", "b", "c"}},
+        SeriesCase{"stepped range",
+                   R"(picture "w (%d).png" 10x10 clock frames=1,2-6/2 hand=15|30|60|90)",
+                   {"w (1).png", "w (2).png", "w (4).png", "w (6).png"},
+                   "hand",
+                   {"15", "30", "60", "90"}},
+        SeriesCase{"double dots in the name",
+                   R"(picture "G_(%d)..png" 10x10 germ frames=1-2 phase=0)",
+                   {"G_(1)..png", "G_(2)..png"},
+                   "phase",
+                   {"0", "0"}},
+        SeriesCase{"quoted bars are text",
+                   R"(picture "a_%d.png" 10x10 card frames=1-2 label="a|b")",
+                   {"a_1.png", "a_2.png"},
+                   "label",
+                   {"a|b", "a|b"}}),
     [](const auto& info) {
         std::string n;
         for (char ch : info.param.name) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
@@ -133,7 +148,8 @@ TEST(ManifestFiles, SameFileDrawnTwiceIsAnError) {
     const TempDir temp;
     const std::filesystem::path& dir = temp.path();
     std::ofstream(dir / "a.manifest") << "picture \"menu.png\" 4x4 round_button\n";
-    std::ofstream(dir / "b.manifest") << "picture \"m_%d.png\" 4x4 lid frames=1\npicture \"menu.png\" 4x4 round_button\n";
+    std::ofstream(dir / "b.manifest")
+        << "picture \"m_%d.png\" 4x4 lid frames=1\npicture \"menu.png\" 4x4 round_button\n";
     EXPECT_THROW(read_manifest_files({(dir / "a.manifest").string(), (dir / "b.manifest").string()}), ManifestError);
 }
 

@@ -62,9 +62,9 @@ void expect_arrival(const Arrival& row) {
 void expect_release(const Release& row) {
     const Box box = sprite_box(row.picture, row.working, row.scale, row.scale);
     EXPECT_TRUE(box.meets(row.target)) << "\"" << row.picture << "\" at (" << row.working.x << ", " << row.working.y
-                                       << ") spans x " << box.left << ".." << box.right << ", y " << box.bottom
-                                       << ".." << box.top << ": it misses (" << row.target.left << ", "
-                                       << row.target.bottom << ")";
+                                       << ") spans x " << box.left << ".." << box.right << ", y " << box.bottom << ".."
+                                       << box.top << ": it misses (" << row.target.left << ", " << row.target.bottom
+                                       << ")";
 }
 
 void expect_apart(const std::vector<Icon>& icons) {

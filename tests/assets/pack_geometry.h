@@ -6,10 +6,10 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <ostream>
 
 namespace pack_test {
 
@@ -52,7 +52,8 @@ Placement follow(Point offset);
 std::optional<Point> find_finger(const std::function<bool(Point)>& works, double step = 2);
 
 // A finger point that brings the sprite's box onto the target.
-std::optional<Point> arrival_finger(const std::string& picture, double scale, const Placement& place, const Box& target);
+std::optional<Point> arrival_finger(const std::string& picture, double scale, const Placement& place,
+                                    const Box& target);
 
 // One drag of a tool: its in-use picture, moved by the finger, must come to cover the target.
 struct Arrival {

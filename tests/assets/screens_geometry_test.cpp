@@ -26,15 +26,14 @@ TEST_P(FullScreen, CoversEveryScreenPoint) {
         << box.top;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, FullScreen,
-    testing::Values(Cover{"title touch trail area", "bg].png", 1},
-                    Cover{"language overlay background button", "PopUp_Bg.png", 1},
-                    Cover{"zoom dark ground", "Background_Black_I_Pad_Size.png", 1},
-                    Cover{"delivery veil", "Black_Background_Transparent_50%_I_Pad_Size.png", 5},
-                    Cover{"splash", "Splash_ipad_Potrait@Normal.png", 1},
-                    Cover{"care room", "Background_I_Pad_Size11.png", 1}),
-    [](const auto& info) { return test_name(info.param.use); });
+INSTANTIATE_TEST_SUITE_P(Pictures, FullScreen,
+                         testing::Values(Cover{"title touch trail area", "bg].png", 1},
+                                         Cover{"language overlay background button", "PopUp_Bg.png", 1},
+                                         Cover{"zoom dark ground", "Background_Black_I_Pad_Size.png", 1},
+                                         Cover{"delivery veil", "Black_Background_Transparent_50%_I_Pad_Size.png", 5},
+                                         Cover{"splash", "Splash_ipad_Potrait@Normal.png", 1},
+                                         Cover{"care room", "Background_I_Pad_Size11.png", 1}),
+                         [](const auto& info) { return test_name(info.param.use); });
 
 TEST(MotherSelection, CardsAndButtonsAreApart) {
     expect_apart({

@@ -67,8 +67,9 @@ TEST(BloodZoomGerms, TouchOnGermKeepsItRevealed) {
             const std::string picture = "Guams_(" + std::to_string(i + 1) + ")" + dots + "png";
             const Box germ = sprite_box(picture, germs[i]);
             EXPECT_FALSE(germ.empty()) << picture;
-            EXPECT_TRUE(find_finger([&](Point f) { return germ.contains(f) && magnifier_at(f).meets(square(germs[i])); }))
-                << picture;
+            EXPECT_TRUE(find_finger([&](Point f) {
+                return germ.contains(f) && magnifier_at(f).meets(square(germs[i]));
+            })) << picture;
         }
     }
 }

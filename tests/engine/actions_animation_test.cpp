@@ -35,10 +35,9 @@ struct ShownCase {
 
 TEST_F(FrameAnimation, ShowsEachFrameForItsDelay) {
     const std::vector<ShownCase> cases = {
-        {false, 0, "frame_1.png"},  {false, 5, "frame_1.png"},  {false, 6, "frame_2.png"},
-        {false, 12, "frame_3.png"}, {false, 17, "frame_3.png"}, {false, 18, "frame_4.png"},
-        {false, 24, "frame_4.png"}, {false, 40, "frame_4.png"}, {true, 0, "frame_1.png"},
-        {true, 23, "frame_4.png"},  {true, 24, "original.png"}, {true, 40, "original.png"},
+        {false, 0, "frame_1.png"},  {false, 5, "frame_1.png"},  {false, 6, "frame_2.png"},  {false, 12, "frame_3.png"},
+        {false, 17, "frame_3.png"}, {false, 18, "frame_4.png"}, {false, 24, "frame_4.png"}, {false, 40, "frame_4.png"},
+        {true, 0, "frame_1.png"},   {true, 23, "frame_4.png"},  {true, 24, "original.png"}, {true, 40, "original.png"},
     };
     for (const ShownCase& c : cases) {
         SCOPED_TRACE((c.restore ? "restore, " : "keep, ") + std::to_string(c.frames) + " frames");
@@ -75,10 +74,8 @@ TEST_F(FrameAnimation, StoppedEarlyRestoresOnlyWhenAskedTo) {
         {"alone, restore", [](ActionPtr a) { return a; }, true, "original.png"},
         {"in a sequence, restore", [](ActionPtr a) { return sequence(delayTime(0.05), std::move(a)); }, true,
          "original.png"},
-        {"in a spawn, restore", [](ActionPtr a) { return spawn(std::move(a), delayTime(1)); }, true,
-         "original.png"},
-        {"repeated for ever, restore", [](ActionPtr a) { return repeatForever(std::move(a)); }, true,
-         "original.png"},
+        {"in a spawn, restore", [](ActionPtr a) { return spawn(std::move(a), delayTime(1)); }, true, "original.png"},
+        {"repeated for ever, restore", [](ActionPtr a) { return repeatForever(std::move(a)); }, true, "original.png"},
         {"eased, restore", [](ActionPtr a) { return easeIn(std::move(a), 1); }, true, "original.png"},
     };
     for (const StopCase& c : cases) {
@@ -134,12 +131,11 @@ struct LoopPoint {
 // A blink loop: frames, a pause, hidden for a while, shown again; 2.0 s a round.
 TEST_F(FrameAnimation, BlinkLoopKeepsItsPeriod) {
     Sprite* s = sprite();
-    s->runAction(repeatForever(
-        sequence(animate(fourFrames(false)), delayTime(0.1), hide(), delayTime(1.5), show())));
+    s->runAction(repeatForever(sequence(animate(fourFrames(false)), delayTime(0.1), hide(), delayTime(1.5), show())));
     const std::vector<LoopPoint> points = {
-        {0, true, "frame_1.png"},    {18, true, "frame_4.png"},   {29, true, "frame_4.png"},
-        {30, false, "frame_4.png"},  {119, false, "frame_4.png"}, {120, true, "frame_1.png"},
-        {126, true, "frame_2.png"},  {150, false, "frame_4.png"}, {3600, true, "frame_1.png"},
+        {0, true, "frame_1.png"},   {18, true, "frame_4.png"},   {29, true, "frame_4.png"},
+        {30, false, "frame_4.png"}, {119, false, "frame_4.png"}, {120, true, "frame_1.png"},
+        {126, true, "frame_2.png"}, {150, false, "frame_4.png"}, {3600, true, "frame_1.png"},
     };
     int now = 0;
     for (const LoopPoint& p : points) {

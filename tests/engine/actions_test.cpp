@@ -35,33 +35,59 @@ std::vector<double> xy(const Node& n) { return {n.position().x, n.position().y};
 std::vector<double> scale(const Node& n) { return {n.scaleX(), n.scaleY()}; }
 std::vector<double> rotation(const Node& n) { return {n.rotation()}; }
 std::vector<double> opacity(const Node& n) { return {double(n.opacity())}; }
-std::vector<double> color(const Node& n) {
-    return {double(n.color().r), double(n.color().g), double(n.color().b)};
-}
+std::vector<double> color(const Node& n) { return {double(n.color().r), double(n.color().g), double(n.color().b)}; }
 
 // Each action waits 0.5 s in a sequence while the node is changed under it: it must start
 // from the value the node has when its turn comes.
 TEST_F(Actions, ActionsStartFromTheValueTheTargetHasWhenTheyStart) {
     const std::vector<StartCase> cases = {
-        {"moveTo", [](Node& n) { n.setPosition(50, 10); }, [] { return moveTo(0.5, {100, 20}); }, xy,
-         {75, 15}, {100, 20}},
-        {"moveBy", [](Node& n) { n.setPosition(50, 10); }, [] { return moveBy(0.5, {100, 20}); }, xy,
-         {100, 20}, {150, 30}},
-        {"scaleTo", [](Node& n) { n.setScale(2); }, [] { return scaleTo(0.5, 3); }, scale, {2.5, 2.5},
-         {3, 3}},
-        {"scaleTo per axis", [](Node& n) { n.setScale(1, 2); }, [] { return scaleTo(0.5, 0.5f, 4); }, scale,
-         {0.75, 3}, {0.5, 4}},
-        {"scaleBy multiplies", [](Node& n) { n.setScale(1.5f, 2); }, [] { return scaleBy(0.5, 2, 0.5f); },
-         scale, {2.25, 1.5}, {3, 1}},
-        {"rotateTo goes straight, not the short way", [](Node& n) { n.setRotation(350); },
-         [] { return rotateTo(0.5, 10); }, rotation, {180}, {10}},
-        {"rotateBy", [](Node& n) { n.setRotation(30); }, [] { return rotateBy(0.5, 90); }, rotation,
-         {75}, {120}},
+        {"moveTo",
+         [](Node& n) { n.setPosition(50, 10); },
+         [] {
+             return moveTo(0.5, {100, 20});
+         },
+         xy,
+         {75, 15},
+         {100, 20}},
+        {"moveBy",
+         [](Node& n) { n.setPosition(50, 10); },
+         [] {
+             return moveBy(0.5, {100, 20});
+         },
+         xy,
+         {100, 20},
+         {150, 30}},
+        {"scaleTo", [](Node& n) { n.setScale(2); }, [] { return scaleTo(0.5, 3); }, scale, {2.5, 2.5}, {3, 3}},
+        {"scaleTo per axis",
+         [](Node& n) { n.setScale(1, 2); },
+         [] { return scaleTo(0.5, 0.5f, 4); },
+         scale,
+         {0.75, 3},
+         {0.5, 4}},
+        {"scaleBy multiplies",
+         [](Node& n) { n.setScale(1.5f, 2); },
+         [] { return scaleBy(0.5, 2, 0.5f); },
+         scale,
+         {2.25, 1.5},
+         {3, 1}},
+        {"rotateTo goes straight, not the short way",
+         [](Node& n) { n.setRotation(350); },
+         [] { return rotateTo(0.5, 10); },
+         rotation,
+         {180},
+         {10}},
+        {"rotateBy", [](Node& n) { n.setRotation(30); }, [] { return rotateBy(0.5, 90); }, rotation, {75}, {120}},
         {"fadeTo", [](Node& n) { n.setOpacity(200); }, [] { return fadeTo(0.5, 0); }, opacity, {100}, {0}},
         {"fadeIn", [](Node& n) { n.setOpacity(99); }, [] { return fadeIn(0.5); }, opacity, {177}, {255}},
         {"fadeOut", [](Node& n) { n.setOpacity(250); }, [] { return fadeOut(0.5); }, opacity, {125}, {0}},
-        {"tintTo", [](Node& n) { n.setColor({200, 0, 55}); }, [] { return tintTo(0.5, 0, 100, 255); }, color,
-         {100, 50, 155}, {0, 100, 255}},
+        {"tintTo",
+         [](Node& n) {
+             n.setColor({200, 0, 55});
+         },
+         [] { return tintTo(0.5, 0, 100, 255); },
+         color,
+         {100, 50, 155},
+         {0, 100, 255}},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,9 +136,18 @@ TEST_F(Actions, SeveralActionsOnOneNodeRunSideBySide) {
 // node afterwards.
 TEST_F(Actions, FinishedStepsLeaveTheNodeAlone) {
     const std::vector<std::pair<std::string, std::function<ActionPtr()>>> cases = {
-        {"sequence", [] { return sequence(moveTo(0.5, {30, 0}), delayTime(0.5)); }},
-        {"spawn", [] { return spawn(moveTo(0.5, {30, 0}), delayTime(1.0)); }},
-        {"repeat", [] { return repeat(sequence(moveTo(0.25, {30, 0}), delayTime(0.75)), 2); }},
+        {"sequence",
+         [] {
+             return sequence(moveTo(0.5, {30, 0}), delayTime(0.5));
+         }},
+        {"spawn",
+         [] {
+             return spawn(moveTo(0.5, {30, 0}), delayTime(1.0));
+         }},
+        {"repeat",
+         [] {
+             return repeat(sequence(moveTo(0.25, {30, 0}), delayTime(0.75)), 2);
+         }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
@@ -172,9 +207,7 @@ TEST_F(Actions, CallBackStoppingItsOwnNodeEndsEveryEnclosingComposite) {
     const std::vector<StopCase> cases = {
         {"sequence", [](auto stopper, auto rest) { return sequence(delayTime(0.5), stopper(), rest()); }},
         {"nested sequence",
-         [](auto stopper, auto rest) {
-             return sequence(sequence(delayTime(0.5), stopper(), rest()), rest());
-         }},
+         [](auto stopper, auto rest) { return sequence(sequence(delayTime(0.5), stopper(), rest()), rest()); }},
         {"inside repeat",
          [](auto stopper, auto rest) { return repeat(sequence(delayTime(0.5), stopper(), rest()), 3); }},
         {"ending a repeated run",
@@ -201,9 +234,7 @@ TEST_F(Actions, CallBackStoppingItsOwnNodeEndsEveryEnclosingComposite) {
                 n->stopAllActions();
             });
         };
-        auto rest = [&] {
-            return sequence(callFunc([&] { restRan = true; }), moveBy(0.5, {100, 0}));
-        };
+        auto rest = [&] { return sequence(callFunc([&] { restRan = true; }), moveBy(0.5, {100, 0})); };
         n->runAction(c.make(stopper, rest));
         frames(120);
         EXPECT_EQ(stops, 1);
@@ -249,15 +280,20 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 Snapshot snapshot(const Sprite& s) {
-    return {s.position(), s.scaleX(), s.scaleY(), s.rotation(),
-            s.opacity(), s.color(), s.isVisible(), s.pictureFile()};
+    return {s.position(), s.scaleX(), s.scaleY(), s.rotation(), s.opacity(), s.color(), s.isVisible(), s.pictureFile()};
 }
 
 // A clone, taken before the original runs or while it runs, plays the action from its start.
 TEST_F(Actions, ClonesPlayLikeFreshActions) {
     const std::vector<std::pair<std::string, std::function<ActionPtr()>>> cases = {
-        {"moveTo", [] { return moveTo(0.7, {30, 40}); }},
-        {"moveBy", [] { return moveBy(0.7, {30, 40}); }},
+        {"moveTo",
+         [] {
+             return moveTo(0.7, {30, 40});
+         }},
+        {"moveBy",
+         [] {
+             return moveBy(0.7, {30, 40});
+         }},
         {"scaleTo", [] { return scaleTo(0.7, 3); }},
         {"scaleTo per axis", [] { return scaleTo(0.7, 3, 0.5f); }},
         {"scaleBy per axis", [] { return scaleBy(0.7, 3, 0.5f); }},
@@ -265,11 +301,26 @@ TEST_F(Actions, ClonesPlayLikeFreshActions) {
         {"rotateBy", [] { return rotateBy(0.7, 45); }},
         {"fadeTo", [] { return fadeTo(0.7, 10); }},
         {"tintTo", [] { return tintTo(0.7, 1, 2, 3); }},
-        {"instants", [] { return sequence(hide(), delayTime(0.2), place({5, 6}), delayTime(0.2), show()); }},
-        {"spawn", [] { return spawn(moveBy(0.3, {10, 0}), rotateBy(0.6, 30)); }},
-        {"repeat", [] { return repeat(moveBy(0.3, {10, 0}), 3); }},
-        {"eased", [] { return easeBackOut(moveBy(0.7, {10, 0})); }},
-        {"animation", [] { return animate({{"frame_1.png", "frame_2.png", "frame_3.png"}, 0.2, true}); }},
+        {"instants",
+         [] {
+             return sequence(hide(), delayTime(0.2), place({5, 6}), delayTime(0.2), show());
+         }},
+        {"spawn",
+         [] {
+             return spawn(moveBy(0.3, {10, 0}), rotateBy(0.6, 30));
+         }},
+        {"repeat",
+         [] {
+             return repeat(moveBy(0.3, {10, 0}), 3);
+         }},
+        {"eased",
+         [] {
+             return easeBackOut(moveBy(0.7, {10, 0}));
+         }},
+        {"animation",
+         [] {
+             return animate({{"frame_1.png", "frame_2.png", "frame_3.png"}, 0.2, true});
+         }},
     };
     auto sprite = [&] {
         Sprite* s = scene().addChild(Sprite::create("original.png"));

@@ -38,12 +38,22 @@ struct EndCase {
 
 TEST_F(ActionTiming, ActionsStartedBeforeAFrameEndOnTheirLastFrame) {
     const std::vector<EndCase> cases = {
-        {"move 1.0 s", [] { return moveTo(1.0, {60, 0}); }, 60},
+        {"move 1.0 s",
+         [] {
+             return moveTo(1.0, {60, 0});
+         },
+         60},
         {"delay of a third", [] { return delayTime(1.0 / 3); }, 20},
         {"instant", [] { return show(); }, 1},
         {"sequence 0.5 + delay 0.3 + call-back",
-         [] { return sequence(moveBy(0.5, {1, 0}), delayTime(0.3), callFunc([] {})); }, 48},
-        {"sequence opening with instants", [] { return sequence(hide(), show(), moveBy(0.5, {1, 0})); },
+         [] {
+             return sequence(moveBy(0.5, {1, 0}), delayTime(0.3), callFunc([] {}));
+         },
+         48},
+        {"sequence opening with instants",
+         [] {
+             return sequence(hide(), show(), moveBy(0.5, {1, 0}));
+         },
          30},
         {"ten steps of 0.1 s",
          [] {
@@ -52,15 +62,24 @@ TEST_F(ActionTiming, ActionsStartedBeforeAFrameEndOnTheirLastFrame) {
              return sequence(std::move(steps));
          },
          60},
-        {"steps off the frame grid",
-         [] { return sequence(delayTime(0.04), delayTime(0.21), delayTime(0.25)); }, 30},
-        {"spawn of 0.5 and 1.0", [] { return spawn(moveBy(0.5, {1, 0}), fadeOut(1.0)); }, 60},
+        {"steps off the frame grid", [] { return sequence(delayTime(0.04), delayTime(0.21), delayTime(0.25)); }, 30},
+        {"spawn of 0.5 and 1.0",
+         [] {
+             return spawn(moveBy(0.5, {1, 0}), fadeOut(1.0));
+         },
+         60},
         {"repeat 4 x 0.25", [] { return repeat(rotateBy(0.25, 90), 4); }, 60},
         {"repeat 3 x 0.07 ends inside frame 13", [] { return repeat(delayTime(0.07), 3); }, 13},
         {"repeat of instants", [] { return repeat(callFunc([] {}), 3); }, 1},
-        {"eased 1.0 s", [] { return easeBackInOut(moveTo(1.0, {60, 0})); }, 60},
+        {"eased 1.0 s",
+         [] {
+             return easeBackInOut(moveTo(1.0, {60, 0}));
+         },
+         60},
         {"animation 4 x 0.1",
-         [] { return animate({{"frame_1.png", "frame_2.png", "frame_3.png", "frame_4.png"}, 0.1, false}); },
+         [] {
+             return animate({{"frame_1.png", "frame_2.png", "frame_3.png", "frame_4.png"}, 0.1, false});
+         },
          24},
         {"empty sequence", [] { return sequence(ActionList{}); }, 1},
     };
@@ -120,12 +139,9 @@ struct LoopCase {
 
 TEST_F(ActionTiming, LoopsStayOnTheFrameGridForAMinute) {
     const std::vector<LoopCase> cases = {
-        {"forever, steps on the grid", 0.2, 0.3, true},
-        {"forever, steps off the grid", 0.04, 0.46, true},
-        {"forever, half-frame steps", 0.125, 0.375, true},
-        {"forever, loop of 4.5 frames", 0.025, 0.05, true},
-        {"repeat, steps off the grid", 0.04, 0.46, false},
-        {"repeat, loop of 4.5 frames", 0.025, 0.05, false},
+        {"forever, steps on the grid", 0.2, 0.3, true},    {"forever, steps off the grid", 0.04, 0.46, true},
+        {"forever, half-frame steps", 0.125, 0.375, true}, {"forever, loop of 4.5 frames", 0.025, 0.05, true},
+        {"repeat, steps off the grid", 0.04, 0.46, false}, {"repeat, loop of 4.5 frames", 0.025, 0.05, false},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,10 +152,8 @@ TEST_F(ActionTiming, LoopsStayOnTheFrameGridForAMinute) {
         const long long start = frameCount();
         auto loop = sequence(moveBy(c.first, {1, 0}), moveBy(c.second, {2, 0}),
                              callFunc([&] { ends.push_back(frameCount() - start); }));
-        if (c.forever)
-            looper->runAction(repeatForever(std::move(loop)));
-        else
-            looper->runAction(repeat(std::move(loop), unsigned(loops)));
+        if (c.forever) looper->runAction(repeatForever(std::move(loop)));
+        else looper->runAction(repeat(std::move(loop), unsigned(loops)));
         frames(3600);
         ASSERT_EQ(long(ends.size()), loops);
         for (long i = 0; i < loops; ++i) {
@@ -172,8 +186,7 @@ struct InstantLoopCase {
 TEST_F(ActionTiming, InstantLoopsRunOnceAFrameAndRepeatsAllAtOnce) {
     const std::vector<InstantLoopCase> cases = {
         {"forever", [](auto fn) { return repeatForever(callFunc(fn)); }, 1, 10},
-        {"forever, instant sequence",
-         [](auto fn) { return repeatForever(sequence(show(), callFunc(fn))); }, 1, 10},
+        {"forever, instant sequence", [](auto fn) { return repeatForever(sequence(show(), callFunc(fn))); }, 1, 10},
         {"repeat 3 in one frame", [](auto fn) { return repeat(callFunc(fn), 3); }, 3, 3},
     };
     for (const InstantLoopCase& c : cases) {
@@ -217,7 +230,8 @@ TEST_F(ActionTiming, CompositesEndEachStepOnTimeAndOnExactlyOne) {
     const std::vector<ProbeCase> cases = {
         {"sequence", [](auto probe) { return sequence(delayTime(0.7), probe(0.1)); }, {48}},
         {"nested sequence",
-         [](auto probe) { return sequence(delayTime(0.7), sequence(delayTime(0.05), probe(0.05))); }, {48}},
+         [](auto probe) { return sequence(delayTime(0.7), sequence(delayTime(0.05), probe(0.05))); },
+         {48}},
         {"repeat", [](auto probe) { return repeat(probe(0.1), 7); }, {6, 12, 18, 24, 30, 36, 42}},
         {"shorter in a spawn", [](auto probe) { return spawn(probe(0.1), delayTime(0.2)); }, {6}},
         {"longest in a spawn", [](auto probe) { return spawn(probe(0.7), delayTime(0.3)); }, {42}},

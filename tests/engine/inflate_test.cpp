@@ -43,7 +43,8 @@ void appendLittleEndian32(Bytes& out, uLong value) {
 Bytes gzipWithHeaderFields(const Bytes& in) {
     Bytes out{0x1f, 0x8b, 8, 0x04 | 0x08 | 0x10 | 0x02, 0, 0, 0, 0, 0, 3};
     out.insert(out.end(), {4, 0, 'a', 'b', 'c', 'd'});
-    for (const char* text : {"picture.png", "made for the test"}) out.insert(out.end(), text, text + std::strlen(text) + 1);
+    for (const char* text : {"picture.png", "made for the test"})
+        out.insert(out.end(), text, text + std::strlen(text) + 1);
     const uLong headerCrc = crc32(0, out.data(), uInt(out.size()));
     out.insert(out.end(), {static_cast<unsigned char>(headerCrc), static_cast<unsigned char>(headerCrc >> 8)});
     const Bytes body = deflated(in, -MAX_WBITS);

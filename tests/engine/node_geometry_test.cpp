@@ -1,5 +1,5 @@
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "engine/sprite.h"
 #include "scene_fixture.h"

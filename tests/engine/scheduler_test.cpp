@@ -105,9 +105,9 @@ TEST_F(SchedulerTest, NothingAdvancesWhileAnimationIsStoppedOrBeforeTheSceneRuns
 TEST_F(SchedulerTest, ADelayStartedByAnActionCallBackEndsExactlyThatLongAfterIt) {
     Ticker* t = ticker();
     t->runAction(engine::sequence(engine::delayTime(0.5), engine::callFunc([t] {
-        t->others.push_back(engine::Director::instance().frameCount());
-        t->scheduleOnce<&Ticker::tick>(1.0);
-    })));
+                                      t->others.push_back(engine::Director::instance().frameCount());
+                                      t->scheduleOnce<&Ticker::tick>(1.0);
+                                  })));
     frames(200);
     ASSERT_EQ(t->others, (std::vector<long long>{30}));
     EXPECT_EQ(t->ticks, (std::vector<long long>{90}));
@@ -118,11 +118,14 @@ TEST_F(SchedulerTest, CallablesUnderKeysFollowTheMembersRules) {
     std::vector<long long> pulses;
     std::vector<float> dts;
     const auto now = [] { return engine::Director::instance().frameCount(); };
-    t->schedule("pulse", [&] { pulses.push_back(now()); }, 1.0);
-    t->scheduleOnce("late", [&](float dt) { dts.push_back(dt); }, 0.5);
+    t->schedule(
+        "pulse", [&] { pulses.push_back(now()); }, 1.0);
+    t->scheduleOnce(
+        "late", [&](float dt) { dts.push_back(dt); }, 0.5);
     frames(30);
     // Pending: the first callback and due time stay, only the interval changes.
-    t->schedule("pulse", [&] { pulses.push_back(-1); }, 0.5);
+    t->schedule(
+        "pulse", [&] { pulses.push_back(-1); }, 0.5);
     EXPECT_TRUE(t->isScheduled("pulse"));
     EXPECT_FALSE(t->isScheduled("late"));
     frames(90);
@@ -135,9 +138,12 @@ TEST_F(SchedulerTest, KeysAreCancelledOnePerNodeOrAllOfANode) {
     Ticker* a = ticker();
     Ticker* b = layer->addChild(std::make_unique<Ticker>());
     int aPulses = 0, bPulses = 0, aOther = 0;
-    a->schedule("pulse", [&] { ++aPulses; }, 0.25);
-    b->schedule("pulse", [&] { ++bPulses; }, 0.25);
-    a->schedule("other", [&] { ++aOther; }, 0.25);
+    a->schedule(
+        "pulse", [&] { ++aPulses; }, 0.25);
+    b->schedule(
+        "pulse", [&] { ++bPulses; }, 0.25);
+    a->schedule(
+        "other", [&] { ++aOther; }, 0.25);
     a->schedule<&Ticker::tick>(0.25);
     a->unschedule("pulse");
     frames(15);
@@ -154,13 +160,17 @@ TEST_F(SchedulerTest, ACallbackMayRemoveItsOwnNodeAndOthersScheduledAfterIt) {
     Ticker* c = layer->addChild(std::make_unique<Ticker>());
     int cTicks = 0;
     std::vector<long long> fired;
-    a->scheduleOnce("clear", [&, a, b] {
-        fired.push_back(engine::Director::instance().frameCount());
-        b->removeFromParent();
-        a->removeFromParent();
-    }, 0.5);
+    a->scheduleOnce(
+        "clear",
+        [&, a, b] {
+            fired.push_back(engine::Director::instance().frameCount());
+            b->removeFromParent();
+            a->removeFromParent();
+        },
+        0.5);
     b->schedule<&Ticker::tick>(0.5);
-    c->schedule("count", [&] { ++cTicks; }, 0.5);
+    c->schedule(
+        "count", [&] { ++cTicks; }, 0.5);
     frames(60);
     EXPECT_EQ(fired, (std::vector<long long>{30}));
     EXPECT_EQ(cTicks, 2);

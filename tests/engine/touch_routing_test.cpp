@@ -46,7 +46,8 @@ protected:
 
     // A 100 x 100 button centred on (x, y) in a menu of its own.
     engine::MenuItemImage* button(engine::Node* parent, float x, float y, const std::string& name, int z = 0) {
-        auto item = engine::MenuItemImage::create("", "", [this, name](engine::Node*) { log.push_back(name + " fired"); });
+        auto item =
+            engine::MenuItemImage::create("", "", [this, name](engine::Node*) { log.push_back(name + " fired"); });
         item->setContentSize({100, 100});
         auto menu = engine::Menu::create();
         menu->setPosition(x, y);
@@ -63,8 +64,8 @@ TEST_F(TouchRoutingTest, LayersGetEveryTouchParentFirstInDrawOrder) {
     a->addChild(std::make_unique<RecordingLayer>("a.child", &log));
     layer->addChild(std::make_unique<RecordingLayer>("b", &log), 1);
     tap(10, 10);
-    EXPECT_EQ(log, (std::vector<std::string>{"b began", "a began", "a.child began", "b ended", "a ended",
-                                             "a.child ended"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"b began", "a began", "a.child began", "b ended", "a ended", "a.child ended"}));
 }
 
 // Whatever a host passes on, a scene sees finite points of sane size, and no touch is left

@@ -13,9 +13,7 @@ using simtest::SimRun;
 // On the title, 1 s after it is built.
 const std::string kOnTitle = std::string(simtest::path::kToTitle) + "wait 1\n";
 
-double sceneScaleY(const simtest::Event& root) {
-    return root["sy"].get<double>();
-}
+double sceneScaleY(const simtest::Event& root) { return root["sy"].get<double>(); }
 
 TEST(BannerSqueeze, NinetyAtTheBottomSqueezesToPointNineOneFromTheTop) {
     const SimRun r = simtest::run(kOnTitle + "java ScaleMyView 90\nwait 0.25\ndump\nwait 0.25\ndump\nwait 0.5\ndump\n");
@@ -90,4 +88,4 @@ TEST(BannerSqueeze, ASqueezedSceneTakesTapsWhereItsButtonsShow) {
     }
 }
 
-} // namespace
+}  // namespace

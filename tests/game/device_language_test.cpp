@@ -13,8 +13,7 @@ TEST(DeviceLanguage, EachCodeGivesItsPlaceInTheList) {
         "eo", "es", "et", "fa", "fi", "fr", "he", "hi", "hr", "hu", "id", "it", "ja", "ka",
         "kn", "ko", "lt", "lv", "mk", "mr", "nl", "no", "pa", "pl", "pt", "px", "ro", "ru",
         "sk", "sl", "sq", "sr", "sv", "ta", "te", "th", "tr", "uk", "ur", "vi", "zh"};
-    for (std::size_t i = 0; i < codes.size(); ++i)
-        EXPECT_EQ(game::deviceLanguageNumber(codes[i]), int(i)) << codes[i];
+    for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(game::deviceLanguageNumber(codes[i]), int(i)) << codes[i];
 }
 
 TEST(DeviceLanguage, CodesOutsideTheListCountAsEnglish) {
@@ -32,8 +31,7 @@ TEST(DeviceLanguage, TitleLanguagesByDeviceNumber) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(game::languageIndexForDeviceNumber(game::deviceLanguageNumber(c.code)), c.index) << c.code;
-    for (int outside : {-1, 55, 1000})
-        EXPECT_EQ(game::languageIndexForDeviceNumber(outside), 10) << outside;
+    for (int outside : {-1, 55, 1000}) EXPECT_EQ(game::languageIndexForDeviceNumber(outside), 10) << outside;
 }
 
-} // namespace
+}  // namespace

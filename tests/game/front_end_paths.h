@@ -38,4 +38,4 @@ inline std::string fromLaunch(const char* playthroughFile) {
     return toPhaseSelection() + text.str();
 }
 
-} // namespace simtest::path
+}  // namespace simtest::path

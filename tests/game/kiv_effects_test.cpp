@@ -10,7 +10,7 @@ namespace {
 
 // A running scene with one node, driven frame by frame.
 class KivEffects : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Director& d = engine::Director::instance();
         d.reset();
@@ -38,10 +38,10 @@ TEST_F(KivEffects, LastThreeOrFiveStepsOfTheDuration) {
         double delay;
         int frames;
     } cases[] = {
-        {game::EntryPulse, 0.3, 0.0, 54},  // 0.9 s
-        {game::EntryPulse, 0.3, 0.5, 84},  // the delay comes first
-        {game::EntryWobble, 0.3, 0.0, 90}, // 1.5 s
-        {game::EntryWobble, 0.3, 0.5, 90}, // the wobble has no delay
+        {game::EntryPulse, 0.3, 0.0, 54},   // 0.9 s
+        {game::EntryPulse, 0.3, 0.5, 84},   // the delay comes first
+        {game::EntryWobble, 0.3, 0.0, 90},  // 1.5 s
+        {game::EntryWobble, 0.3, 0.5, 90},  // the wobble has no delay
     };
     for (const auto& c : cases) {
         SetUp();
@@ -54,22 +54,18 @@ TEST_F(KivEffects, LastThreeOrFiveStepsOfTheDuration) {
 
 TEST_F(KivEffects, PulseDipsThenSwells) {
     game::KivActionEffects::KivEntryAction(node, 0.3, 0.0, game::EntryPulse);
-    for (int i = 0; i < 18; ++i)
-        engine::Director::instance().frame();
+    for (int i = 0; i < 18; ++i) engine::Director::instance().frame();
     EXPECT_NEAR(node->scaleX(), 0.9f, 1e-4);
-    for (int i = 0; i < 18; ++i)
-        engine::Director::instance().frame();
+    for (int i = 0; i < 18; ++i) engine::Director::instance().frame();
     EXPECT_NEAR(node->scaleY(), 1.2f, 1e-4);
 }
 
 TEST_F(KivEffects, WobbleStretchesOneAxisAtATime) {
     game::KivActionEffects::KivEntryAction(node, 0.3, 0.0, game::EntryWobble);
-    for (int i = 0; i < 18; ++i)
-        engine::Director::instance().frame();
+    for (int i = 0; i < 18; ++i) engine::Director::instance().frame();
     EXPECT_NEAR(node->scaleX(), 1.2f, 1e-4);
     EXPECT_NEAR(node->scaleY(), 1.0f, 1e-4);
-    for (int i = 0; i < 18; ++i)
-        engine::Director::instance().frame();
+    for (int i = 0; i < 18; ++i) engine::Director::instance().frame();
     EXPECT_NEAR(node->scaleX(), 1.0f, 1e-4);
     EXPECT_NEAR(node->scaleY(), 1.2f, 1e-4);
 }
@@ -81,4 +77,4 @@ TEST_F(KivEffects, OtherEffectNumbersDoNothing) {
     }
 }
 
-} // namespace
+}  // namespace

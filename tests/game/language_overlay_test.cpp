@@ -25,9 +25,7 @@ struct OverlayHost {
     Strings javaOnBackKey;
 };
 
-void PrintTo(const OverlayHost& host, std::ostream* os) {
-    *os << host.screen;
-}
+void PrintTo(const OverlayHost& host, std::ostream* os) { *os << host.screen; }
 
 const OverlayHost kHosts[] = {
     {"HelloWorld",
@@ -56,7 +54,7 @@ const OverlayHost kHosts[] = {
 // Dump 0 shows the screen just before the overlay opens, dump 1 the open overlay; the
 // script after opening adds its own.
 class LanguageOverlay : public testing::TestWithParam<OverlayHost> {
-  protected:
+protected:
     static SimRun openThen(const std::string& afterOpening, const std::vector<std::string>& args = {}) {
         const OverlayHost& host = GetParam();
         return simtest::run(host.reach + "dump\ntap " + host.languageButton + "\nwait 0.2\ndump\n" + afterOpening,
@@ -145,4 +143,4 @@ INSTANTIATE_TEST_SUITE_P(FromEachScreen, LanguageOverlay, testing::ValuesIn(kHos
                              return std::string(info.param.screen);
                          });
 
-} // namespace
+}  // namespace

@@ -34,8 +34,7 @@ TEST(Launch, LanguageGoesToTheJavaSideAndPicksTheTitlePicture) {
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--lang", c.lang};
-        for (const std::string& s : c.settings)
-            args.insert(args.end(), {"--set", s});
+        for (const std::string& s : c.settings) args.insert(args.end(), {"--set", s});
         const SimRun r = simtest::run(std::string(simtest::path::kToTitle) + "wait 0.1\ndump\n", args);
         ASSERT_EQ(r.status, 0) << r.err;
         const auto calls = r.events("java", {{"method", "call_multilang"}});
@@ -87,9 +86,8 @@ TEST(Launch, ScreensReportTheirAnalyticsNames) {
                                   simtest::path::kMotherToPhase + "wait 0.1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> names;
-    for (const auto& e : r.events("java", {{"method", "sendScreen"}}))
-        names.push_back(e["arg"].get<std::string>());
+    for (const auto& e : r.events("java", {{"method", "sendScreen"}})) names.push_back(e["arg"].get<std::string>());
     EXPECT_EQ(names, (std::vector<std::string>{"Crestvale_HelloWorld", "Crestvale_phase", "Crestvale_level_screen"}));
 }
 
-} // namespace
+}  // namespace

@@ -28,8 +28,7 @@ TEST(LeadingInteger, ReadsAnOptionalSignAndTheDigitsThatFollow) {
         {"+-5", std::nullopt},
         {"x90", std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(game::leadingInteger(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases) EXPECT_EQ(game::leadingInteger(c.text), c.value) << '"' << c.text << '"';
 }
 
-} // namespace
+}  // namespace

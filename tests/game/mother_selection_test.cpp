@@ -124,4 +124,4 @@ TEST(MotherSelection, BuildTellsTheJavaSideAndStartsTheMusicOnce) {
     EXPECT_EQ(build.count("music_volume", {{"value", 0.3}}), 1u);
 }
 
-} // namespace
+}  // namespace

@@ -18,7 +18,7 @@ const std::string kReachPhases = std::string(path::kToTitle) + path::kTitleToMot
 const std::string kPhasesSettled = kReachPhases + path::kPhaseSettled + "dump\n";
 
 struct PhaseCard {
-    const char* picture; // with the first mother
+    const char* picture;  // with the first mother
     const char* point;
     const char* scene;
 };
@@ -44,10 +44,15 @@ TEST(PhaseSelection, CompletedPhasesUnlockTheNextCard) {
         int completed;
         std::vector<int> opacities;
     } cases[] = {
-        {0, {255, 150, 150, 150}}, {1, {255, 255, 150, 150}}, {2, {255, 255, 255, 150}},
-        {3, {255, 255, 255, 255}}, {4, {255, 255, 255, 255}},
+        {0, {255, 150, 150, 150}},
+        {1, {255, 255, 150, 150}},
+        {2, {255, 255, 255, 150}},
+        {3, {255, 255, 255, 255}},
+        {4, {255, 255, 255, 255}},
         // A damaged value is brought into 0..4: below, the first card still opens.
-        {-1, {255, 150, 150, 150}}, {std::numeric_limits<int>::min(), {255, 150, 150, 150}}, {99, {255, 255, 255, 255}},
+        {-1, {255, 150, 150, 150}},
+        {std::numeric_limits<int>::min(), {255, 150, 150, 150}},
+        {99, {255, 255, 255, 255}},
     };
     for (const auto& c : cases) {
         const SimRun r = simtest::run(kPhasesSettled, {"--set", "Completlevel=" + std::to_string(c.completed)});
@@ -189,4 +194,4 @@ TEST(PhaseSelection, BuildStepsReachTheJavaSideAndTheMusic) {
     EXPECT_EQ(build.count("music_volume", {{"value", 0.3}}), 1u);
 }
 
-} // namespace
+}  // namespace

@@ -47,8 +47,7 @@ struct SimRun {
     }
     std::vector<double> times(std::string_view ev, const Event& fields = Event::object()) const {
         std::vector<double> out;
-        for (const Event& e : events(ev, fields))
-            out.push_back(e["t"].get<double>());
+        for (const Event& e : events(ev, fields)) out.push_back(e["t"].get<double>());
         return out;
     }
     std::size_t count(std::string_view ev, const Event& fields = Event::object()) const {
@@ -57,8 +56,7 @@ struct SimRun {
     // The names of the scenes in the order they ran.
     std::vector<std::string> scenes() const {
         std::vector<std::string> out;
-        for (const Event& e : events("scene"))
-            out.push_back(e["name"].get<std::string>());
+        for (const Event& e : events("scene")) out.push_back(e["name"].get<std::string>());
         return out;
     }
     // What happened after the a-th dump, up to the b-th (to the end when b is negative).
@@ -97,15 +95,13 @@ struct SimRun {
     // What the Java side was asked, method by method.
     std::vector<std::string> javaMethods() const {
         std::vector<std::string> out;
-        for (const Event& e : events("java"))
-            out.push_back(e["method"].get<std::string>());
+        for (const Event& e : events("java")) out.push_back(e["method"].get<std::string>());
         return out;
     }
     // The sound effects played, by file.
     std::vector<std::string> effects() const {
         std::vector<std::string> out;
-        for (const Event& e : events("effect", {{"op", "play"}}))
-            out.push_back(e["file"].get<std::string>());
+        for (const Event& e : events("effect", {{"op", "play"}})) out.push_back(e["file"].get<std::string>());
         return out;
     }
     // The scene tree of the n-th dump (negative counts from the last).
@@ -149,8 +145,7 @@ inline SimRun run(const std::string& script, const std::vector<std::string>& arg
     r.status = host::runSimulation(options, commands.commands, entry, trace, err);
     r.err = err.str();
     std::istringstream lines(trace.str());
-    for (std::string line; std::getline(lines, line);)
-        r.trace.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(lines, line);) r.trace.push_back(nlohmann::json::parse(line));
     return r;
 }
 
@@ -170,8 +165,7 @@ inline void forEachNode(const Event& node, const std::function<void(const Event&
     if (!node.is_object()) return;
     visit(node);
     if (node.contains("children"))
-        for (const Event& child : node["children"])
-            forEachNode(child, visit);
+        for (const Event& child : node["children"]) forEachNode(child, visit);
 }
 
 inline Trace nodesWhere(const Event& root, const std::function<bool(const Event&)>& keep) {
@@ -214,4 +208,4 @@ inline SimRun runWithCompleted(const std::string& script, int completedBefore) {
     return run(script, {"--set", "Completlevel=" + std::to_string(completedBefore)});
 }
 
-} // namespace simtest
+}  // namespace simtest

@@ -36,4 +36,4 @@ TEST(SplashScreen, ShowsItsPictureAndKeepsThePromotionHidden) {
     EXPECT_EQ(r.count("java", {{"method", "hideMore"}, {"t", 0.0}}), 1u);
 }
 
-} // namespace
+}  // namespace

@@ -41,8 +41,9 @@ TEST(TitleScreen, PlaysMusicAndJingleHalfASecondAfterItIsBuilt) {
 TEST(TitleScreen, JinglePlaysOncePerTwoAndAHalfSeconds) {
     // Taps at 4.517 s and 5.533 s fall into one cool-down; the one at 7.15 s is after it. A tap's
     // own frame counts towards its delays, so the jingle follows it 5 frames later.
-    const SimRun r = simtest::run(kTitleSettled + "tap 380 760\nwait 1\ntap 380 760\nwait 0.5\ndump\nwait 1.1\n"
-                                                  "tap 380 760\nwait 0.5\n");
+    const SimRun r = simtest::run(kTitleSettled +
+                                  "tap 380 760\nwait 1\ntap 380 760\nwait 0.5\ndump\nwait 1.1\n"
+                                  "tap 380 760\nwait 0.5\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.times("effect", {{"op", "play"}, {"file", "Crestvale.mp3"}}), (std::vector<double>{2.5, 4.6, 7.233}));
     // The second tap still presses the picture: half-way through its press it is at 0.9.
@@ -81,20 +82,18 @@ TEST(TitleScreen, PlayButtonRisesAfterThreeSecondsAndLeadsToTheMotherSelection) 
 
 TEST(TitleScreen, SoundSwitchSilencesOnlyTheMusic) {
     const std::string script = std::string(simtest::path::kToTitle) +
-                               "wait 1.5\ntap 400 200\nwait 0.1\ndump\n" // off
-                               "wait 1.5\ntap 380 760\nwait 0.5\n"       // the jingle still plays
+                               "wait 1.5\ntap 400 200\nwait 0.1\ndump\n"  // off
+                               "wait 1.5\ntap 380 760\nwait 0.5\n"        // the jingle still plays
                                "background\nwait 0.5\nforeground\nwait 0.1\n"
-                               "tap 400 200\nwait 0.1\ndump\n"; // on again
+                               "tap 400 200\nwait 0.1\ndump\n";  // on again
     const SimRun r = simtest::run(script);
     ASSERT_EQ(r.status, 0) << r.err;
 
     std::vector<double> volumes;
-    for (const auto& e : r.events("music_volume"))
-        volumes.push_back(e["value"].get<double>());
+    for (const auto& e : r.events("music_volume")) volumes.push_back(e["value"].get<double>());
     // Build 0.3; off 0; background 0; the foreground leaves it silent; on 0.3.
     EXPECT_EQ(volumes, (std::vector<double>{0.3, 0.0, 0.0, 0.3}));
-    for (const auto& e : r.events("effects_volume"))
-        EXPECT_EQ(e["value"], 1.0);
+    for (const auto& e : r.events("effects_volume")) EXPECT_EQ(e["value"], 1.0);
     EXPECT_EQ(r.count("effect", {{"op", "play"}, {"file", "other button.mp3"}}), 2u);
     EXPECT_EQ(r.count("effect", {{"op", "play"}, {"file", "Crestvale.mp3"}}), 2u);
     EXPECT_EQ(r.count("music", {{"op", "stop"}}), 1u) << "only the build stops the music";
@@ -117,8 +116,9 @@ TEST(TitleScreen, SoundSwitchIsNotKeptAcrossAColdStart) {
 }
 
 TEST(TitleScreen, SwitchedOffSoundStaysOffOnTheNextScreens) {
-    const SimRun r = simtest::run(std::string(simtest::path::kToTitle) + "wait 1.5\ntap 400 200\nwait 2.5\n"
-                                                                         "tap 493 358\nwait 0.1\n");
+    const SimRun r = simtest::run(std::string(simtest::path::kToTitle) +
+                                  "wait 1.5\ntap 400 200\nwait 2.5\n"
+                                  "tap 493 358\nwait 0.1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.scenes().back(), "phase");
     const auto volumes = r.events("music_volume");
@@ -134,10 +134,11 @@ TEST(TitleScreen, BackKeyGoesToTheJavaSide) {
 }
 
 TEST(TitleScreen, EachCloudAtTheTopSoundsOnItsOwn) {
-    const SimRun r = simtest::run(std::string(simtest::path::kToTitle) + "wait 1\ntap 110 1050\nwait 0.1\ntap 745 977\n"
-                                                                         "wait 0.1\ntap 384 600\nwait 0.1\n");
+    const SimRun r = simtest::run(std::string(simtest::path::kToTitle) +
+                                  "wait 1\ntap 110 1050\nwait 0.1\ntap 745 977\n"
+                                  "wait 0.1\ntap 384 600\nwait 0.1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.count("effect", {{"op", "play"}, {"file", "other button.mp3"}}), 2u);
 }
 
-} // namespace
+}  // namespace

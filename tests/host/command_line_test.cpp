@@ -26,15 +26,14 @@ Outcome run(const std::vector<std::string>& args) {
 
 std::string joined(const std::vector<std::string>& args) {
     std::string s = "maternity";
-    for (const std::string& a : args)
-        s += " '" + a + "'";
+    for (const std::string& a : args) s += " '" + a + "'";
     return s;
 }
 
 TEST(CommandLine, MalformedArgumentsAreAnErrorOnStandardErrorWithStatus2) {
     const struct {
         std::vector<std::string> args;
-        const char* named; // what the message points at
+        const char* named;  // what the message points at
     } cases[] = {
         {{}, "subcommand"},
         {{"jump"}, "subcommand"},

@@ -19,7 +19,10 @@ TEST(Demo, PlaysEveryBuiltPhaseAndLeavesAContactSheet) {
     const TempDir temp;
     const fs::path out = temp / "demo";
     std::ostringstream summary, err;
-    ASSERT_EQ(host::runCommandLine({"demo", "--out", out.string(), "--assets", MATERNITY_PACK_DIR}, host::gameEntry(), summary, err), 0) << err.str() << summary.str();
+    ASSERT_EQ(host::runCommandLine({"demo", "--out", out.string(), "--assets", MATERNITY_PACK_DIR}, host::gameEntry(),
+                                   summary, err),
+              0)
+        << err.str() << summary.str();
     EXPECT_EQ(summary.str().find("NOT completed"), std::string::npos) << summary.str();
 
     int w = 0, h = 0, comp = 0;

@@ -54,7 +54,10 @@ TEST(GoldenTrace, Demo) {
     const fs::path out = scratch("demo");
     fs::remove_all(out);
     std::ostringstream summary, err;
-    ASSERT_EQ(host::runCommandLine({"demo", "--assets", MATERNITY_PACK_DIR, "--out", out.string()}, host::gameEntry(), summary, err), 0) << err.str();
+    ASSERT_EQ(host::runCommandLine({"demo", "--assets", MATERNITY_PACK_DIR, "--out", out.string()}, host::gameEntry(),
+                                   summary, err),
+              0)
+        << err.str();
     expectKept("demo", readFile(out / "trace.jsonl"));
     fs::remove_all(out);
 }
@@ -81,9 +84,10 @@ TEST_P(GoldenPlaythrough, TraceIsKept) {
     std::ofstream(dir / "script.sim") << script;
     const fs::path trace = dir / "trace.jsonl";
     std::ostringstream out, err;
-    ASSERT_EQ(host::runCommandLine({"sim", "--assets", MATERNITY_PACK_DIR, "--set", "Completlevel=" + std::to_string(p.completedBefore), "--trace",
-                             trace.string(), (dir / "script.sim").string()},
-                                    host::gameEntry(), out, err),
+    ASSERT_EQ(host::runCommandLine(
+                  {"sim", "--assets", MATERNITY_PACK_DIR, "--set", "Completlevel=" + std::to_string(p.completedBefore),
+                   "--trace", trace.string(), (dir / "script.sim").string()},
+                  host::gameEntry(), out, err),
               0)
         << err.str();
     expectKept(p.name, readFile(trace));

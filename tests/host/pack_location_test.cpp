@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_dir.h"
 #include "pack_location.h"
+#include "temp_dir.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "command_line.h"
 #include "engine/application.h"
 #include "engine/director.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
-#include "command_line.h"
 #include "temp_dir.h"
 
 namespace {
@@ -125,17 +124,18 @@ std::vector<std::string> probeLog(const SimResult& r) {
 }
 
 TEST(Simulator, TouchesArriveAsDesignPointsOnTheirFrames) {
-    const SimResult r = runScript("tap 100 200\nwait 0.5\ndrag 10 20 70 80 0.05\nwait 0.1\n", {"--surface", "1536x2048"});
+    const SimResult r =
+        runScript("tap 100 200\nwait 0.5\ndrag 10 20 70 80 0.05\nwait 0.1\n", {"--surface", "1536x2048"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(probeLog(r), (std::vector<std::string>{
-                               "0.000 began 100.0 200.0", "0.017 ended 100.0 200.0",
-                               "0.517 began 10.0 20.0", "0.533 moved 30.0 40.0", "0.550 moved 50.0 60.0",
-                               "0.567 moved 70.0 80.0", "0.583 ended 70.0 80.0"}));
+    EXPECT_EQ(probeLog(r),
+              (std::vector<std::string>{"0.000 began 100.0 200.0", "0.017 ended 100.0 200.0", "0.517 began 10.0 20.0",
+                                        "0.533 moved 30.0 40.0", "0.550 moved 50.0 60.0", "0.567 moved 70.0 80.0",
+                                        "0.583 ended 70.0 80.0"}));
 }
 
 TEST(Simulator, TraceHasTheDocumentedEventShapes) {
-    const SimResult r = runScript("wait 1\nback\njava ScaleMyView 90\nbackground\nforeground\ndump\n",
-                                  {"--missing-java", "back"});
+    const SimResult r =
+        runScript("wait 1\nback\njava ScaleMyView 90\nbackground\nforeground\ndump\n", {"--missing-java", "back"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto events = r.events();
     auto find = [&](const std::string& ev) {
@@ -215,8 +215,7 @@ TEST(Simulator, ACorruptSettingsFileIsReportedInTheTrace) {
 TEST(Simulator, AbsurdPointsNeverReachTheScene) {
     const SimResult r = runScript("tap 1e30 -1e30\ndrag 3e38 0 0 -3e38 0.1\nwait 0.2\ntap 5 5\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const std::string& line : probeLog(r))
-        EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+    for (const std::string& line : probeLog(r)) EXPECT_EQ(line.find("nan"), std::string::npos) << line;
     ASSERT_GE(probeLog(r).size(), 2u);
     EXPECT_EQ(probeLog(r).back(), "0.350 ended 5.0 5.0");
 }

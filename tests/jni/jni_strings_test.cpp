@@ -19,8 +19,7 @@ TEST(JniStrings, TextCrossesIntoJavaAndBackUnchanged) {
                                  "\xE4\xB8\xAD\xE6\x96\x87",
                                  std::string("a\0b", 3),
                                  "\xF0\x9F\x91\xB6 baby"};
-    for (const std::string& t : texts)
-        EXPECT_EQ(utf16ToUtf8(utf8ToUtf16(t)), t) << t;
+    for (const std::string& t : texts) EXPECT_EQ(utf16ToUtf8(utf8ToUtf16(t)), t) << t;
     EXPECT_EQ(utf8ToUtf16("\xF0\x9F\x91\xB6"), (std::u16string{0xD83D, 0xDC76}));
 }
 
@@ -32,15 +31,15 @@ TEST(JniStrings, MalformedInputBecomesReplacementCharacters) {
     const Case cases[] = {
         {"\xFF"
          "a",
-         u"\uFFFDa"},                            // not a lead byte
-        {"\xC3", u"\uFFFD"},                     // cut short
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},           // overlong
+         u"\uFFFDa"},                             // not a lead byte
+        {"\xC3", u"\uFFFD"},                      // cut short
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},            // overlong
         {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // a surrogate written out
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(utf8ToUtf16(c.utf8), c.utf16);
-    EXPECT_EQ(utf16ToUtf8(std::u16string{u'a', char16_t(0xD800), u'b'}), "a\xEF\xBF\xBD"
-                                                                         "b");
+    for (const Case& c : cases) EXPECT_EQ(utf8ToUtf16(c.utf8), c.utf16);
+    EXPECT_EQ(utf16ToUtf8(std::u16string{u'a', char16_t(0xD800), u'b'}),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 }  // namespace

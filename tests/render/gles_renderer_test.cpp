@@ -106,14 +106,12 @@ TEST_F(GlesRenderer, QuadsShareADrawWhileTextureAndBlendingStay) {
     files.solid("a.png", 8, 8, kRed);
     files.solid("b.png", 8, 8, kBlue);
     GlesSceneRenderer renderer(kWidth, kHeight);
-    for (int i = 0; i < 5000; ++i)
-        add("a.png", float(i % 700), float(i / 7));
+    for (int i = 0; i < 5000; ++i) add("a.png", float(i % 700), float(i / 7));
     renderer.render(scene);
     EXPECT_EQ(renderer.drawCalls(), 2u);  // past one batch's 4096 quads
 
     clearScene();
-    for (const char* file : {"a.png", "a.png", "b.png", "a.png"})
-        add(file, 100, 100)->setRotation(30);
+    for (const char* file : {"a.png", "a.png", "b.png", "a.png"}) add(file, 100, 100)->setRotation(30);
     renderer.render(scene);
     EXPECT_EQ(renderer.drawCalls(), 3u);
 }

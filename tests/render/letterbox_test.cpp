@@ -16,9 +16,8 @@ TEST(Letterbox, TheWholeDesignCentredOrStretched) {
     };
     const Case cases[] = {
         {768, 1024, false, {0, 0, 768, 1024}},  // the design's own shape fills the window
-        {384, 512, false, {0, 0, 384, 512}},
-        {1000, 600, false, {275, 0, 450, 600}},  // wide: bars left and right
-        {600, 1000, false, {0, 100, 600, 800}},  // tall: bars above and below
+        {384, 512, false, {0, 0, 384, 512}},    {1000, 600, false, {275, 0, 450, 600}},  // wide: bars left and right
+        {600, 1000, false, {0, 100, 600, 800}},                                          // tall: bars above and below
         {1001, 601, false, {275, 0, 451, 601}},  // odd pixels round, never past the window
         {1000, 600, true, {0, 0, 1000, 600}},
     };

@@ -45,9 +45,7 @@ private:
 
 }  // namespace
 
-std::string backendName(Backend backend) {
-    return backend == Backend::Gles ? "Gles" : "Software";
-}
+std::string backendName(Backend backend) { return backend == Backend::Gles ? "Gles" : "Software"; }
 
 std::unique_ptr<RenderTarget> makeTarget(Backend backend, int width, int height) {
     if (backend == Backend::Gles) return std::make_unique<GlesTarget>(width, height);

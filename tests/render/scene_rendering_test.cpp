@@ -85,10 +85,18 @@ TEST_P(SceneRendering, DrawOrderAndVisibility) {
     const Vec2 p{100, 100};
     check(*scene,
           {
-              {"higher z-order on top", [&](Scene& s) { add(s, "red.png", p, 1); add(s, "blue.png", p, 0); },
+              {"higher z-order on top",
+               [&](Scene& s) {
+                   add(s, "red.png", p, 1);
+                   add(s, "blue.png", p, 0);
+               },
                {{p, kRed}}},
               {"equal z-order: later insertion on top",
-               [&](Scene& s) { add(s, "red.png", p); add(s, "blue.png", p); }, {{p, kBlue}}},
+               [&](Scene& s) {
+                   add(s, "red.png", p);
+                   add(s, "blue.png", p);
+               },
+               {{p, kBlue}}},
               {"reordering brings a child to the top of its z-order",
                [&](Scene& s) {
                    Sprite* red = add(s, "red.png", p);
@@ -97,9 +105,15 @@ TEST_P(SceneRendering, DrawOrderAndVisibility) {
                },
                {{p, kRed}}},
               {"negative z-order child under its parent",
-               [&](Scene& s) { add(*add(s, "red.png", p), "blue.png", {32, 32}, -1); }, {{p, kRed}}},
+               [&](Scene& s) {
+                   add(*add(s, "red.png", p), "blue.png", {32, 32}, -1);
+               },
+               {{p, kRed}}},
               {"positive z-order child over its parent",
-               [&](Scene& s) { add(*add(s, "red.png", p), "blue.png", {32, 32}, 1); }, {{p, kBlue}}},
+               [&](Scene& s) {
+                   add(*add(s, "red.png", p), "blue.png", {32, 32}, 1);
+               },
+               {{p, kBlue}}},
               {"a hidden node hides its children",
                [&](Scene& s) {
                    Sprite* parent = add(s, "red.png", p);
@@ -122,9 +136,13 @@ TEST_P(SceneRendering, OpacityAndTint) {
     const Vec2 p{300, 300};
     check(*scene,
           {
-              {"half opacity over black", [&](Scene& s) { add(s, "white.png", p)->setOpacity(128); },
+              {"half opacity over black",
+               [&](Scene& s) { add(s, "white.png", p)->setOpacity(128); },
                {{p, {128, 128, 128, 255}}}},
-              {"tint multiplies the picture", [&](Scene& s) { add(s, "white.png", p)->setColor({0, 255, 0}); },
+              {"tint multiplies the picture",
+               [&](Scene& s) {
+                   add(s, "white.png", p)->setColor({0, 255, 0});
+               },
                {{p, kGreen}}},
               {"tinted and half transparent over another picture",
                [&](Scene& s) {
@@ -155,7 +173,8 @@ TEST_P(SceneRendering, Transforms) {
               {"rotation is clockwise in degrees",
                [&](Scene& s) { add(s, "halves.png", c)->setRotation(90); },
                {{{384, 532}, kRed}, {{384, 492}, kGreen}, {{410, 512}, kBlack}}},
-              {"an eighth of a turn", [&](Scene& s) { add(s, "halves.png", c)->setRotation(45); },
+              {"an eighth of a turn",
+               [&](Scene& s) { add(s, "halves.png", c)->setRotation(45); },
                {{{370, 526}, kRed}, {{398, 498}, kGreen}, {{398, 526}, kBlack}}},
               {"scale per axis about the anchor",
                [&](Scene& s) {
@@ -172,9 +191,11 @@ TEST_P(SceneRendering, Transforms) {
                    add(*s.addChild(std::move(parent)), "white.png", {10, 10});
                },
                {{{280, 220}, kWhite}, {{290, 220}, kBlack}, {{160, 220}, kWhite}, {{150, 220}, kBlack}}},
-              {"flip x", [&](Scene& s) { add(s, "quadrants.png", c)->setFlippedX(true); },
+              {"flip x",
+               [&](Scene& s) { add(s, "quadrants.png", c)->setFlippedX(true); },
                {{{368, 528}, kGreen}, {{400, 496}, kBlue}}},
-              {"flip y", [&](Scene& s) { add(s, "quadrants.png", c)->setFlippedY(true); },
+              {"flip y",
+               [&](Scene& s) { add(s, "quadrants.png", c)->setFlippedY(true); },
                {{{368, 528}, kBlue}, {{400, 496}, kGreen}}},
               {"the banner squeeze scales the scene about its top",
                [&](Scene& s) {
@@ -195,10 +216,14 @@ TEST_P(SceneRendering, PartsOfPictures) {
     check(*scene,
           {
               {"texture rect inside the picture",
-               [&](Scene& s) { add(s, "quadrants.png", c)->setTextureRect({32, 32, 32, 32}); },
+               [&](Scene& s) {
+                   add(s, "quadrants.png", c)->setTextureRect({32, 32, 32, 32});
+               },
                {{c, kWhite}, {{384, 535}, kBlack}}},
               {"texture rect reaching outside the picture is transparent there",
-               [&](Scene& s) { add(s, "quadrants.png", c)->setTextureRect({-32, 0, 64, 64}); },
+               [&](Scene& s) {
+                   add(s, "quadrants.png", c)->setTextureRect({-32, 0, 64, 64});
+               },
                {{{368, 528}, kBlack}, {{368, 496}, kBlack}, {{400, 528}, kRed}, {{400, 496}, kBlue}}},
               {"progress bar at 50 % shows the left half of its picture",
                [&](Scene& s) {
@@ -219,10 +244,11 @@ void writeRedSquares(const std::string& path, int blendDestination, double size 
     std::ofstream out(path);
     out << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
     const std::pair<const char*, double> numbers[] = {
-        {"maxParticles", 600},      {"particleLifespan", 10},   {"startParticleSize", size},
-        {"finishParticleSize", size}, {"startColorGreen", 0},     {"startColorBlue", 0},
-        {"finishColorGreen", 0},    {"finishColorBlue", 0},     {"blendFuncSource", 770},
-        {"blendFuncDestination", double(blendDestination)},
+        {"maxParticles", 600},       {"particleLifespan", 10},
+        {"startParticleSize", size}, {"finishParticleSize", size},
+        {"startColorGreen", 0},      {"startColorBlue", 0},
+        {"finishColorGreen", 0},     {"finishColorBlue", 0},
+        {"blendFuncSource", 770},    {"blendFuncDestination", double(blendDestination)},
     };
     for (auto [key, value] : numbers) out << "<key>" << key << "</key><real>" << value << "</real>";
     out << "<key>textureFileName</key><string>white.png</string></dict></plist>";
@@ -278,15 +304,27 @@ TEST_P(SceneRendering, HugeAndNonFiniteNodesDrawOnlyWhatShows) {
     check(*scene,
           {
               {"scaled forty times about the centre",
-               [&](Scene& s) { add(s, "halves.png", {384, 512})->setScale(40); },
+               [&](Scene& s) {
+                   add(s, "halves.png", {384, 512})->setScale(40);
+               },
                {{{370, 512}, kRed}, {{398, 512}, kGreen}}},
-              {"scaled a million times", [&](Scene& s) { add(s, "white.png", {384, 512})->setScale(1e6f); },
+              {"scaled a million times",
+               [&](Scene& s) {
+                   add(s, "white.png", {384, 512})->setScale(1e6f);
+               },
                {{{10, 10}, kWhite}, {{760, 1000}, kWhite}}},
-              {"stretched forty times", [&](Scene& s) { add(s, "quadrants.png", {384, 512})->setScaleY(40); },
+              {"stretched forty times",
+               [&](Scene& s) {
+                   add(s, "quadrants.png", {384, 512})->setScaleY(40);
+               },
                {{{370, 100}, kBlue}, {{398, 100}, kWhite}, {{370, 900}, kRed}, {{300, 100}, kBlack}}},
-              {"stretched a million times", [&](Scene& s) { add(s, "white.png", {384, 512})->setScaleY(1e6f); },
+              {"stretched a million times",
+               [&](Scene& s) {
+                   add(s, "white.png", {384, 512})->setScaleY(1e6f);
+               },
                {{{370, 10}, kWhite}, {{398, 1000}, kWhite}, {{300, 500}, kBlack}}},
-              {"turned and huge", [&](Scene& s) {
+              {"turned and huge",
+               [&](Scene& s) {
                    Sprite* turned = add(s, "white.png", {384, 512});
                    turned->setRotation(30);
                    turned->setScale(1e5f);
@@ -301,9 +339,15 @@ TEST_P(SceneRendering, HugeAndNonFiniteNodesDrawOnlyWhatShows) {
                },
                {{{10, 10}, kRed}}},
               {"a non-finite position draws nothing",
-               [&](Scene& s) { add(s, "white.png", {nan, 512}); }, {{{384, 512}, kBlack}}},
+               [&](Scene& s) {
+                   add(s, "white.png", {nan, 512});
+               },
+               {{{384, 512}, kBlack}}},
               {"a non-finite scale draws nothing",
-               [&](Scene& s) { add(s, "white.png", {384, 512})->setScale(nan); }, {{{384, 512}, kBlack}}},
+               [&](Scene& s) {
+                   add(s, "white.png", {384, 512})->setScale(nan);
+               },
+               {{{384, 512}, kBlack}}},
           },
           clearScene);
 }

@@ -12,8 +12,7 @@ namespace {
 
 // The text's glyphs at `size` pixels, laid out left to right in visual order from the origin on
 // the baseline.
-std::vector<cairo_glyph_t> shape(const std::string& text, const Font& font, const std::string& language,
-                                 double size) {
+std::vector<cairo_glyph_t> shape(const std::string& text, const Font& font, const std::string& language, double size) {
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_add_utf8(buffer, text.c_str(), int(text.size()), 0, int(text.size()));
     if (!language.empty()) hb_buffer_set_language(buffer, hb_language_from_string(language.c_str(), -1));

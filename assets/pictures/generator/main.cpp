@@ -45,12 +45,12 @@ Options parse_options(int argc, char** argv) {
             const auto eq = value.find('=');
             if (eq == std::string::npos) throw std::runtime_error("--language-font needs CODE=FONT");
             o.language_fonts.emplace_back(value.substr(0, eq), value.substr(eq + 1));
-        }
-        else o.manifests.push_back(arg);
+        } else o.manifests.push_back(arg);
     }
     if (o.out_dir.empty() || o.list_file.empty() || o.font.empty() || o.manifests.empty())
-        throw std::runtime_error("usage: picture_generator --out DIR --list FILE --font TTF "
-                                 "[--language-font CODE=FONT[#INDEX]]... MANIFEST...");
+        throw std::runtime_error(
+            "usage: picture_generator --out DIR --list FILE --font TTF "
+            "[--language-font CODE=FONT[#INDEX]]... MANIFEST...");
     return o;
 }
 

@@ -15,9 +15,7 @@ struct Token {
     bool quoted = false;
 };
 
-[[noreturn]] void fail(const std::string& where, const std::string& what) {
-    throw ManifestError(where + ": " + what);
-}
+[[noreturn]] void fail(const std::string& where, const std::string& what) { throw ManifestError(where + ": " + what); }
 
 std::vector<Token> tokenize(const std::string& line, const std::string& where) {
     std::vector<Token> tokens;
@@ -129,8 +127,8 @@ void read_picture(const std::vector<Token>& tokens, const std::string& where,
     base.file = tokens[1].text;
     base.origin = where;
     const std::vector<std::string> size = split(tokens[2].text, 'x');
-    if (size.size() != 2 || !parse_int(size[0], base.width) || !parse_int(size[1], base.height) ||
-        base.width <= 0 || base.height <= 0)
+    if (size.size() != 2 || !parse_int(size[0], base.width) || !parse_int(size[1], base.height) || base.width <= 0 ||
+        base.height <= 0)
         fail(where, "bad size '" + tokens[2].text + "'");
     base.shape = tokens[3].text;
 
@@ -244,7 +242,7 @@ std::pair<double, double> PictureEntry::point(const std::string& key, std::pair<
 }
 
 std::vector<PictureEntry> read_manifest(std::istream& in, const std::string& source,
-                                       std::map<std::string, std::string>& palette) {
+                                        std::map<std::string, std::string>& palette) {
     std::vector<PictureEntry> out;
     std::string repeat_var;
     std::vector<std::string> repeat_values;

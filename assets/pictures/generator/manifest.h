@@ -58,7 +58,7 @@ std::vector<int> parse_frames(const std::string& text);
 // Reads one manifest. Colours defined in it are added to `palette`, which the caller may share
 // between manifests read one after another.
 std::vector<PictureEntry> read_manifest(std::istream& in, const std::string& source,
-                                       std::map<std::string, std::string>& palette);
+                                        std::map<std::string, std::string>& palette);
 
 // Reads the files with one palette that holds the colours of all of them; a file name drawn twice
 // is an error.

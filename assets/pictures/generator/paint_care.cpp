@@ -91,9 +91,7 @@ void paint_tissue_box(Canvas& c, const PictureEntry& s) {
     tissue_sheet(c, c.w() / 2, c.h() * 0.25, c.w() * 0.45, c.h() * 0.35);
 }
 
-void paint_tissue(Canvas& c, const PictureEntry&) {
-    tissue_sheet(c, c.w() / 2, c.h() / 2, c.w() - 8, c.h() - 8);
-}
+void paint_tissue(Canvas& c, const PictureEntry&) { tissue_sheet(c, c.w() / 2, c.h() / 2, c.w() - 8, c.h() - 8); }
 
 // Cream on a skin spot: spread 0 a dab, 1 rubbed thin.
 void paint_cream(Canvas& c, const PictureEntry& s) {
@@ -134,9 +132,15 @@ void paint_solid(Canvas& c, const PictureEntry& s) {
 }
 
 constexpr Shape kShapes[] = {
-    {"dropper", paint_dropper},         {"dropper_bottle", paint_dropper_bottle}, {"drop", paint_drop},
-    {"tissue_box", paint_tissue_box},   {"tissue", paint_tissue},                 {"cream", paint_cream},
-    {"icebag_icon", paint_icebag_icon}, {"icebag", paint_icebag},                 {"solid", paint_solid},
+    {"dropper", paint_dropper},
+    {"dropper_bottle", paint_dropper_bottle},
+    {"drop", paint_drop},
+    {"tissue_box", paint_tissue_box},
+    {"tissue", paint_tissue},
+    {"cream", paint_cream},
+    {"icebag_icon", paint_icebag_icon},
+    {"icebag", paint_icebag},
+    {"solid", paint_solid},
 };
 
 }  // namespace

@@ -47,8 +47,8 @@ void paint_stethoscope(Canvas& c, const PictureEntry& s) {
     const double chest_x = 46, chest_y = h * 0.55;
     cable(c, chest_x + 20, chest_y, w * 0.3, h * 0.95, w * 0.55, h * 0.05, w * 0.78, h * 0.5, tube, 9);
     for (double side : {-1.0, 1.0}) {
-        cable(c, w * 0.78, h * 0.5, w * 0.86, h * 0.5 + side * h * 0.05, w * 0.9, h * 0.5 + side * h * 0.3,
-              w - 40, h * 0.5 + side * h * 0.35, kSteelLine, 6);
+        cable(c, w * 0.78, h * 0.5, w * 0.86, h * 0.5 + side * h * 0.05, w * 0.9, h * 0.5 + side * h * 0.3, w - 40,
+              h * 0.5 + side * h * 0.35, kSteelLine, 6);
         c.circle(w - 32, h * 0.5 + side * h * 0.35, 10);
         c.fill_stroke({0.2, 0.2, 0.22, 1}, kBlack, 2);
     }
@@ -74,7 +74,8 @@ void syringe(Canvas& c, double tx, double ty, double ex, double ey, double width
         c.round_rect(b0 + 2, -width / 2 + 3, barrel * fill - 4, width - 6, 4);
         c.fill(blood);
     }
-    for (int i = 1; i < 6; ++i) c.line(b0 + barrel * i / 6, -width / 2, b0 + barrel * i / 6, -width * 0.2, kSteelLine, 1.5);
+    for (int i = 1; i < 6; ++i)
+        c.line(b0 + barrel * i / 6, -width / 2, b0 + barrel * i / 6, -width * 0.2, kSteelLine, 1.5);
     // plunger
     const double p0 = b0 + barrel * std::max(fill, 0.05);
     c.round_rect(p0, -width * 0.35, 8, width * 0.7, 2);
@@ -271,7 +272,8 @@ void paint_trace(Canvas& c, const PictureEntry& s) {
         else if (phase >= 0.45 && phase < 0.52) y = mid - c.h() * 0.55 + (phase - 0.45) / 0.07 * c.h() * 0.8;
         else if (phase >= 0.52 && phase < 0.56) y = mid + c.h() * 0.25 - (phase - 0.52) / 0.04 * c.h() * 0.25;
         else if (phase > 0.7 && phase < 0.82) y = mid - std::sin((phase - 0.7) / 0.12 * M_PI) * c.h() * 0.15;
-        if (x == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+        if (x == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
     }
     c.stroke(glow, 2);
 }
@@ -317,13 +319,20 @@ void paint_blood_drop(Canvas& c, const PictureEntry& s) {
 }
 
 constexpr Shape kShapes[] = {
-    {"stethoscope_icon", paint_stethoscope_icon}, {"stethoscope", paint_stethoscope},
-    {"syringe", paint_syringe},                   {"gel_tube", paint_gel_tube},
-    {"gel_blob", paint_gel_blob},                 {"scanner_icon", paint_scanner_icon},
-    {"scanner", paint_scanner},                   {"ecg_icon", paint_ecg_icon},
-    {"ecg_probe", paint_ecg_probe},               {"monitor", paint_monitor},
-    {"monitor_glass", paint_monitor_glass},       {"trace", paint_trace},
-    {"heart", paint_heart},                       {"plate", paint_plate},
+    {"stethoscope_icon", paint_stethoscope_icon},
+    {"stethoscope", paint_stethoscope},
+    {"syringe", paint_syringe},
+    {"gel_tube", paint_gel_tube},
+    {"gel_blob", paint_gel_blob},
+    {"scanner_icon", paint_scanner_icon},
+    {"scanner", paint_scanner},
+    {"ecg_icon", paint_ecg_icon},
+    {"ecg_probe", paint_ecg_probe},
+    {"monitor", paint_monitor},
+    {"monitor_glass", paint_monitor_glass},
+    {"trace", paint_trace},
+    {"heart", paint_heart},
+    {"plate", paint_plate},
     {"blood_drop", paint_blood_drop},
 };
 

@@ -88,7 +88,8 @@ void polygon(Canvas& c, std::initializer_list<std::pair<double, double>> points)
     cairo_new_path(cr);
     bool first = true;
     for (const auto& [x, y] : points) {
-        if (first) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+        if (first) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
         first = false;
     }
     cairo_close_path(cr);
@@ -170,9 +171,15 @@ void paint_doctor_hand(Canvas& c, const PictureEntry& s) {
 }
 
 constexpr Shape kShapes[] = {
-    {"clip_icon", paint_clip_icon},   {"clip", paint_clip},       {"cutter_icon", paint_cutter_icon},
-    {"cutter", paint_cutter},         {"plaster", paint_plaster}, {"blanket_icon", paint_blanket_icon},
-    {"blanket_piece", paint_blanket_piece}, {"cord", paint_cord}, {"doctor_hand", paint_doctor_hand},
+    {"clip_icon", paint_clip_icon},
+    {"clip", paint_clip},
+    {"cutter_icon", paint_cutter_icon},
+    {"cutter", paint_cutter},
+    {"plaster", paint_plaster},
+    {"blanket_icon", paint_blanket_icon},
+    {"blanket_piece", paint_blanket_piece},
+    {"cord", paint_cord},
+    {"doctor_hand", paint_doctor_hand},
 };
 
 }  // namespace

@@ -33,8 +33,8 @@ void paint_bp_icon(Canvas& c, const PictureEntry& s) {
     c.round_rect(8, 14, c.w() * 0.45, c.h() * 0.45, 10);
     c.fill_stroke(cuff, darker(cuff, 0.4), 2.5);
     dial(c, c.w() * 0.68, c.h() * 0.36, c.h() * 0.24, 0.3);
-    cable(c, c.w() * 0.3, c.h() * 0.55, c.w() * 0.35, c.h() * 0.8, c.w() * 0.6, c.h() * 0.55, c.w() * 0.72, c.h() * 0.68,
-         kHose, 3);
+    cable(c, c.w() * 0.3, c.h() * 0.55, c.w() * 0.35, c.h() * 0.8, c.w() * 0.6, c.h() * 0.55, c.w() * 0.72,
+          c.h() * 0.68, kHose, 3);
     bulb(c, c.w() * 0.8, c.h() * 0.7, 12, 10, {0.2, 0.2, 0.25, 1});
 }
 
@@ -73,13 +73,12 @@ void thermometer(Canvas& c, double x0, double y0, double x1, double y1, double w
     c.fill_stroke({0.9, 0.15, 0.2, 1}, kLine, 2);
     c.round_rect(width * 0.5, -width * 0.14, length * 0.55, width * 0.28, width * 0.14);
     c.fill({0.9, 0.15, 0.2, 1});
-    for (int i = 1; i < 8; ++i) c.line(length * 0.1 * i + width, -width / 2, length * 0.1 * i + width, -width * 0.25, kLine, 1.5);
+    for (int i = 1; i < 8; ++i)
+        c.line(length * 0.1 * i + width, -width / 2, length * 0.1 * i + width, -width * 0.25, kLine, 1.5);
     cairo_restore(cr);
 }
 
-void paint_thermo_icon(Canvas& c, const PictureEntry& s) {
-    thermometer(c, 14, c.h() - 40, c.w() - 12, 14, 22, s);
-}
+void paint_thermo_icon(Canvas& c, const PictureEntry& s) { thermometer(c, 14, c.h() - 40, c.w() - 12, 14, 22, s); }
 
 // A long thermometer whose tip (tip=X,Y pixels, near the top-left corner) touches the forehead at
 // its working point; the body runs down to body_end and the cable off to the right.
@@ -111,7 +110,7 @@ void paint_drip_icon(Canvas& c, const PictureEntry& s) {
     c.line(c.w() * 0.55, c.h() - 30, c.w() * 0.9, c.h() - 30, kLine, 5);
     iv_bag(c, c.w() * 0.45, 14, c.w() * 0.4, c.h() * 0.4, s);
     cable(c, c.w() * 0.45, c.h() * 0.66, c.w() * 0.45, c.h() * 0.8, c.w() * 0.2, c.h() * 0.7, c.w() * 0.15, c.h() * 0.6,
-         {0.85, 0.9, 0.95, 1}, 3);
+          {0.85, 0.9, 0.95, 1}, 3);
 }
 
 // The drip stand: the bag hangs on the pole at the right; its line ends in the needle in the
@@ -149,7 +148,7 @@ void mask_cup(Canvas& c, double cx, double cy, double w, double h) {
 void paint_mask_icon(Canvas& c, const PictureEntry&) {
     mask_cup(c, c.w() * 0.4, c.h() * 0.35, c.w() * 0.5, c.h() * 0.4);
     cable(c, c.w() * 0.45, c.h() * 0.5, c.w() * 0.5, c.h() * 0.75, c.w() * 0.8, c.h() * 0.5, c.w() * 0.85, c.h() * 0.7,
-         {0.8, 0.95, 0.85, 1}, 4);
+          {0.8, 0.95, 0.85, 1}, 4);
 }
 
 // The oxygen mask: the cup is in the top-left part (50, 60) so that it sits on the face at the
@@ -165,11 +164,16 @@ void paint_mask(Canvas& c, const PictureEntry&) {
 }
 
 constexpr Shape kShapes[] = {
-    {"bp_icon", paint_bp_icon},       {"bp_cuff", paint_bp_cuff},
-    {"gauge_mark", paint_gauge_mark}, {"thermo_icon", paint_thermo_icon},
-    {"long_thermometer", paint_long_thermometer}, {"drip_icon", paint_drip_icon},
-    {"drip", paint_drip},             {"bandage_strip", paint_bandage_strip},
-    {"mask_icon", paint_mask_icon},   {"mask", paint_mask},
+    {"bp_icon", paint_bp_icon},
+    {"bp_cuff", paint_bp_cuff},
+    {"gauge_mark", paint_gauge_mark},
+    {"thermo_icon", paint_thermo_icon},
+    {"long_thermometer", paint_long_thermometer},
+    {"drip_icon", paint_drip_icon},
+    {"drip", paint_drip},
+    {"bandage_strip", paint_bandage_strip},
+    {"mask_icon", paint_mask_icon},
+    {"mask", paint_mask},
 };
 
 }  // namespace

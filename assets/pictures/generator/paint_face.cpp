@@ -243,9 +243,9 @@ void paint_eyes_pair(Canvas& c, const PictureEntry& s) {
 }
 
 constexpr Shape kShapes[] = {
-    {"face", paint_face},     {"ear", paint_ear},     {"eye_white", paint_eye_white}, {"eyeball", paint_eyeball},
-    {"lid", paint_lid},       {"nose", paint_nose},   {"mouth", paint_mouth},         {"brow", paint_brow},
-    {"eyes_pair", paint_eyes_pair},
+    {"face", paint_face},       {"ear", paint_ear},   {"eye_white", paint_eye_white},
+    {"eyeball", paint_eyeball}, {"lid", paint_lid},   {"nose", paint_nose},
+    {"mouth", paint_mouth},     {"brow", paint_brow}, {"eyes_pair", paint_eyes_pair},
 };
 
 }  // namespace

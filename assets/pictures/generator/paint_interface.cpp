@@ -209,7 +209,8 @@ void card_icon(Canvas& c, const PictureEntry& s, double cx, double cy, double r)
         }
         if (content == "cot") {
             for (int i = -3; i <= 3; ++i)
-                c.line(cx + i * r * 0.28, cy + r * 0.1, cx + i * r * 0.28, cy + r * 0.95, darker(accent, 0.4), r * 0.06);
+                c.line(cx + i * r * 0.28, cy + r * 0.1, cx + i * r * 0.28, cy + r * 0.95, darker(accent, 0.4),
+                       r * 0.06);
             c.line(cx - r * 0.95, cy + r * 0.95, cx + r * 0.95, cy + r * 0.95, darker(accent, 0.4), r * 0.1);
         }
     }
@@ -250,10 +251,8 @@ void paint_language_card(Canvas& c, const PictureEntry& s) {
     cairo_save(cr);
     cairo_clip_preserve(cr);
     for (int i = 0; i < 3; ++i) {
-        if (vertical)
-            c.rect(i * c.w() / 3, 0, c.w() / 3 + 1, c.h());
-        else
-            c.rect(0, i * c.h() / 3, c.w(), c.h() / 3 + 1);
+        if (vertical) c.rect(i * c.w() / 3, 0, c.w() / 3 + 1, c.h());
+        else c.rect(0, i * c.h() / 3, c.w(), c.h() / 3 + 1);
         c.fill(stripes[i]);
     }
     cairo_restore(cr);
@@ -396,10 +395,18 @@ void paint_clock(Canvas& c, const PictureEntry& s) {
 }
 
 constexpr Shape kShapes[] = {
-    {"round_button", paint_round_button}, {"banner", paint_banner},       {"card", paint_card},
-    {"language_card", paint_language_card}, {"popup_box", paint_popup_box}, {"bar_frame", paint_bar_frame},
-    {"bar_fill", paint_bar_fill},         {"tick", paint_tick},           {"hand", paint_hand},
-    {"ring", paint_ring},                 {"clock", paint_clock},         {"app_icon", paint_app_icon},
+    {"round_button", paint_round_button},
+    {"banner", paint_banner},
+    {"card", paint_card},
+    {"language_card", paint_language_card},
+    {"popup_box", paint_popup_box},
+    {"bar_frame", paint_bar_frame},
+    {"bar_fill", paint_bar_fill},
+    {"tick", paint_tick},
+    {"hand", paint_hand},
+    {"ring", paint_ring},
+    {"clock", paint_clock},
+    {"app_icon", paint_app_icon},
 };
 
 }  // namespace

@@ -126,7 +126,7 @@ void paint_nursery(Canvas& c, const PictureEntry& s) {
     c.round_rect(at.x(150), at.y(930), 490, 640, 24);
     c.fill_stroke(s.colour("sheet", {0.85, 0.92, 1, 1}), {0.6, 0.7, 0.85, 1}, 3);
     for (int i = 0; i < 6; ++i) {
-        c.round_rect(at.x(128) , at.y(900 - i * 100), 16, 60, 6);
+        c.round_rect(at.x(128), at.y(900 - i * 100), 16, 60, 6);
         c.fill(darker(wood, 0.15));
         c.round_rect(at.x(646), at.y(900 - i * 100), 16, 60, 6);
         c.fill(darker(wood, 0.15));
@@ -187,7 +187,8 @@ void paint_machine_screen(Canvas& c, const PictureEntry& s) {
     cairo_new_path(cr);
     for (int x = 6; x < c.w() - 6; x += 2) {
         const double y = c.h() / 2 - std::sin(x * 0.15) * c.h() * 0.25;
-        if (x == 6) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+        if (x == 6) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
     }
     c.stroke(glow, 2.5);
 }
@@ -231,10 +232,12 @@ void paint_quilt(Canvas& c, const PictureEntry& s) {
 }
 
 constexpr Shape kShapes[] = {
-    {"splash", paint_splash},   {"sky", paint_sky},       {"cloud", paint_cloud},
-    {"room", paint_room},       {"nursery", paint_nursery}, {"floor", paint_floor},
-    {"dark", paint_dark},       {"panel", paint_panel},   {"machine", paint_machine},
-    {"machine_screen", paint_machine_screen}, {"dashes", paint_dashes}, {"cloth", paint_cloth},
+    {"splash", paint_splash},   {"sky", paint_sky},
+    {"cloud", paint_cloud},     {"room", paint_room},
+    {"nursery", paint_nursery}, {"floor", paint_floor},
+    {"dark", paint_dark},       {"panel", paint_panel},
+    {"machine", paint_machine}, {"machine_screen", paint_machine_screen},
+    {"dashes", paint_dashes},   {"cloth", paint_cloth},
     {"quilt", paint_quilt},
 };
 

@@ -157,8 +157,12 @@ void paint_germ(Canvas& c, const PictureEntry& s) {
 }
 
 constexpr Shape kShapes[] = {
-    {"blood_field", paint_blood_field}, {"ultrasound", paint_ultrasound}, {"lens", paint_lens},
-    {"lens_mask", paint_lens_mask},     {"cell", paint_cell},             {"germ", paint_germ},
+    {"blood_field", paint_blood_field},
+    {"ultrasound", paint_ultrasound},
+    {"lens", paint_lens},
+    {"lens_mask", paint_lens_mask},
+    {"cell", paint_cell},
+    {"germ", paint_germ},
 };
 
 }  // namespace

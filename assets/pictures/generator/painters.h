@@ -19,8 +19,8 @@ struct Shape {
 };
 
 // A cable or hose: a cubic curve from (x0, y0) to (x3, y3), outlined a shade darker.
-void cable(Canvas& c, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3, Rgba colour,
-           double width);
+void cable(Canvas& c, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
+           Rgba colour, double width);
 
 // Null when no painter draws that shape.
 Painter find_painter(const std::string& shape);

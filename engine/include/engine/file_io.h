@@ -31,12 +31,11 @@ enum class Durability { Durable, Throwaway };
 
 // Replaces `path` with `contents` so that a crash at any point leaves either the old file or
 // the new one, never a mix: writes "<path>.tmp" beside it, fsyncs it, renames it over `path`,
-// then fsyncs the directory (no syncs for a throwaway file). Missing parent directories are created. A stray "<path>.tmp"
-// from an interrupted earlier write is simply overwritten.
-// Returns what went wrong, if anything. Every failure but the last step's leaves `path` as
-// it was; a failed directory sync comes after the new contents are in place.
-std::optional<std::string> writeFileAtomically(const std::filesystem::path& path,
-                                               std::string_view contents,
+// then fsyncs the directory (no syncs for a throwaway file). Missing parent directories are created. A stray
+// "<path>.tmp" from an interrupted earlier write is simply overwritten. Returns what went wrong, if anything. Every
+// failure but the last step's leaves `path` as it was; a failed directory sync comes after the new contents are in
+// place.
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view contents,
                                                Durability durability = Durability::Durable);
 
 }  // namespace engine

@@ -51,7 +51,8 @@ public:
 private:
     using Value = std::variant<bool, int, float>;
 
-    template <class T> T get(const std::string& key) const {
+    template <class T>
+    T get(const std::string& key) const {
         auto it = values_.find(key);
         if (it == values_.end()) return T{};
         const T* value = std::get_if<T>(&it->second);

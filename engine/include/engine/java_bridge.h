@@ -17,8 +17,7 @@ public:
     virtual ~JavaBridge() = default;
 
     // Returns false when the method cannot be found; the call is then skipped.
-    virtual bool callStaticVoid(const std::string& className, const std::string& method,
-                                const std::string& signature,
+    virtual bool callStaticVoid(const std::string& className, const std::string& method, const std::string& signature,
                                 const std::optional<std::string>& arg = std::nullopt) = 0;
 
     void registerNative(const std::string& name, NativeMethod fn);

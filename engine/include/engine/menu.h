@@ -15,8 +15,8 @@ class MenuItemImage : public Node {
 public:
     using Handler = std::function<void(Node* sender)>;
 
-    static std::unique_ptr<MenuItemImage> create(const std::string& normal,
-                                                 const std::string& selected, Handler handler);
+    static std::unique_ptr<MenuItemImage> create(const std::string& normal, const std::string& selected,
+                                                 Handler handler);
 
     const char* typeName() const override { return "MenuItem"; }
 

@@ -71,7 +71,10 @@ public:
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
 
@@ -168,10 +171,8 @@ private:
 
     template <class F>
     static Scheduler::Callback callback(F&& fn) {
-        if constexpr (std::is_invocable_v<F&, float>)
-            return Scheduler::Callback(std::forward<F>(fn));
-        else
-            return [fn = std::forward<F>(fn)](float) mutable { fn(); };
+        if constexpr (std::is_invocable_v<F&, float>) return Scheduler::Callback(std::forward<F>(fn));
+        else return [fn = std::forward<F>(fn)](float) mutable { fn(); };
     }
     template <auto Member>
     static constexpr char memberTag = 0;
@@ -183,10 +184,8 @@ private:
     auto memberCall() {
         using Class = typename MemberClass<decltype(Member)>::type;
         return [self = static_cast<Class*>(this)](float dt) {
-            if constexpr (std::is_invocable_v<decltype(Member), Class*, float>)
-                (self->*Member)(dt);
-            else
-                (self->*Member)();
+            if constexpr (std::is_invocable_v<decltype(Member), Class*, float>) (self->*Member)(dt);
+            else (self->*Member)();
         };
     }
     template <class M>

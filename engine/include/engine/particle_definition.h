@@ -26,12 +26,12 @@ struct BlendFunc {
 // file may leave out any key. Angles in degrees (90 points up), colours 0..1, times in
 // seconds, distances in points.
 struct ParticleDefinition {
-    static constexpr int kMaxParticlesLimit = 10000; // bounds the pool a file can ask for
-    static constexpr float kSameAsStart = -1;        // finish size equal to the start size
+    static constexpr int kMaxParticlesLimit = 10000;  // bounds the pool a file can ask for
+    static constexpr float kSameAsStart = -1;         // finish size equal to the start size
 
     EmitterType emitterType = EmitterType::Gravity;
     int maxParticles = 100;
-    float duration = -1; // negative: emits for ever
+    float duration = -1;  // negative: emits for ever
     float life = 1, lifeVariance = 0;
     float angle = 90, angleVariance = 0;
     Vec2 positionVariance;
@@ -55,7 +55,7 @@ struct ParticleDefinition {
 
     BlendFunc blend;
     std::string textureFileName;
-    std::string textureImageData; // base64 of a gzip-compressed picture
+    std::string textureImageData;  // base64 of a gzip-compressed picture
 
     // Particles a second: enough to keep the pool full at the mean life.
     float emissionRate() const { return life > 0 ? float(maxParticles) / life : 0; }
@@ -68,10 +68,9 @@ inline constexpr std::size_t kMaxParticleDefinitionSize = 4u << 20;
 // not a regular file of at most kMaxParticleDefinitionSize bytes or is not a property list;
 // a key whose value is not a number keeps its default. Either way `problems` tells what was
 // wrong (empty when nothing was).
-std::optional<ParticleDefinition> loadParticleDefinition(const std::string& path,
-                                                         std::string& problems);
+std::optional<ParticleDefinition> loadParticleDefinition(const std::string& path, std::string& problems);
 
 // The same from the text of a definition.
 std::optional<ParticleDefinition> parseParticleDefinition(std::string_view text, std::string& problems);
 
-} // namespace engine
+}  // namespace engine

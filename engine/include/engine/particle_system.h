@@ -22,7 +22,7 @@ namespace engine {
 // empty effect that never emits and stays where it was put (so a caller's pointer to it
 // stays good), plus a log line.
 class ParticleSystem : public Node {
-  public:
+public:
     // What a renderer draws: a square of side `size` centred on `position`, turned by
     // `rotation` (degrees, clockwise like a node).
     struct Particle {
@@ -50,21 +50,21 @@ class ParticleSystem : public Node {
 
     void update(float dt) override;
 
-  private:
+private:
     // How a particle changes; kept beside `particles_`, index for index.
     struct Motion {
         float timeToLive;
         Color4F deltaColor;
         float deltaSize;
         float deltaRotation;
-        Vec2 origin; // where it was emitted
+        Vec2 origin;  // where it was emitted
         // gravity mode
         Vec2 velocity;
         float radialAccel;
         float tangentialAccel;
         // radius mode
-        float angle;        // radians
-        float angularSpeed; // radians a second
+        float angle;         // radians
+        float angularSpeed;  // radians a second
         float radius;
         float deltaRadius;
     };
@@ -84,4 +84,4 @@ class ParticleSystem : public Node {
     bool active_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -23,10 +23,8 @@ public:
     // Replaces the set of method names reported missing.
     void setMissing(std::set<std::string, std::less<>> methods) { missing_ = std::move(methods); }
 
-    bool callStaticVoid(const std::string& className, const std::string& method,
-                        const std::string& signature,
+    bool callStaticVoid(const std::string& className, const std::string& method, const std::string& signature,
                         const std::optional<std::string>& arg = std::nullopt) override;
-
 
 private:
     TraceSink& trace_;

@@ -12,7 +12,6 @@ std::filesystem::path defaultSettingsPath(std::string_view app);
 
 // The same rule over given values of XDG_CONFIG_HOME and HOME (nullptr when unset); with no
 // home at all the path is relative to the working directory.
-std::filesystem::path settingsPathFor(std::string_view app, const char* xdgConfigHome,
-                                      const char* home);
+std::filesystem::path settingsPathFor(std::string_view app, const char* xdgConfigHome, const char* home);
 
 }  // namespace engine

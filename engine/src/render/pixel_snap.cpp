@@ -6,9 +6,7 @@ namespace engine::render {
 
 namespace {
 
-bool negligible(float part, float whole) {
-    return std::fabs(part) <= 1e-3f * std::fabs(whole);
-}
+bool negligible(float part, float whole) { return std::fabs(part) <= 1e-3f * std::fabs(whole); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 // {"problem": text} or {"entries": [[key, element, text], ...]}, in a malloc'd string.
+// clang-format off
 EM_JS(char*, maternity_parse_plist, (const char* xml), {
     const doc = new DOMParser().parseFromString(UTF8ToString(xml), "application/xml");
     const failure = doc.getElementsByTagName("parsererror")[0];
@@ -42,8 +43,9 @@ EM_JS(char*, maternity_parse_plist, (const char* xml), {
     stringToUTF8(json, text, size);
     return text;
 });
+// clang-format on
 
-} // namespace
+}  // namespace
 
 std::optional<PlistDictionary> parsePlistDictionary(std::string_view xml, std::string& problem) {
     const std::unique_ptr<char, decltype(&std::free)> reply(maternity_parse_plist(std::string(xml).c_str()),
@@ -59,4 +61,4 @@ std::optional<PlistDictionary> parsePlistDictionary(std::string_view xml, std::s
     return values;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "game/shared/log_tag.h"
 #include "game/characters/baby_character.h"
-#include "game/phases/care/care_sounds.h"
 #include "game/phases/care/care.h"
+#include "game/phases/care/care_sounds.h"
 #include "game/phases/frame/completion_sparkle.h"
 #include "game/phases/frame/phase_completion.h"
+#include "game/shared/log_tag.h"
 
 namespace game {
 

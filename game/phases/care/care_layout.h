@@ -81,10 +81,10 @@ inline constexpr PromptKeys kPromptKeys[kToolCount] = {{"tool1_sound_sch", "for_
 
 // The eyes, left then right, by eye-drop stage.
 struct EyeRow {
-    Vec2 target;      // the square the dropper must meet
-    Vec2 dropperAt;   // where it then sits
-    Vec2 hitAreaAt;   // the tap area ("black.jpeg") that gets a size at the arrival
-    Vec2 dropAt;      // the drop picture
+    Vec2 target;         // the square the dropper must meet
+    Vec2 dropperAt;      // where it then sits
+    Vec2 hitAreaAt;      // the tap area ("black.jpeg") that gets a size at the arrival
+    Vec2 dropAt;         // the drop picture
     int overlayOpacity;  // the sore-eye overlay after its drop
 };
 inline constexpr EyeRow kEyes[2] = {

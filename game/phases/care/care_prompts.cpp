@@ -1,9 +1,9 @@
 #include "engine/director.h"
 #include "engine/log.h"
+#include "game/phases/care/care.h"
+#include "game/phases/care/care_sounds.h"
 #include "game/shared/game_state.h"
 #include "game/shared/log_tag.h"
-#include "game/phases/care/care_sounds.h"
-#include "game/phases/care/care.h"
 
 namespace game {
 

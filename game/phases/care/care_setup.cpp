@@ -72,8 +72,8 @@ void maternityphase4::addHintPointers() {
         ring->setScale(0.6f * u);
         ring->setVisible(false);
         rings[k] = addChild(std::move(ring), 50);
-        rings[k]->runAction(engine::repeatForever(
-            engine::sequence(engine::scaleTo(0.1, 0.3f * u), engine::scaleTo(0.5, 0.2f * u))));
+        rings[k]->runAction(
+            engine::repeatForever(engine::sequence(engine::scaleTo(0.1, 0.3f * u), engine::scaleTo(0.5, 0.2f * u))));
     }
     headHand = HintHand::looping(*this, kHeadHand.first, kHeadHand.second, 50);
 }

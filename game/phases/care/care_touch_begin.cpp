@@ -2,13 +2,13 @@
 
 #include "engine/actions.h"
 #include "engine/log.h"
-#include "game/shared/log_tag.h"
 #include "game/characters/baby_character.h"
 #include "game/characters/frame_names.h"
-#include "game/phases/care/care_sounds.h"
 #include "game/phases/care/care.h"
+#include "game/phases/care/care_sounds.h"
 #include "game/phases/care/touch_log.h"
 #include "game/phases/frame/hit_test.h"
+#include "game/shared/log_tag.h"
 #include "game/toolkit/touch_point.h"
 
 namespace game {
@@ -94,10 +94,10 @@ void maternityphase4::dropInto(int eye) {
     scheduleOnce<&maternityphase4::stopeyebroptool>(3.0);
 
     const float x = kEyes[e].dropAt.x;
-    drops[e]->runAction(engine::sequence(
-        engine::scaleTo(0.2, ds.uniform()), engine::moveTo(0.1, ds.point(x, kDropFallY[0])),
-        engine::scaleTo(0.01, 0.9f * ds.uniform()), engine::moveTo(0.002, ds.point(x, kDropFallY[1])),
-        engine::scaleTo(0.05, 0.5f * ds.uniform()), engine::scaleTo(0.05, 0.0f)));
+    drops[e]->runAction(
+        engine::sequence(engine::scaleTo(0.2, ds.uniform()), engine::moveTo(0.1, ds.point(x, kDropFallY[0])),
+                         engine::scaleTo(0.01, 0.9f * ds.uniform()), engine::moveTo(0.002, ds.point(x, kDropFallY[1])),
+                         engine::scaleTo(0.05, 0.5f * ds.uniform()), engine::scaleTo(0.05, 0.0f)));
     BabyPart& overlay = eye == 0 ? baby->leftSoreEye : baby->rightSoreEye;
     overlay.sprite->setOpacity(kEyes[e].overlayOpacity);
     if (eye == 0) eye_stage = 1;

@@ -36,13 +36,18 @@ void maternityphase4::iconRefresh(std::initializer_list<Tool> which) {
     for (Tool t : which) {
         bool usedUp = false;
         switch (t) {
-        case Tool::Dropper: usedUp = eye_stage == 2; break;
-        case Tool::Tissue: usedUp = tissue_done; break;
+        case Tool::Dropper:
+            usedUp = eye_stage == 2;
+            break;
+        case Tool::Tissue:
+            usedUp = tissue_done;
+            break;
         case Tool::Tube:
             usedUp = cream_stage == 4 || taskDone[indexOf(Tool::Tube)];
             break;
         case Tool::Thermometer:
-        case Tool::IceBag: break;
+        case Tool::IceBag:
+            break;
         }
         icon(t)->setOpacity(usedUp ? kDimmed : kAvailable);
     }

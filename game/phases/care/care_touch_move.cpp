@@ -1,10 +1,10 @@
 #include "engine/log.h"
-#include "game/shared/log_tag.h"
 #include "game/characters/baby_character.h"
-#include "game/phases/care/care_sounds.h"
 #include "game/phases/care/care.h"
+#include "game/phases/care/care_sounds.h"
 #include "game/phases/care/touch_log.h"
 #include "game/phases/frame/hit_test.h"
+#include "game/shared/log_tag.h"
 #include "game/toolkit/touch_point.h"
 
 namespace game {

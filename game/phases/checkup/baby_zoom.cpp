@@ -19,15 +19,11 @@ namespace {
 constexpr float kBabyWindowLeft = 90;
 constexpr int kHiddenZ = -1;
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<engine::Scene> zoom_view2::scene() {
-    return sceneWith<zoom_view2>();
-}
+std::unique_ptr<engine::Scene> zoom_view2::scene() { return sceneWith<zoom_view2>(); }
 
-std::unique_ptr<zoom_view2> zoom_view2::create() {
-    return createScreen<zoom_view2>();
-}
+std::unique_ptr<zoom_view2> zoom_view2::create() { return createScreen<zoom_view2>(); }
 
 bool zoom_view2::init() {
     soundArmed = true;
@@ -113,4 +109,4 @@ void zoom_view2::keyBackClicked() {
     leaveByBackKey(*this, SceneId::Checkup);
 }
 
-} // namespace game
+}  // namespace game

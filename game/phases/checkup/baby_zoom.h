@@ -13,7 +13,7 @@ namespace game {
 // The baby zoom: the magnifying glass over a picture of the unborn baby. Its back button
 // records the scan as done and hands back to a new check-up.
 class zoom_view2 : public engine::Layer {
-  public:
+public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<zoom_view2> create();
 
@@ -34,9 +34,9 @@ class zoom_view2 : public engine::Layer {
     engine::Sprite* backButton = nullptr;
     bool soundArmed = false;
 
-  private:
+private:
     void updateLens(bool withSound);
     void leaveByBackButton();
 };
 
-} // namespace game
+}  // namespace game

@@ -3,8 +3,8 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
-#include "game/phases/checkup/checkup_tasks.h"
 #include "game/phases/checkup/blood_zoom_items.h"
+#include "game/phases/checkup/checkup_tasks.h"
 #include "game/phases/frame/back_key.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
@@ -26,15 +26,11 @@ constexpr double kLeaveDelay = 1.0;
 constexpr int kHiddenZ = -1;
 constexpr int kCelebrationZ = 25;
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<engine::Scene> zoom_view1::scene() {
-    return sceneWith<zoom_view1>();
-}
+std::unique_ptr<engine::Scene> zoom_view1::scene() { return sceneWith<zoom_view1>(); }
 
-std::unique_ptr<zoom_view1> zoom_view1::create() {
-    return createScreen<zoom_view1>();
-}
+std::unique_ptr<zoom_view1> zoom_view1::create() { return createScreen<zoom_view1>(); }
 
 bool zoom_view1::init() {
     engine::Director& director = engine::Director::instance();
@@ -133,4 +129,4 @@ void zoom_view1::keyBackClicked() {
     leaveByBackKey(*this, SceneId::Checkup);
 }
 
-} // namespace game
+}  // namespace game

@@ -16,7 +16,7 @@ namespace game {
 // the glass moving over it, then tapped away; with all four gone the injection task is
 // recorded and a new check-up takes over.
 class zoom_view1 : public engine::Layer {
-  public:
+public:
     static constexpr int kCells = 9;
     static constexpr int kGerms = 4;
 
@@ -60,7 +60,7 @@ class zoom_view1 : public engine::Layer {
     unsigned searchingSound = 0;
     bool leaving = false;
 
-  private:
+private:
     void main_background();
     void revealUnderGlass(bool touchBegan);
     void revealCells(bool touchBegan);
@@ -70,4 +70,4 @@ class zoom_view1 : public engine::Layer {
     void completeWhenAllKilled();
 };
 
-} // namespace game
+}  // namespace game

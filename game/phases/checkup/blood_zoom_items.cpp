@@ -29,4 +29,4 @@ const std::array<const char*, 4> kGermSecondFrames = {
     "Guams_(4).png",
 };
 
-} // namespace game
+}  // namespace game

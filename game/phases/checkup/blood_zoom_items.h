@@ -19,4 +19,4 @@ extern const std::array<BloodItem, 4> kGermItems;
 // The second picture of each germ's two-frame wriggle.
 extern const std::array<const char*, 4> kGermSecondFrames;
 
-} // namespace game
+}  // namespace game

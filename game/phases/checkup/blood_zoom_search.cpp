@@ -13,7 +13,7 @@ constexpr int kShownZ = 1;
 constexpr int kHiddenZ = -1;
 constexpr int kRingZAfterTouch = 3;
 
-} // namespace
+}  // namespace
 
 void zoom_view1::touchesBegan(const engine::TouchSet& touches) {
     location = touchPoint(*this, touches);
@@ -34,8 +34,7 @@ void zoom_view1::touchesMoved(const engine::TouchSet& touches) {
 
 void zoom_view1::touchesEnded(const engine::TouchSet& touches) {
     location = touchPoint(*this, touches);
-    for (int g = 0; g < kGerms; ++g)
-        cancelGermTimer(g);
+    for (int g = 0; g < kGerms; ++g) cancelGermTimer(g);
     if (!soundArmed) engine::Director::instance().audio().stopEffect(searchingSound);
     soundArmed = true;
     if (ground->boundingBox().contains(location)) lens.follow(*this, location);
@@ -71,8 +70,7 @@ void zoom_view1::revealUnderGlass(bool touchBegan) {
             continue;
         }
         reorderChild(germ.sprite, kShownZ);
-        for (engine::Sprite* cell : cells)
-            reorderChild(cell, kHiddenZ);
+        for (engine::Sprite* cell : cells) reorderChild(cell, kHiddenZ);
         if (!touchBegan) {
             if (germ.revealed) {
                 cancelGermTimer(g);
@@ -87,30 +85,14 @@ void zoom_view1::revealUnderGlass(bool touchBegan) {
     }
 }
 
-void zoom_view1::germs1_sch() {
-    schedule<&zoom_view1::germs1_hint>(kRevealInterval);
-}
-void zoom_view1::germs2_sch() {
-    schedule<&zoom_view1::germs2_hint>(kRevealInterval);
-}
-void zoom_view1::germs3_sch() {
-    schedule<&zoom_view1::germs3_hint>(kRevealInterval);
-}
-void zoom_view1::germs4_sch() {
-    schedule<&zoom_view1::germs4_hint>(kRevealInterval);
-}
-void zoom_view1::germs1_hint() {
-    germs[0].revealed = true;
-}
-void zoom_view1::germs2_hint() {
-    germs[1].revealed = true;
-}
-void zoom_view1::germs3_hint() {
-    germs[2].revealed = true;
-}
-void zoom_view1::germs4_hint() {
-    germs[3].revealed = true;
-}
+void zoom_view1::germs1_sch() { schedule<&zoom_view1::germs1_hint>(kRevealInterval); }
+void zoom_view1::germs2_sch() { schedule<&zoom_view1::germs2_hint>(kRevealInterval); }
+void zoom_view1::germs3_sch() { schedule<&zoom_view1::germs3_hint>(kRevealInterval); }
+void zoom_view1::germs4_sch() { schedule<&zoom_view1::germs4_hint>(kRevealInterval); }
+void zoom_view1::germs1_hint() { germs[0].revealed = true; }
+void zoom_view1::germs2_hint() { germs[1].revealed = true; }
+void zoom_view1::germs3_hint() { germs[2].revealed = true; }
+void zoom_view1::germs4_hint() { germs[3].revealed = true; }
 
 void zoom_view1::restartGermTimer(int g) {
     switch (g) {
@@ -146,4 +128,4 @@ void zoom_view1::cancelGermTimer(int g) {
     }
 }
 
-} // namespace game
+}  // namespace game

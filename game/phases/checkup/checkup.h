@@ -26,7 +26,7 @@ namespace game {
 // The state of a tool is carried by the opacity of its sprites (tool_code::checkup), which
 // the touch handlers read back.
 class level_1 : public engine::Layer {
-  public:
+public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<level_1> create();
 
@@ -132,7 +132,7 @@ class level_1 : public engine::Layer {
     bool endOfPhaseOnce = false;
     int fullCounter = 0;
 
-  private:
+private:
     void addHintsAndProps();
     void restoreToolCodes();
 
@@ -171,4 +171,4 @@ class level_1 : public engine::Layer {
     void showIconOnly(ToolPair& tool);
 };
 
-} // namespace game
+}  // namespace game

@@ -1,7 +1,7 @@
-#include "game/shared/game_state.h"
 #include "game/phases/checkup/checkup.h"
 #include "game/phases/frame/completion_sparkle.h"
 #include "game/phases/frame/phase_completion.h"
+#include "game/shared/game_state.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ const ProgressTask kProgressTasks[] = {
 
 constexpr double kBarOpensAtFullTouchEnd = 0.1;
 
-} // namespace
+}  // namespace
 
 void level_1::all() {
     for (const ProgressTask& task : kProgressTasks) {
@@ -68,12 +68,8 @@ void level_1::checkEndOfPhase() {
     if (!endOfPhaseOnce) unscheduleAllSelectors();
 }
 
-void level_1::touch() {
-    setTouchEnabled(true);
-}
+void level_1::touch() { setTouchEnabled(true); }
 
-void level_1::tool_completion_p() {
-    sparkle = playCompletionSparkle(*this);
-}
+void level_1::tool_completion_p() { sparkle = playCompletionSparkle(*this); }
 
-} // namespace game
+}  // namespace game

@@ -19,15 +19,11 @@ constexpr double kWhereAreYouPromptAt = 80;
 constexpr double kOpeningPromptAt = 0.8;
 constexpr double kMusicRestartAt = 0.5;
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<engine::Scene> level_1::scene() {
-    return sceneWith<level_1>();
-}
+std::unique_ptr<engine::Scene> level_1::scene() { return sceneWith<level_1>(); }
 
-std::unique_ptr<level_1> level_1::create() {
-    return createScreen<level_1>();
-}
+std::unique_ptr<level_1> level_1::create() { return createScreen<level_1>(); }
 
 bool level_1::init() {
     engine::Director& director = engine::Director::instance();
@@ -163,8 +159,6 @@ void level_1::restoreToolCodes() {
     }
 }
 
-void level_1::keyBackClicked() {
-    leaveByBackKey(*this, SceneId::PhaseSelection);
-}
+void level_1::keyBackClicked() { leaveByBackKey(*this, SceneId::PhaseSelection); }
 
-} // namespace game
+}  // namespace game

@@ -11,7 +11,7 @@ void rearm(bool& done, ProgressToken& token) {
     token = ProgressToken::Ready;
 }
 
-} // namespace
+}  // namespace
 
 void rearmCountedTasks() {
     CheckupProgress& p = gameState.checkup;
@@ -33,4 +33,4 @@ void rearmEveryCountedTask() {
     }
 }
 
-} // namespace game
+}  // namespace game

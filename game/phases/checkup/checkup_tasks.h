@@ -13,4 +13,4 @@ void rearmCountedTasks();
 // zoom's own task is not counted.
 void rearmEveryCountedTask();
 
-} // namespace game
+}  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 namespace {
 constexpr float kGelAfterRebuildScale = 4;
 constexpr double kRubFrameDelay = 0.2;
-} // namespace
+}  // namespace
 
 engine::Vec2 level_1::dragPoint(Tool tool) const {
     const engine::Vec2 offset = kCheckupTools[tool].dragOffset;
@@ -56,4 +56,4 @@ void level_1::hideGel() {
     gelStill->setScale(0);
 }
 
-} // namespace game
+}  // namespace game

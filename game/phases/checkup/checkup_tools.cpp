@@ -55,4 +55,4 @@ const std::array<CheckupHint, kHintCount> kCheckupHints = {{
     {{415, 331}, {415, 312}, {415, 331}, 20},
 }};
 
-} // namespace game
+}  // namespace game

@@ -16,10 +16,10 @@ struct CheckupTool {
     ToolLayout layout;
     int iconCode;
     int inUseCode;
-    engine::Vec2 dragOffset;      // from the finger to the in-use sprite
-    engine::Vec2 arrivalTarget;   // tested while dragging
-    engine::Vec2 releaseTarget;   // tested when the finger lifts
-    engine::Vec2 workingPosition; // where the in-use sprite snaps on arrival
+    engine::Vec2 dragOffset;       // from the finger to the in-use sprite
+    engine::Vec2 arrivalTarget;    // tested while dragging
+    engine::Vec2 releaseTarget;    // tested when the finger lifts
+    engine::Vec2 workingPosition;  // where the in-use sprite snaps on arrival
 };
 
 extern const std::array<CheckupTool, kToolCount> kCheckupTools;
@@ -39,4 +39,4 @@ enum Hint { StethoHint, InjHint, GelHint, MonitorHint, SonoHint, GelFirstHint, k
 
 extern const std::array<CheckupHint, kHintCount> kCheckupHints;
 
-} // namespace game
+}  // namespace game

@@ -21,7 +21,7 @@ constexpr double kZoomOnScannerTarget = 0.7;
 
 void playSelectSound() { engine::Director::instance().audio().playEffect(sound_files::kToolSelect); }
 
-} // namespace
+}  // namespace
 
 void level_1::touchesBegan(const engine::TouchSet& touches) {
     location = touchPoint(*this, touches);
@@ -197,4 +197,4 @@ void level_1::pickUpMonitor() {
     toolLocked[Monitor] = false;
 }
 
-} // namespace game
+}  // namespace game

@@ -1,5 +1,5 @@
-#include "game/shared/game_state.h"
 #include "game/phases/checkup/checkup.h"
+#include "game/shared/game_state.h"
 #include "game/toolkit/touch_point.h"
 
 namespace game {
@@ -12,15 +12,14 @@ constexpr double kStethoCompleteDelay = 4.4;
 // A second point below the scanner's target: a scanner released there stays locked.
 constexpr engine::Vec2 kScannerLowerTarget{375, 415};
 
-} // namespace
+}  // namespace
 
 void level_1::touchesEnded(const engine::TouchSet& touches) {
     location = touchPoint(*this, touches);
     progress.markIfFull();
 
     panel->setPosition(ds.point(385, 175));
-    for (HintHand* hand : {&stethoHand, &injHand, &gelHand, &monitorHand, &sonoHand, &gelFirstHand})
-        hand->hide();
+    for (HintHand* hand : {&stethoHand, &injHand, &gelHand, &monitorHand, &sonoHand, &gelFirstHand}) hand->hide();
     unscheduleAllSelectors();
 
     checkEndOfPhase();
@@ -97,8 +96,7 @@ void level_1::releaseMonitor() {
 }
 
 void level_1::rewriteToolCodes() {
-    for (ToolPair* tool : {&stethoscope, &injection, &tube, &monitor})
-        tool->setCode(available);
+    for (ToolPair* tool : {&stethoscope, &injection, &tube, &monitor}) tool->setCode(available);
     scanner.setCode(notUnlocked);
     if (gameState.checkup.for_inj == InjectionState::SampleTaken) injection.icon->setOpacity(done);
     if (gameState.checkup.for_sono) {
@@ -108,4 +106,4 @@ void level_1::rewriteToolCodes() {
     if (gameState.checkup.pop == GelOnBelly::ShownAgain) showGelOnBellyAfterRebuild();
 }
 
-} // namespace game
+}  // namespace game

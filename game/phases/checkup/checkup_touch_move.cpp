@@ -26,7 +26,7 @@ constexpr float kProbeColumnX = 555;
 constexpr float kProbeFollowRight = 20;
 constexpr float kProbePinnedX = 605;
 
-} // namespace
+}  // namespace
 
 void level_1::touchesMoved(const engine::TouchSet& touches) {
     location = touchPoint(*this, touches);
@@ -148,4 +148,4 @@ void level_1::dragMonitor() {
     }
 }
 
-} // namespace game
+}  // namespace game

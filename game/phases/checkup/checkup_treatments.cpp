@@ -39,11 +39,9 @@ engine::Animation frames(const char* stem, int count, double delay) {
     return engine::Animation{std::move(names), delay, false};
 }
 
-} // namespace
+}  // namespace
 
-void level_1::stetho_heart_sch() {
-    scheduleOnce<&level_1::stetho_heart>(kStethoHeartDelay);
-}
+void level_1::stetho_heart_sch() { scheduleOnce<&level_1::stetho_heart>(kStethoHeartDelay); }
 
 void level_1::stetho_heart() {
     setTouchEnabled(false);
@@ -70,13 +68,9 @@ void level_1::stetho_heart() {
     taskDone[Stethoscope] = true;
 }
 
-void level_1::tool1_complete() {
-    putHome(Stethoscope);
-}
+void level_1::tool1_complete() { putHome(Stethoscope); }
 
-void level_1::inj_blood_sch() {
-    scheduleOnce<&level_1::inj_blood>(kInjBloodDelay);
-}
+void level_1::inj_blood_sch() { scheduleOnce<&level_1::inj_blood>(kInjBloodDelay); }
 
 void level_1::inj_blood() {
     setTouchEnabled(false);
@@ -98,17 +92,11 @@ void level_1::inj_blood() {
     schedule<&level_1::touch>(kInjLength);
 }
 
-void level_1::inj_sound() {
-    audio().playEffect("injection 2.mp3");
-}
+void level_1::inj_sound() { audio().playEffect("injection 2.mp3"); }
 
-void level_1::zoom_germs() {
-    KivNavigation::presentView(makeScene(SceneId::BloodZoom));
-}
+void level_1::zoom_germs() { KivNavigation::presentView(makeScene(SceneId::BloodZoom)); }
 
-void level_1::cream_spread_sch() {
-    scheduleOnce<&level_1::cream_spread>(kCreamSpreadDelay);
-}
+void level_1::cream_spread_sch() { scheduleOnce<&level_1::cream_spread>(kCreamSpreadDelay); }
 
 void level_1::cream_spread() {
     gelStill->setPosition(ds.point(373, 410));
@@ -117,13 +105,9 @@ void level_1::cream_spread() {
     tube.icon->runAction(sequence(delayTime(2.5), show()));
 }
 
-void level_1::zoom() {
-    KivNavigation::presentView(makeScene(SceneId::BabyZoom));
-}
+void level_1::zoom() { KivNavigation::presentView(makeScene(SceneId::BabyZoom)); }
 
-void level_1::cardio_gram_sch() {
-    scheduleOnce<&level_1::cardio_gram>(kCardioDelay);
-}
+void level_1::cardio_gram_sch() { scheduleOnce<&level_1::cardio_gram>(kCardioDelay); }
 
 void level_1::cardio_gram() {
     setTouchEnabled(false);
@@ -151,4 +135,4 @@ void level_1::update(float) {
     trace->setTextureRect({float(traceLeft), 0, kTraceWidth, kTraceHeight});
 }
 
-} // namespace game
+}  // namespace game

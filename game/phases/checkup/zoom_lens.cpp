@@ -11,7 +11,7 @@ constexpr engine::Vec2 kRestPoint{200, 200};
 constexpr float kMagnifierLeft = 13;
 constexpr float kRingLeft = 5;
 
-} // namespace
+}  // namespace
 
 void ZoomLens::frameAtRest() const {
     const float h = window->contentSize().height;
@@ -29,4 +29,4 @@ void ZoomLens::follow(engine::Layer& layer, engine::Vec2 finger) const {
     ring->setPosition(finger.x - kRingLeft, finger.y);
 }
 
-} // namespace game
+}  // namespace game

@@ -21,4 +21,4 @@ struct ZoomLens {
     void follow(engine::Layer& layer, engine::Vec2 finger) const;
 };
 
-} // namespace game
+}  // namespace game

@@ -29,7 +29,7 @@ class baby_character;
 // delivery_hints.cpp, the end of the phase in delivery_completion.cpp, the calls into the baby in
 // delivery_baby.cpp.
 class level_3 : public engine::Layer {
-  public:
+public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<level_3> create();
 
@@ -82,7 +82,7 @@ class level_3 : public engine::Layer {
     void touch();
     void tool_completion_p();
 
-  private:
+private:
     using ToolId = delivery::ToolId;
     using Hand = delivery::Hand;
     using Piece = delivery::Piece;
@@ -90,8 +90,8 @@ class level_3 : public engine::Layer {
     struct Tool {
         ToolPair pair;
         int held = delivery::held::none;
-        bool locked = false;  // sits on its target and no longer follows the finger
-        bool arrived = false; // reached its target during the current drag
+        bool locked = false;   // sits on its target and no longer follows the finger
+        bool arrived = false;  // reached its target during the current drag
         bool atTarget = false;
         bool unlocked = false;
     };
@@ -169,15 +169,15 @@ class level_3 : public engine::Layer {
     std::array<HintHand, delivery::kHandCount> hands;
     baby_character* newborn = nullptr;
 
-    engine::Sprite* panel = nullptr; // null until the birth lays out the tools
+    engine::Sprite* panel = nullptr;  // null until the birth lays out the tools
     std::array<Tool, delivery::kToolCount> toolSet;
     engine::Sprite* blanketIcon = nullptr;
     std::array<engine::Sprite*, delivery::kPieceCount> pieces = {};
 
     // step state
-    int toolGate = 1; // the clips and the cutter can be picked up only while it is 1
+    int toolGate = 1;  // the clips and the cutter can be picked up only while it is 1
     bool cutDone = false;
-    int bandageDrag = 0; // 1 following the finger, 2 arrived, 0 let go before the navel
+    int bandageDrag = 0;  // 1 following the finger, 2 arrived, 0 let go before the navel
     bool blanketUnlocked = false;
     bool blanketPicked = false;
     bool blanketActive = false;
@@ -186,7 +186,7 @@ class level_3 : public engine::Layer {
     bool stage3Done = false;
     int blanketSoundStep = 1;
     int bandageSparkles = 1;
-    int completionStage = 0; // 1 while the blanket is stroked, 2 once it is wrapped
+    int completionStage = 0;  // 1 while the blanket is stroked, 2 once it is wrapped
     int completionCount = 1;
 
     ProgressBar progress;
@@ -194,4 +194,4 @@ class level_3 : public engine::Layer {
     engine::ParticleSystem* sparkle = nullptr;
 };
 
-} // namespace game
+}  // namespace game

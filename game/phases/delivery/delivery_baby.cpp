@@ -1,9 +1,9 @@
 #include "engine/actions.h"
 #include "engine/log.h"
-#include "game/shared/game_state.h"
-#include "game/shared/log_tag.h"
 #include "game/characters/baby_character.h"
 #include "game/phases/delivery/delivery.h"
+#include "game/shared/game_state.h"
+#include "game/shared/log_tag.h"
 
 // The scene's calls into the baby rig. The rig keeps its timed behaviour on a node of its own;
 // what the scene cancels as "all its timed callbacks" includes the baby's.
@@ -20,9 +20,7 @@ void level_3::buildBaby() {
     newborn->buildVariant(gameState.lady);
 }
 
-void level_3::openBabyEyes() {
-    newborn->openEyes();
-}
+void level_3::openBabyEyes() { newborn->openEyes(); }
 
 void level_3::babyGazeFollows(engine::Vec2 previous) {
     if (previous.y < kGazeFrom) {
@@ -39,21 +37,14 @@ void level_3::babyGazeRests() {
     newborn->fun_faceRotateStop();
 }
 
-void level_3::babyExpressionsEvery(double seconds) {
-    newborn->schedule<&baby_character::RandomExpression>(seconds);
-}
+void level_3::babyExpressionsEvery(double seconds) { newborn->schedule<&baby_character::RandomExpression>(seconds); }
 
-void level_3::cancelBabyTimed() {
-    newborn->unscheduleAllSelectors();
-}
+void level_3::cancelBabyTimed() { newborn->unscheduleAllSelectors(); }
 
-void level_3::babyHappy() {
-    newborn->HappyExpression();
-}
+void level_3::babyHappy() { newborn->HappyExpression(); }
 
 void level_3::hideTears() {
-    for (engine::ParticleSystem* tear : newborn->tears)
-        tear->setVisible(false);
+    for (engine::ParticleSystem* tear : newborn->tears) tear->setVisible(false);
 }
 
 void level_3::cordFallsAway() {
@@ -61,4 +52,4 @@ void level_3::cordFallsAway() {
         engine::delayTime(kCordFallsAfter), engine::moveTo(kCordFallSeconds, ds.point(kCordGone.x, kCordGone.y))));
 }
 
-} // namespace game
+}  // namespace game

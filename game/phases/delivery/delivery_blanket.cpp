@@ -1,6 +1,6 @@
 #include "engine/director.h"
-#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/delivery.h"
+#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/frame/hit_test.h"
 
 // The blanket is not dragged: the player strokes the piece of each stage in turn. A touch begin
@@ -10,17 +10,13 @@ namespace game {
 
 using namespace delivery;
 
-bool level_3::meetsCheck(Piece p, engine::Vec2 check) const {
-    return meets(*piece(p), targetSquare(check.x, check.y));
-}
+bool level_3::meetsCheck(Piece p, engine::Vec2 check) const { return meets(*piece(p), targetSquare(check.x, check.y)); }
 
 bool level_3::strokes(Piece p, engine::Vec2 check) const {
     return meetsCheck(p, check) && game::touches(*piece(p), touch_point);
 }
 
-void level_3::keepBandageOnNavel() {
-    putOnTarget(ToolId::Bandage);
-}
+void level_3::keepBandageOnNavel() { putOnTarget(ToolId::Bandage); }
 
 // Once the third stroke is done the phase stays complete: a later touch in an earlier piece
 // must not hold back its end.
@@ -149,4 +145,4 @@ void level_3::endBlanket() {
     }
 }
 
-} // namespace game
+}  // namespace game

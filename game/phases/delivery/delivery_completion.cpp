@@ -37,9 +37,7 @@ void level_3::cancelAllTimed() {
     cancelBabyTimed();
 }
 
-void level_3::setProgress(float percent) {
-    progress.fill()->setPercentage(percent);
-}
+void level_3::setProgress(float percent) { progress.fill()->setPercentage(percent); }
 
 void level_3::putOnTarget(ToolId id) {
     const engine::Vec2 target = layoutOf(id).target;
@@ -47,12 +45,9 @@ void level_3::putOnTarget(ToolId id) {
 }
 
 void level_3::cordIconsHome() {
-    for (ToolId id : kCordTools)
-        tool(id).pair.icon->setPosition(tool(id).pair.home);
+    for (ToolId id : kCordTools) tool(id).pair.icon->setPosition(tool(id).pair.home);
 }
 
-void level_3::makeAvailable(ToolId id) {
-    tool(id).pair.setCode(code::available);
-}
+void level_3::makeAvailable(ToolId id) { tool(id).pair.setCode(code::available); }
 
-} // namespace game
+}  // namespace game

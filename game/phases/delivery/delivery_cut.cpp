@@ -1,8 +1,8 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "game/characters/frame_names.h"
-#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/delivery.h"
+#include "game/phases/delivery/delivery_sounds.h"
 #include "game/toolkit/kiv.h"
 
 namespace game {
@@ -12,13 +12,12 @@ using namespace delivery;
 // Touches stay off while the cutter closes and the cord falls away.
 void level_3::cut_anmation() {
     setTouchEnabled(false);
-    for (ToolId id : kCordTools)
-        putOnTarget(id);
+    for (ToolId id : kCordTools) putOnTarget(id);
     tool(ToolId::Cutter)
         .pair.inUse->runAction(
             engine::animate({frameRange(kCutterFrames, 1, kCutterFrameCount), kCutterFrameSeconds, false}));
     cordFallsAway();
-    KivSound::stopAllEffects(); // this also ends the baby's looping cry
+    KivSound::stopAllEffects();  // this also ends the baby's looping cry
     playEffect(kScissorSound);
     scheduleOnce<&level_3::previous_pos>(kAftermathAfter);
     scheduleOnce<&level_3::tool_completion_p>(kCutSparkleAfter);
@@ -37,9 +36,7 @@ void level_3::previous_pos() {
     hint4_sch1();
 }
 
-void level_3::touch() {
-    setTouchEnabled(true);
-}
+void level_3::touch() { setTouchEnabled(true); }
 
 // From the cut on, every touch keeps the clips and the cutter used up on the panel.
 void level_3::afterCutReset() {
@@ -69,9 +66,8 @@ void level_3::resetCordTools() {
     unschedule<&level_3::cut1_hint>();
     for (Hand h : {Hand::FirstClip, Hand::SecondClip, Hand::Clip1Target, Hand::Clip2Target, Hand::CutterTarget})
         hand(h).hide();
-    for (ToolId id : kCordTools)
-        tool(id).pair.icon->setOpacity(code::unavailable);
+    for (ToolId id : kCordTools) tool(id).pair.icon->setOpacity(code::unavailable);
     hideTears();
 }
 
-} // namespace game
+}  // namespace game

@@ -12,17 +12,17 @@ namespace game::delivery {
 // Tool state codes carried by opacity, compared exactly by the handlers.
 namespace code {
 inline constexpr int available = 245;
-inline constexpr int held = 254;        // the move handler moves a tool or strokes a piece only at this code
-inline constexpr int unavailable = 150; // not yet available, or used up after the cut
+inline constexpr int held = 254;         // the move handler moves a tool or strokes a piece only at this code
+inline constexpr int unavailable = 150;  // not yet available, or used up after the cut
 inline constexpr int bandageDragged = 255;
-} // namespace code
+}  // namespace code
 
 // What a tool's held code says once it is no longer in the hand.
 namespace held {
 inline constexpr int none = 0;
 inline constexpr int releasedOnTool = 500;
-inline constexpr int usedUp = 5; // after the cut
-} // namespace held
+inline constexpr int usedUp = 5;  // after the cut
+}  // namespace held
 
 struct Picture {
     const char* file;
@@ -49,7 +49,7 @@ inline constexpr float kVeilScale = 5;
 inline constexpr int kVeilZ = 5;
 inline constexpr const char* kClockFile = "watch_animation_ (1).png";
 inline constexpr const char* kClockFrames = "watch_animation_ (%d).png";
-inline constexpr int kClockFrameCount = 12; // the even frames 2 .. 24
+inline constexpr int kClockFrameCount = 12;  // the even frames 2 .. 24
 inline constexpr double kClockStartsAfter = 0.5;
 inline constexpr double kClockFrameSeconds = 1.0;
 inline constexpr int kClockZ = 6;
@@ -71,14 +71,14 @@ inline constexpr ToolId kCordTools[] = {ToolId::FirstClip, ToolId::SecondClip, T
 
 struct DeliveryTool {
     const char* iconFile;
-    engine::Vec2 home; // also where the in-use sprite starts and goes back to
+    engine::Vec2 home;  // also where the in-use sprite starts and goes back to
     int iconCode;
     int iconZ;
     const char* inUseFile;
     int inUseZ;
-    engine::Vec2 target; // the working position; arrival covers this point
+    engine::Vec2 target;  // the working position; arrival covers this point
     engine::Vec2 dragOffset;
-    int heldCode; // while the tool is in the hand
+    int heldCode;  // while the tool is in the hand
 };
 
 inline constexpr int kDragZ = 15;
@@ -90,9 +90,7 @@ inline constexpr std::array<DeliveryTool, kToolCount> kTools = {{
     {"Bandage_Panel.png", {510, 203}, code::unavailable, 11, "Bandage_Panel.png", 11, {396, 516}, {5, 40}, 4},
 }};
 
-inline const DeliveryTool& layoutOf(ToolId id) {
-    return kTools[std::size_t(id)];
-}
+inline const DeliveryTool& layoutOf(ToolId id) { return kTools[std::size_t(id)]; }
 
 inline constexpr const char* kCutterFrames = "Cutter_Use_%d.png";
 inline constexpr int kCutterFrameCount = 4;
@@ -151,8 +149,8 @@ inline constexpr std::size_t kHandCount = 10;
 struct HandLayout {
     engine::Vec2 rest;
     float rotation;
-    bool mirrored;  // vertically
-    engine::Vec2 a; // each pointing moves to A, then to B
+    bool mirrored;   // vertically
+    engine::Vec2 a;  // each pointing moves to A, then to B
     engine::Vec2 b;
 };
 
@@ -180,6 +178,6 @@ inline constexpr double kShuttleSeconds = 0.5;
 inline constexpr double kExpressionsEvery = 3.0;
 inline constexpr double kExpressionsEveryBeforeCompletion = 5.0;
 inline constexpr double kCompletionSparkleAfter = 0.2;
-inline constexpr float kGazeFrom = 300; // a finger lower than this leaves the baby's face at rest
+inline constexpr float kGazeFrom = 300;  // a finger lower than this leaves the baby's face at rest
 
-} // namespace game::delivery
+}  // namespace game::delivery

@@ -34,8 +34,8 @@ constexpr const char* kRightEyeOpen = "new_mom%d_char1_eye_ani_R_1.png";
 // In the order the parts are added; "%d" is the mother's number.
 struct MomPart {
     const char* pattern;
-    engine::Vec2 at; // where Place::Shared
-    int z;           // where Place::Shared
+    engine::Vec2 at;  // where Place::Shared
+    int z;            // where Place::Shared
     Place place;
 };
 
@@ -71,7 +71,7 @@ void blinkForever(engine::Sprite& eye, const char* const (&frames)[2], int mothe
         engine::animate({{open, framePicture(frames[1], mother), open}, kBlinkFrameSeconds, false})));
 }
 
-} // namespace
+}  // namespace
 
 void addDeliveryMom(engine::Layer& layer, int mother) {
     if (mother < 1 || mother > int(kVariants.size())) return;
@@ -92,8 +92,7 @@ void addDeliveryMom(engine::Layer& layer, int mother) {
         if (part.pattern == kLeftEyeOpen) eyes[0] = added;
         if (part.pattern == kRightEyeOpen) eyes[1] = added;
     }
-    for (std::size_t side = 0; side < eyes.size(); ++side)
-        blinkForever(*eyes[side], kBlinkFrames[side], mother);
+    for (std::size_t side = 0; side < eyes.size(); ++side) blinkForever(*eyes[side], kBlinkFrames[side], mother);
 }
 
-} // namespace game
+}  // namespace game

@@ -10,4 +10,4 @@ namespace game {
 // nothing.
 void addDeliveryMom(engine::Layer& layer, int mother);
 
-} // namespace game
+}  // namespace game

@@ -3,10 +3,10 @@
 
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "game/shared/game_state.h"
 #include "game/characters/frame_names.h"
-#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/delivery.h"
+#include "game/phases/delivery/delivery_sounds.h"
+#include "game/shared/game_state.h"
 
 namespace game {
 
@@ -15,8 +15,7 @@ using namespace delivery;
 // The clock runs down the last twelve seconds, ticking each second; then the birth.
 void level_3::runOpening() {
     std::vector<std::string> frames;
-    for (int k = 1; k <= kClockFrameCount; ++k)
-        frames.push_back(framePicture(kClockFrames, 2 * k));
+    for (int k = 1; k <= kClockFrameCount; ++k) frames.push_back(framePicture(kClockFrames, 2 * k));
     schedule<&level_3::clo_s>(1.0);
     clock->runAction(engine::sequence(engine::delayTime(kClockStartsAfter),
                                       engine::animate({std::move(frames), kClockFrameSeconds, false}),
@@ -28,9 +27,7 @@ void level_3::runOpening() {
                                       engine::hide()));
 }
 
-void level_3::clo_s() {
-    playEffect(kClockTick);
-}
+void level_3::clo_s() { playEffect(kClockTick); }
 
 void level_3::blanket_sch() {
     playEffect(kDeliveryTimeVoice);
@@ -52,8 +49,7 @@ void level_3::baby() {
     birthBlanket->setPosition(ds.point(kBirthBlanketGone.x, kBirthBlanketGone.y));
     reorderChild(settings.settingsMenu(), kSettingsMenuZAfterBirth);
     settings.settingsMenu()->setEnabled(true);
-    for (engine::Sprite* hand : holdingHands)
-        hand->setVisible(true);
+    for (engine::Sprite* hand : holdingHands) hand->setVisible(true);
     buildBaby();
 }
 
@@ -61,4 +57,4 @@ void level_3::titleSound2() {
     if (gameState.music == 1) engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
 }
 
-} // namespace game
+}  // namespace game

@@ -13,13 +13,9 @@ namespace game {
 
 using namespace delivery;
 
-std::unique_ptr<engine::Scene> level_3::scene() {
-    return sceneWith<level_3>();
-}
+std::unique_ptr<engine::Scene> level_3::scene() { return sceneWith<level_3>(); }
 
-std::unique_ptr<level_3> level_3::create() {
-    return createScreen<level_3>();
-}
+std::unique_ptr<level_3> level_3::create() { return createScreen<level_3>(); }
 
 bool level_3::init() {
     ds = DesignSpace::read();
@@ -67,18 +63,10 @@ void level_3::addDeliveryBedMother() {
     }
 }
 
-void level_3::mom1_set() {
-    addDeliveryMom(*this, 1);
-}
-void level_3::mom2_set() {
-    addDeliveryMom(*this, 2);
-}
-void level_3::mom3_set() {
-    addDeliveryMom(*this, 3);
-}
-void level_3::mom4_set() {
-    addDeliveryMom(*this, 4);
-}
+void level_3::mom1_set() { addDeliveryMom(*this, 1); }
+void level_3::mom2_set() { addDeliveryMom(*this, 2); }
+void level_3::mom3_set() { addDeliveryMom(*this, 3); }
+void level_3::mom4_set() { addDeliveryMom(*this, 4); }
 
 // The holding hands first, then the blanket and the veil over the mother, the clock over them.
 void level_3::addOpeningSprites() {
@@ -141,8 +129,6 @@ void level_3::addBlanket() {
     }
 }
 
-void level_3::keyBackClicked() {
-    leaveByBackKey(*this, SceneId::PhaseSelection);
-}
+void level_3::keyBackClicked() { leaveByBackKey(*this, SceneId::PhaseSelection); }
 
-} // namespace game
+}  // namespace game

@@ -22,4 +22,4 @@ inline constexpr double kCutPromptAfter = 0.2;
 inline constexpr double kBandagePromptAfter = 1.0;
 inline constexpr double kTowelPromptAfter = 0.1;
 
-} // namespace game::delivery
+}  // namespace game::delivery

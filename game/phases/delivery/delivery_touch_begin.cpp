@@ -1,6 +1,6 @@
 #include "engine/director.h"
-#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/delivery.h"
+#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/frame/hit_test.h"
 #include "game/toolkit/touch_point.h"
 
@@ -10,7 +10,7 @@ using namespace delivery;
 
 void level_3::touchesBegan(const engine::TouchSet& touches) {
     touch_point = touchPoint(*this, touches);
-    if (!panel) return; // nothing to pick before the birth
+    if (!panel) return;  // nothing to pick before the birth
     afterCutReset();
     openBabyEyes();
     pickFirstClip();
@@ -94,4 +94,4 @@ void level_3::pickBandage() {
     bandageDrag = 1;
 }
 
-} // namespace game
+}  // namespace game

@@ -1,6 +1,6 @@
 #include "engine/director.h"
-#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/delivery.h"
+#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/frame/hit_test.h"
 #include "game/toolkit/touch_point.h"
 
@@ -17,12 +17,10 @@ void level_3::touchesEnded(const engine::TouchSet& touches) {
     babyGazeRests();
     touch_point = touchPoint(*this, touches);
     cancelAllTimed();
-    for (Hand h : {Hand::Clip1Target, Hand::Clip2Target, Hand::CutterTarget, Hand::BandageTarget})
-        hand(h).hide();
+    for (Hand h : {Hand::Clip1Target, Hand::Clip2Target, Hand::CutterTarget, Hand::BandageTarget}) hand(h).hide();
     babyExpressionsEvery(kExpressionsEvery);
 
-    for (ToolId id : kCordTools)
-        releaseCordTool(id);
+    for (ToolId id : kCordTools) releaseCordTool(id);
     releaseBandage();
     endBlanket();
     checkCompletion();
@@ -131,11 +129,9 @@ void level_3::releaseBandage() {
     setProgress(80);
     blanketUnlocked = true;
     blanketIcon->setOpacity(code::available);
-    if (bandageSparkles == 1)
-        scheduleOnce<&level_3::tool_completion_p>(kCompletionSparkleAfter);
-    else
-        cancelAllTimed();
+    if (bandageSparkles == 1) scheduleOnce<&level_3::tool_completion_p>(kCompletionSparkleAfter);
+    else cancelAllTimed();
     ++bandageSparkles;
 }
 
-} // namespace game
+}  // namespace game

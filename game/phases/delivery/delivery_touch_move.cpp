@@ -1,6 +1,6 @@
 #include "engine/director.h"
-#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/delivery/delivery.h"
+#include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/frame/hit_test.h"
 #include "game/toolkit/touch_point.h"
 
@@ -77,4 +77,4 @@ void level_3::dragBandage() {
     t.arrived = true;
 }
 
-} // namespace game
+}  // namespace game

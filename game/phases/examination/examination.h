@@ -28,7 +28,7 @@ class mom_character;
 // ends in examination_treatments.cpp, sparkle and completion in examination_completion.cpp,
 // prompts and sounds in examination_prompts.cpp.
 class New_Phase2 : public engine::Layer {
-  public:
+public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<New_Phase2> create();
 
@@ -53,15 +53,15 @@ class New_Phase2 : public engine::Layer {
     void for_sound_pa();
     void all_con();
 
-  private:
+private:
     using Instrument = examination::Instrument;
 
     struct Tool {
-        ToolPair pair; // the meter drags its icon: its in-use sprite is the icon
+        ToolPair pair;  // the meter drags its icon: its in-use sprite is the icon
         HintHand hand;
         PromptLatch latch;
-        int token = 0;     // 1 while the task's progress step may still be taken
-        bool task = false; // the task flag
+        int token = 0;      // 1 while the task's progress step may still be taken
+        bool task = false;  // the task flag
         bool done = false;
     };
 
@@ -123,7 +123,7 @@ class New_Phase2 : public engine::Layer {
     engine::Vec2 touch_point;
     mom_character* mother = nullptr;
     std::array<Tool, examination::kInstrumentCount> tools;
-    int selectedTool = 0; // 0 none, 1..5, 10 after the saline was put back
+    int selectedTool = 0;  // 0 none, 1..5, 10 after the saline was put back
 
     // the blood-pressure meter
     engine::Sprite* cuff = nullptr;
@@ -147,4 +147,4 @@ class New_Phase2 : public engine::Layer {
     engine::ParticleSystem* sparkle = nullptr;
 };
 
-} // namespace game
+}  // namespace game

@@ -30,4 +30,4 @@ void New_Phase2::all_con() {
     completePhase(settings, progress);
 }
 
-} // namespace game
+}  // namespace game

@@ -14,9 +14,7 @@ namespace game::examination {
 // The five instruments in panel order; a tool's number (the scene's selection) is its index + 1.
 enum class Instrument { Meter, Ecg, Thermometer, Saline, Mask };
 inline constexpr std::size_t kInstrumentCount = 5;
-inline constexpr int number(Instrument i) {
-    return int(i) + 1;
-}
+inline constexpr int number(Instrument i) { return int(i) + 1; }
 inline constexpr Instrument kAllInstruments[kInstrumentCount] = {
     Instrument::Meter, Instrument::Ecg, Instrument::Thermometer, Instrument::Saline, Instrument::Mask};
 
@@ -39,22 +37,22 @@ struct HintLayout {
 struct InstrumentLayout {
     const char* iconFile;
     engine::Vec2 home;
-    float iconScale; // times the design factors, or as it stands where `iconScalePlain`
+    float iconScale;  // times the design factors, or as it stands where `iconScalePlain`
     bool iconScalePlain;
-    const char* inUseFile; // null: the icon itself is dragged
+    const char* inUseFile;  // null: the icon itself is dragged
     engine::Vec2 inUseStart;
-    float inUseScale; // times the design factors; 0 keeps it collapsed until picked up
+    float inUseScale;  // times the design factors; 0 keeps it collapsed until picked up
     int inUseZ;
     engine::Vec2 dragOffset;
-    float followsRightOf; // the in-use sprite follows only a finger right of this line
+    float followsRightOf;  // the in-use sprite follows only a finger right of this line
     int dragZ;
-    engine::Rect target; // corner and size
+    engine::Rect target;  // corner and size
     MotherPoint working;
-    engine::Vec2 releasedAt;     // where the in-use sprite waits after an early release
-    engine::Vec2 afterTreatment; // where it waits after its treatment
-    double treatmentSeconds;     // from arrival to the member that ends the treatment
-    int restingIconZ;            // while no drag lifts it
-    bool collapsesWhenPutBack;   // another tool's pick-up also collapses the in-use sprite
+    engine::Vec2 releasedAt;      // where the in-use sprite waits after an early release
+    engine::Vec2 afterTreatment;  // where it waits after its treatment
+    double treatmentSeconds;      // from arrival to the member that ends the treatment
+    int restingIconZ;             // while no drag lifts it
+    bool collapsesWhenPutBack;    // another tool's pick-up also collapses the in-use sprite
     HintLayout hint;
     const char* promptFile;
     Rearm rearm;
@@ -173,9 +171,7 @@ inline const std::array<InstrumentLayout, kInstrumentCount> kInstruments = {{
      .rearm = Rearm::once(0.5)},
 }};
 
-inline const InstrumentLayout& layoutOf(Instrument i) {
-    return kInstruments[std::size_t(i)];
-}
+inline const InstrumentLayout& layoutOf(Instrument i) { return kInstruments[std::size_t(i)]; }
 
 // The saline picks the in-use sprite up a little off the finger, then drags it further off.
 inline constexpr engine::Vec2 kSalinePickUpOffset{10, -10};
@@ -219,9 +215,7 @@ inline constexpr float kTraceWrapsAfter = 227;
 inline constexpr double kTraceScrollInterval = 0.1;
 
 // One pixel further; back to 0 from the last position.
-inline constexpr float scrolled(float at, float wrapsAfter) {
-    return at >= wrapsAfter ? 0 : at + 1;
-}
+inline constexpr float scrolled(float at, float wrapsAfter) { return at >= wrapsAfter ? 0 : at + 1; }
 
 // --- the saline's bandages and the mask's oxygen flow -----------------------------------
 inline constexpr const char* kBandageFile = "Bandage1.png";
@@ -245,4 +239,4 @@ inline constexpr std::array<RoomPicture, 3> kRoom = {{
 inline constexpr RoomPicture kPanel{"Panel.png", {384, 175}};
 inline constexpr engine::Vec2 kMotherAt{-7, -14};
 
-} // namespace game::examination
+}  // namespace game::examination

@@ -1,26 +1,20 @@
-#include "game/shared/game_state.h"
-#include "game/phases/examination/examination_sounds.h"
 #include "game/phases/examination/examination.h"
+#include "game/phases/examination/examination_sounds.h"
+#include "game/shared/game_state.h"
 
 namespace game {
 
 using namespace examination;
 
-void New_Phase2::title_s() {
-    playEffect(kOpeningPrompt);
-}
+void New_Phase2::title_s() { playEffect(kOpeningPrompt); }
 
 void New_Phase2::titleSound2() {
     if (gameState.music == 1) engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
 }
 
 // Every frame while the finger stays on the bulb, until the release cancels it.
-void New_Phase2::bood_sound() {
-    playEffect(kPumpSound);
-}
+void New_Phase2::bood_sound() { playEffect(kPumpSound); }
 
-void New_Phase2::temp_s1() {
-    playEffect(kThermometerSound);
-}
+void New_Phase2::temp_s1() { playEffect(kThermometerSound); }
 
-} // namespace game
+}  // namespace game

@@ -1,10 +1,10 @@
 #include "engine/actions.h"
+#include "game/characters/mom_character.h"
+#include "game/phases/examination/examination.h"
+#include "game/phases/examination/examination_sounds.h"
+#include "game/phases/frame/back_key.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
-#include "game/characters/mom_character.h"
-#include "game/phases/examination/examination_sounds.h"
-#include "game/phases/examination/examination.h"
-#include "game/phases/frame/back_key.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/sprites.h"
 
@@ -12,13 +12,9 @@ namespace game {
 
 using namespace examination;
 
-std::unique_ptr<engine::Scene> New_Phase2::scene() {
-    return sceneWith<New_Phase2>();
-}
+std::unique_ptr<engine::Scene> New_Phase2::scene() { return sceneWith<New_Phase2>(); }
 
-std::unique_ptr<New_Phase2> New_Phase2::create() {
-    return createScreen<New_Phase2>();
-}
+std::unique_ptr<New_Phase2> New_Phase2::create() { return createScreen<New_Phase2>(); }
 
 bool New_Phase2::init() {
     ds = DesignSpace::read();
@@ -58,8 +54,7 @@ engine::Sprite* New_Phase2::addPicture(const char* file, engine::Vec2 at, int z,
 }
 
 void New_Phase2::addRoom() {
-    for (const RoomPicture& picture : kRoom)
-        addPicture(picture.file, picture.at, 0, ds.sx, ds.sy);
+    for (const RoomPicture& picture : kRoom) addPicture(picture.file, picture.at, 0, ds.sx, ds.sy);
 }
 
 void New_Phase2::addMother(std::unique_ptr<mom_character> mom) {
@@ -133,8 +128,6 @@ void New_Phase2::addInUseSprites() {
     }
 }
 
-void New_Phase2::keyBackClicked() {
-    leaveByBackKey(*this, SceneId::PhaseSelection);
-}
+void New_Phase2::keyBackClicked() { leaveByBackKey(*this, SceneId::PhaseSelection); }
 
-} // namespace game
+}  // namespace game

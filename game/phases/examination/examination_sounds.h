@@ -12,4 +12,4 @@ inline constexpr const char* kPumpSound = "bood pressure.mp3";
 inline constexpr const char* kThermometerSound = sound_files::kThermometer;
 inline constexpr const char* kOxygenSound = "oxygen mask.mp3";
 
-} // namespace game::examination
+}  // namespace game::examination

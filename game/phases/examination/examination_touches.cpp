@@ -1,6 +1,6 @@
 #include "game/characters/mom_character.h"
-#include "game/phases/examination/examination_sounds.h"
 #include "game/phases/examination/examination.h"
+#include "game/phases/examination/examination_sounds.h"
 #include "game/phases/frame/hit_test.h"
 #include "game/toolkit/touch_point.h"
 
@@ -18,8 +18,8 @@ constexpr PromptKeys kPromptKeys[] = {{"tool1_sound_sch", "for_sound_t1"},
                                       {"tool3_sound_sch", "for_sound_t3"},
                                       {"tool4_sound_sch", "for_sound_t4"},
                                       {"tool5_sound_sch", "for_sound_t5"}};
-constexpr float kGazeBelow = 300; // a finger this low leaves the mother's eyes at rest
-} // namespace
+constexpr float kGazeBelow = 300;  // a finger this low leaves the mother's eyes at rest
+}  // namespace
 
 // --- touch begin ------------------------------------------------------------------------
 
@@ -162,8 +162,7 @@ void New_Phase2::followGaze() {
 }
 
 void New_Phase2::restIconOrder() {
-    for (Instrument i : kAllInstruments)
-        reorderChild(icon(i), layoutOf(i).restingIconZ);
+    for (Instrument i : kAllInstruments) reorderChild(icon(i), layoutOf(i).restingIconZ);
 }
 
 // The selection of the ECG, thermometer and mask outlives the release: a later drag anywhere
@@ -191,8 +190,7 @@ void New_Phase2::drag(Instrument i) {
 void New_Phase2::touchesEnded(const engine::TouchSet& touches) {
     touch_point = touchPoint(*this, touches);
     unscheduleAllSelectors();
-    for (Tool& t : tools)
-        t.hand.hide();
+    for (Tool& t : tools) t.hand.hide();
     setAllIconCodes(cuffOn ? kBlocked : kAvailable);
     releaseMeter();
     releaseBulb();
@@ -235,16 +233,14 @@ void New_Phase2::releaseInUse(Instrument i) {
     inUse(i)->setScale(0);
     icon(i)->setVisible(true);
     if (i == Instrument::Saline) {
-        for (engine::Sprite* bandage : bandages)
-            bandage->setVisible(false);
+        for (engine::Sprite* bandage : bandages) bandage->setVisible(false);
         selectedTool = kSalinePutBack;
     }
     tool(i).hand.hide();
 }
 
 void New_Phase2::setAllIconCodes(int code) {
-    for (Tool& t : tools)
-        t.pair.icon->setOpacity(code);
+    for (Tool& t : tools) t.pair.icon->setOpacity(code);
 }
 
-} // namespace game
+}  // namespace game

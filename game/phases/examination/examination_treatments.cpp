@@ -1,8 +1,8 @@
 #include "engine/actions.h"
-#include "game/shared/game_state.h"
 #include "game/characters/mom_character.h"
-#include "game/phases/examination/examination_sounds.h"
 #include "game/phases/examination/examination.h"
+#include "game/phases/examination/examination_sounds.h"
+#include "game/shared/game_state.h"
 
 namespace game {
 
@@ -68,8 +68,7 @@ void New_Phase2::arriveSaline() {
     mother->NormalExpression();
     mother->SadExpression();
     disableTouches();
-    for (engine::Sprite* bandage : bandages)
-        bandage->setVisible(true);
+    for (engine::Sprite* bandage : bandages) bandage->setVisible(true);
     salinePlaced = true;
     moveToWorkingPosition(Instrument::Saline);
     tool(Instrument::Saline).hand.hide();
@@ -88,9 +87,7 @@ void New_Phase2::arriveMask() {
     scheduleOnce<&New_Phase2::stopmask>(layoutOf(Instrument::Mask).treatmentSeconds);
 }
 
-void New_Phase2::disableTouches() {
-    setTouchEnabled(false);
-}
+void New_Phase2::disableTouches() { setTouchEnabled(false); }
 
 // --- the meter's sixth pump -------------------------------------------------------------------
 
@@ -101,8 +98,7 @@ void New_Phase2::completeMeasurement() {
     meter.icon->setVisible(true);
     meter.icon->setOpacity(tool_code::examination::available);
     cuff->setVisible(false);
-    for (engine::Sprite* mark : gaugeMarks)
-        mark->setVisible(false);
+    for (engine::Sprite* mark : gaugeMarks) mark->setVisible(false);
     bulb->setVisible(false);
     cuffOn = false;
     takeProgressStep(Instrument::Meter);
@@ -146,8 +142,7 @@ void New_Phase2::stoppipmachine() {
     endTreatment(Instrument::Saline);
     mother->HappyExpression();
     moveToAfterTreatment(Instrument::Saline);
-    for (engine::Sprite* bandage : bandages)
-        bandage->setVisible(false);
+    for (engine::Sprite* bandage : bandages) bandage->setVisible(false);
 }
 
 void New_Phase2::stopmask() {
@@ -166,4 +161,4 @@ void New_Phase2::scrollTraces() {
     oxygenFlow->setTextureRect({0, scrolled(flow.origin.y, kOxygenFlowWrapsAfter), 100, 100});
 }
 
-} // namespace game
+}  // namespace game

@@ -41,8 +41,7 @@ void SettingsBar::build(engine::Node& layer) {
     menuButtonMenu_->setVisible(false);
     layer.reorderChild(menuButtonMenu_, 99);
 
-    auto settings =
-        engine::MenuItemImage::create("setting.png", "setting.png", [this](engine::Node*) { press(); });
+    auto settings = engine::MenuItemImage::create("setting.png", "setting.png", [this](engine::Node*) { press(); });
     settingsButton_ = settings.get();
     settingsMenu_ = KivButton::btnAdd(std::move(settings), &layer, kHome.x, kHome.y);
     layer.reorderChild(settingsMenu_, style_.settingsMenuZ);
@@ -126,8 +125,7 @@ void SettingsBar::unfold() {
     if (style_.respondDelay > 0)
         soundMenu_->runAction(
             engine::sequence(engine::delayTime(style_.respondDelay), engine::callFunc([this] { SettingEnable(); })));
-    else
-        SettingEnable();
+    else SettingEnable();
     open_ = true;
 }
 

@@ -33,19 +33,13 @@ void JNICALL present(JNIEnv*, jclass) {
     if (context) context->present();
 }
 
-void JNICALL destroy(JNIEnv*, jclass) {
-    context.reset();
-}
+void JNICALL destroy(JNIEnv*, jclass) { context.reset(); }
 
 // Bytes the process has taken from malloc and not given back, for leak checks over long runs.
-jlong JNICALL nativeHeapBytes(JNIEnv*, jclass) {
-    return jlong(mallinfo2().uordblks);
-}
+jlong JNICALL nativeHeapBytes(JNIEnv*, jclass) { return jlong(mallinfo2().uordblks); }
 
-#define NATIVE(name, signature, fn)                                                                                    \
-    JNINativeMethod {                                                                                                  \
-        const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(fn)                             \
-    }
+#define NATIVE(name, signature, fn) \
+    JNINativeMethod { const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(fn) }
 
 const JNINativeMethod kNatives[] = {
     NATIVE("create", "(II)Z", create),

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <stb/stb_image_write.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -54,12 +54,10 @@ Bytes gzip(const Bytes& in) {
 
 // Wrapped in short lines, as editors write it.
 std::string base64(const Bytes& in) {
-    static const char* kAlphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     for (std::size_t i = 0; i < in.size(); i += 3) {
-        const unsigned n = unsigned(in[i]) << 16 |
-                           (i + 1 < in.size() ? unsigned(in[i + 1]) << 8 : 0) |
+        const unsigned n = unsigned(in[i]) << 16 | (i + 1 < in.size() ? unsigned(in[i + 1]) << 8 : 0) |
                            (i + 2 < in.size() ? unsigned(in[i + 2]) : 0);
         out += kAlphabet[n >> 18 & 63];
         out += kAlphabet[n >> 12 & 63];
@@ -71,8 +69,7 @@ std::string base64(const Bytes& in) {
 }
 
 std::string plist(const Keys& keys) {
-    std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     for (const auto& [key, value] : keys) {
         const char* type = key.starts_with("texture") ? "string" : "real";
         xml += "<key>" + key + "</key><" + type + ">" + value + "</" + type + ">\n";
@@ -90,7 +87,7 @@ constexpr int kDotSize = 4;
 // Each test gets a fresh engine, seed 1, a running scene and an asset folder holding
 // the committed definitions plus the picture "dot.png".
 class Particles : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         assets_ = fs::temp_directory_path() / ("particle_tests_" + std::to_string(getpid()));
         fs::remove_all(assets_);
@@ -119,9 +116,7 @@ class Particles : public ::testing::Test {
         d.runWithScene(std::make_unique<engine::Scene>());
     }
 
-    void write(const std::string& file, const std::string& text) {
-        std::ofstream((assets_ / file).string()) << text;
-    }
+    void write(const std::string& file, const std::string& text) { std::ofstream((assets_ / file).string()) << text; }
 
     ParticleSystem* add(const std::string& file) {
         return Director::instance().runningScene()->addChild(ParticleSystem::create(file));
@@ -132,14 +127,12 @@ class Particles : public ::testing::Test {
     }
 
     static void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            Director::instance().frame();
+        for (int i = 0; i < n; ++i) Director::instance().frame();
     }
 
     bool logged(const std::string& text) const {
         for (const std::string& line : logs_)
-            if (line.starts_with("Particles: ") && line.find(text) != std::string::npos)
-                return true;
+            if (line.starts_with("Particles: ") && line.find(text) != std::string::npos) return true;
         return false;
     }
 
@@ -162,7 +155,7 @@ struct TextureCase {
     const char* name;
     std::string fileName;
     std::string imageData;
-    int width; // 0: no texture, and a log line
+    int width;  // 0: no texture, and a log line
 };
 
 void PrintTo(const TextureCase& c, std::ostream* out) { *out << c.name; }
@@ -189,16 +182,15 @@ TEST_P(EmbeddedTexture, StandsInForAMissingPicture) {
     EXPECT_TRUE(logs_.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, EmbeddedTexture,
-    ::testing::Values(TextureCase{"EmbeddedOnly", "", kEmbedded, 2},
-                      TextureCase{"NamedPictureMissing", "absent.png", kEmbedded, 2},
-                      TextureCase{"NamedPicturePresent", "dot.png", kEmbedded, kDotSize},
-                      TextureCase{"NotBase64", "absent.png", "*** not base64 ***", 0},
-                      TextureCase{"NotGzip", "", base64(encodePng(2, 2, kEmbeddedPixels)), 0},
-                      TextureCase{"TruncatedGzip", "", kEmbedded.substr(0, kEmbedded.size() / 2),
-                                  0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forms, EmbeddedTexture,
+                         ::testing::Values(TextureCase{"EmbeddedOnly", "", kEmbedded, 2},
+                                           TextureCase{"NamedPictureMissing", "absent.png", kEmbedded, 2},
+                                           TextureCase{"NamedPicturePresent", "dot.png", kEmbedded, kDotSize},
+                                           TextureCase{"NotBase64", "absent.png", "*** not base64 ***", 0},
+                                           TextureCase{"NotGzip", "", base64(encodePng(2, 2, kEmbeddedPixels)), 0},
+                                           TextureCase{"TruncatedGzip", "", kEmbedded.substr(0, kEmbedded.size() / 2),
+                                                       0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- definitions --------------------------------------------------------------------
 
@@ -214,8 +206,7 @@ TEST_P(BrokenDefinition, GivesAnEmptyEffectThatStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenDefinition,
-                         ::testing::Values("missing.plist", "malformed.plist",
-                                           "not_a_plist.plist"));
+                         ::testing::Values("missing.plist", "malformed.plist", "not_a_plist.plist"));
 
 // Only a regular file of sane size is read: anything else gives the empty effect, logged by
 // name, and never a hang or a huge allocation.
@@ -292,18 +283,17 @@ class EmissionRate : public Particles, public ::testing::WithParamInterface<Rate
 
 TEST_P(EmissionRate, IsMaxParticlesOverLife) {
     const RateCase& c = GetParam();
-    ParticleSystem* system =
-        add(Keys{{"maxParticles", c.maxParticles}, {"particleLifespan", c.life}});
+    ParticleSystem* system = add(Keys{{"maxParticles", c.maxParticles}, {"particleLifespan", c.life}});
     frames(c.frames);
     EXPECT_EQ(system->particleCount(), c.count);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, EmissionRate,
-                         ::testing::Values(RateCase{"60", "1", 45, 45},   // one a frame
-                                           RateCase{"30", "1", 45, 22},   // one every other frame
-                                           RateCase{"180", "1", 20, 60},  // three a frame
-                                           RateCase{"10", "0.5", 15, 5},  // 20 a second
-                                           RateCase{"4", "10", 600, 4})); // never past the pool
+                         ::testing::Values(RateCase{"60", "1", 45, 45},    // one a frame
+                                           RateCase{"30", "1", 45, 22},    // one every other frame
+                                           RateCase{"180", "1", 20, 60},   // three a frame
+                                           RateCase{"10", "0.5", 15, 5},   // 20 a second
+                                           RateCase{"4", "10", 600, 4}));  // never past the pool
 
 // --- motion -------------------------------------------------------------------------
 
@@ -335,20 +325,14 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, Motion,
     ::testing::Values(
         MotionCase{"NinetyDegreesIsUp", {{"angle", "90"}, {"speed", "30"}}, {0, 30}, 0.01f},
+        MotionCase{"Gravity", {{"angle", "0"}, {"speed", "30"}, {"gravityy", "-60"}}, {30, -30}, 0.6f},
         MotionCase{
-            "Gravity", {{"angle", "0"}, {"speed", "30"}, {"gravityy", "-60"}}, {30, -30}, 0.6f},
-        MotionCase{"RadialPushesOutward",
-                   {{"angle", "0"}, {"speed", "30"}, {"radialAcceleration", "60"}},
-                   {60, 0},
-                   1.2f},
-        MotionCase{"RadiusShrinksAndTurnsAntiClockwise",
-                   {{"emitterType", "1"},
-                    {"angle", "0"},
-                    {"maxRadius", "100"},
-                    {"minRadius", "0"},
-                    {"rotatePerSecond", "90"}},
-                   {0, 50},
-                   0.01f}),
+            "RadialPushesOutward", {{"angle", "0"}, {"speed", "30"}, {"radialAcceleration", "60"}}, {60, 0}, 1.2f},
+        MotionCase{
+            "RadiusShrinksAndTurnsAntiClockwise",
+            {{"emitterType", "1"}, {"angle", "0"}, {"maxRadius", "100"}, {"minRadius", "0"}, {"rotatePerSecond", "90"}},
+            {0, 50},
+            0.01f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Particles, TangentialAccelerationTurnsAntiClockwise) {
@@ -378,7 +362,7 @@ TEST_F(Particles, ColourSizeAndRotationMoveLinearlyOverLife) {
                                       {"finishParticleSize", "30"},
                                       {"rotationStart", "0"},
                                       {"rotationEnd", "180"}});
-    frames(180); // half its life
+    frames(180);  // half its life
     const ParticleSystem::Particle& p = system->particles()[0];
     EXPECT_NEAR(p.color.r, 0.5f, 1e-4f);
     EXPECT_NEAR(p.color.g, 0.0f, 1e-4f);
@@ -391,7 +375,7 @@ TEST_F(Particles, ColourSizeAndRotationMoveLinearlyOverLife) {
 // --- determinism --------------------------------------------------------------------
 
 class Determinism : public Particles, public ::testing::WithParamInterface<const char*> {
-  protected:
+protected:
     std::vector<ParticleSystem::Particle> run(std::uint64_t seed) {
         restart(seed);
         ParticleSystem* system = add(GetParam());
@@ -401,12 +385,10 @@ class Determinism : public Particles, public ::testing::WithParamInterface<const
     }
 };
 
-bool same(const std::vector<ParticleSystem::Particle>& a,
-          const std::vector<ParticleSystem::Particle>& b) {
+bool same(const std::vector<ParticleSystem::Particle>& a, const std::vector<ParticleSystem::Particle>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& p, const auto& q) {
-        return p.position == q.position && p.size == q.size && p.rotation == q.rotation &&
-               p.color.r == q.color.r && p.color.g == q.color.g && p.color.b == q.color.b &&
-               p.color.a == q.color.a;
+        return p.position == q.position && p.size == q.size && p.rotation == q.rotation && p.color.r == q.color.r &&
+               p.color.g == q.color.g && p.color.b == q.color.b && p.color.a == q.color.a;
     });
 }
 
@@ -419,4 +401,4 @@ TEST_P(Determinism, SameSeedSameParticles) {
 
 INSTANTIATE_TEST_SUITE_P(Files, Determinism, ::testing::Values("fountain.plist", "swirl.plist"));
 
-} // namespace
+}  // namespace

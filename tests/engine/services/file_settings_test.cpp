@@ -32,8 +32,7 @@ std::string readText(const fs::path& path) {
 
 std::vector<std::string> namesIn(const fs::path& dir) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -100,8 +99,8 @@ TEST(FileSettings, AbsentKeysAndOtherTypesReadAsDefaults) {
         int asInt;
         float asFloat;
     };
-    for (const Case& c : {Case{"absent", false, 0, 0.0f}, Case{"b", true, 0, 0.0f},
-                          Case{"i", false, 7, 0.0f}, Case{"f", false, 0, 2.5f}}) {
+    for (const Case& c : {Case{"absent", false, 0, 0.0f}, Case{"b", true, 0, 0.0f}, Case{"i", false, 7, 0.0f},
+                          Case{"f", false, 0, 2.5f}}) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(store.getBool(c.key), c.asBool);
         EXPECT_EQ(store.getInt(c.key), c.asInt);
@@ -228,8 +227,7 @@ TEST(FileSettings, ACorruptFileIsMovedAsideLoggedAndDefaultsUsed) {
         ASSERT_EQ(trace.lines.size(), 1u);
         auto logged = nlohmann::json::parse(trace.lines[0]);
         EXPECT_EQ(logged["tag"], "Settings");
-        EXPECT_NE(logged["text"].get<std::string>().find("settings.json.corrupt"),
-                  std::string::npos);
+        EXPECT_NE(logged["text"].get<std::string>().find("settings.json.corrupt"), std::string::npos);
 
         // The store goes on normally and the next flush writes a good file.
         store.setInt("level", 1);
@@ -254,12 +252,9 @@ TEST(FileSettings, EarlierCorruptFilesAreKeptAndTheNextFreeNumberUsed) {
 
 TEST(FileSettings, AnEntryOfTheWrongTypeOrRangeIsDroppedAlone) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"string value", R"("2")"},
-        {"null value", "null"},
-        {"nested value", R"({"n": 2})"},
-        {"array value", "[2]"},
-        {"int out of range", "3000000000"},
-        {"negative int out of range", "-3000000000"},
+        {"string value", R"("2")"},         {"null value", "null"},
+        {"nested value", R"({"n": 2})"},    {"array value", "[2]"},
+        {"int out of range", "3000000000"}, {"negative int out of range", "-3000000000"},
     };
     for (const auto& [name, value] : cases) {
         SCOPED_TRACE(name);

@@ -58,14 +58,11 @@ TEST(RecordingJavaBridge, RecordsEveryCallAndSkipsMissingMethods) {
     for (const Step& step : script) {
         SCOPED_TRACE(step.method);
         trace.lines.clear();
-        EXPECT_EQ(java.callStaticVoid(step.className, step.method, step.signature, step.arg),
-                  step.found);
+        EXPECT_EQ(java.callStaticVoid(step.className, step.method, step.signature, step.arg), step.found);
         std::vector<std::string> expected;
-        for (const char* e : step.expected)
-            expected.push_back(line(e));
+        for (const char* e : step.expected) expected.push_back(line(e));
         EXPECT_EQ(trace.lines, expected);
     }
-
 }
 
 TEST(RecordingJavaBridge, SetMissingReplacesTheEarlierSet) {

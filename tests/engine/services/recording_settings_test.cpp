@@ -45,10 +45,8 @@ TEST(RecordingSettings, TracesWritesAndFlushesButNotReads) {
         SCOPED_TRACE(step.expected ? step.expected : "(nothing)");
         trace.lines.clear();
         step.call(settings);
-        if (step.expected)
-            EXPECT_EQ(trace.lines, std::vector<std::string>{line(step.expected)});
-        else
-            EXPECT_TRUE(trace.lines.empty());
+        if (step.expected) EXPECT_EQ(trace.lines, std::vector<std::string>{line(step.expected)});
+        else EXPECT_TRUE(trace.lines.empty());
     }
 }
 

@@ -26,10 +26,8 @@ TEST(SettingsLocation, FollowsTheConfigDirectoryRule) {
         {nullptr, nullptr, ".config/app/settings.json"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " / " +
-                     (c.home ? c.home : "(unset)"));
-        EXPECT_EQ(settingsPathFor("app", c.xdg, c.home).lexically_normal(),
-                  std::filesystem::path(c.expected));
+        SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " / " + (c.home ? c.home : "(unset)"));
+        EXPECT_EQ(settingsPathFor("app", c.xdg, c.home).lexically_normal(), std::filesystem::path(c.expected));
     }
 }
 
@@ -38,16 +36,12 @@ class EnvVar {
 public:
     EnvVar(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
     }
     ~EnvVar() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
     }
 
 private:

@@ -32,6 +32,4 @@ public:
 };
 
 // An expected line written readably, in the form TraceCapture keeps.
-inline std::string line(std::string_view json) {
-    return nlohmann::ordered_json::parse(json).dump();
-}
+inline std::string line(std::string_view json) { return nlohmann::ordered_json::parse(json).dump(); }

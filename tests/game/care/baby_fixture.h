@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "game/shared/game_state.h"
 #include "game/characters/baby_character.h"
+#include "game/shared/game_state.h"
 #include "game_fixture.h"
 
 namespace test {

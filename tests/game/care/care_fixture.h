@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/shared/game_state.h"
 #include "game/characters/baby_character.h"
 #include "game/phases/care/care.h"
+#include "game/shared/game_state.h"
 #include "game_fixture.h"
 
 namespace test {

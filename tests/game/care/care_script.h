@@ -61,7 +61,6 @@ using simtest::picture;
 
 inline bool shown(const Event& node) { return node.is_object() && node["visible"].get<bool>(); }
 
-
 // The five icons' opacities, in panel order.
 inline std::vector<int> iconCodes(const Event& root) {
     std::vector<int> out;
@@ -70,6 +69,5 @@ inline std::vector<int> iconCodes(const Event& root) {
         out.push_back(opacity(picture(root, file)));
     return out;
 }
-
 
 }  // namespace care_test

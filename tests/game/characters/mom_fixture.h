@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/shared/game_state.h"
 #include "game/characters/mom_character.h"
+#include "game/shared/game_state.h"
 #include "game_fixture.h"
 
 namespace test {

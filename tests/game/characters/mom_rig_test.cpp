@@ -74,10 +74,10 @@ TEST_P(MomRigTest, BuildsEachPartWithItsPicturePlaceAndZOrder) {
     EXPECT_EQ(drawOrder(&m), (std::vector<const Node*>{m.cloth, m.rigLayer}));
     EXPECT_EQ(drawOrder(m.rigLayer), (std::vector<const Node*>{m.bodyLayer, m.headLayer, m.featuresLayer}));
     EXPECT_EQ(drawOrder(m.headLayer), (std::vector<const Node*>{m.leftEar, m.rightEar, m.face}));
-    EXPECT_EQ(drawOrder(m.featuresLayer),
-              (std::vector<const Node*>{m.leftEyeWhite, m.rightEyeWhite, m.leftEyeball, m.rightEyeball, m.nose, m.lips,
-                                        m.leftEyeAnimation, m.rightEyeAnimation, m.leftEyebrow, m.rightEyebrow,
-                                        m.hair}));
+    EXPECT_EQ(
+        drawOrder(m.featuresLayer),
+        (std::vector<const Node*>{m.leftEyeWhite, m.rightEyeWhite, m.leftEyeball, m.rightEyeball, m.nose, m.lips,
+                                  m.leftEyeAnimation, m.rightEyeAnimation, m.leftEyebrow, m.rightEyebrow, m.hair}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMother, MomRigTest, ::testing::Values(1, 2, 3, 4));

@@ -1,13 +1,13 @@
 #include "checkup_fixture.h"
-#include "game/shared/settings_keys.h"
 #include "game/phases/checkup/checkup.h"
+#include "game/shared/settings_keys.h"
 
 namespace {
 
 using game::level_1;
 
 class CheckupCompletion : public CheckupFixture {
-  protected:
+protected:
     // Four tasks done and ready to be counted, as the zoom views leave them.
     void fourTasksDone() {
         game::CheckupProgress& p = game::gameState.checkup;
@@ -68,4 +68,4 @@ TEST_F(CheckupCompletion, StoredProgressIsNeverLowered) {
     EXPECT_EQ(director().settings().getInt(game::keys::Completlevel), 2);
 }
 
-} // namespace
+}  // namespace

@@ -25,7 +25,7 @@
 #include "temp_dir.h"
 
 class CheckupFixture : public ::testing::Test {
-  protected:
+protected:
     CheckupFixture() : settingsFile_((processTempDir() / (uniqueName() + "_settings.json")).string()) {
         std::remove(settingsFile_.c_str());
     }
@@ -53,13 +53,15 @@ class CheckupFixture : public ::testing::Test {
     static engine::Director& director() { return engine::Director::instance(); }
 
     // Runs the scene and returns its layer.
-    template <class Layer> Layer* start(std::unique_ptr<engine::Scene> scene) {
+    template <class Layer>
+    Layer* start(std::unique_ptr<engine::Scene> scene) {
         director().runWithScene(std::move(scene));
         frames(1);
         return running<Layer>();
     }
     // The running scene's layer, or null when another class runs.
-    template <class Layer> Layer* running() const {
+    template <class Layer>
+    Layer* running() const {
         engine::Scene* s = director().runningScene();
         if (!s || s->children().empty()) return nullptr;
         return dynamic_cast<Layer*>(s->children().front().get());
@@ -100,12 +102,11 @@ class CheckupFixture : public ::testing::Test {
     }
     int timesPlayed(const std::string& file) const {
         int n = 0;
-        for (const Played& p : effectsPlayed())
-            n += p.file == file;
+        for (const Played& p : effectsPlayed()) n += p.file == file;
         return n;
     }
 
-  private:
+private:
     static std::string uniqueName() {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();

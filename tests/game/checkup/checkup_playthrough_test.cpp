@@ -53,10 +53,8 @@ TEST_P(CheckupPlaythrough, AllFiveTreatmentsFillTheBarAndUnlockTheExamination) {
 
     // Stethoscope, rub, back from the baby zoom, back from the blood zoom, heart monitor.
     const double expected[] = {20, 40, 60, 80, 100};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(percentIn(run.dump(i)), expected[i]) << "dump " << i;
-    for (int i = 0; i < 4; ++i)
-        EXPECT_FALSE(fullMarkShown(run.dump(i)));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(percentIn(run.dump(i)), expected[i]) << "dump " << i;
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(fullMarkShown(run.dump(i)));
     EXPECT_TRUE(fullMarkShown(run.dump(4)));
 
     EXPECT_EQ(run.count("effect", {{"op", "play"}, {"file", "i have come for check up.mp3"}}), 1u)
@@ -93,4 +91,4 @@ INSTANTIATE_TEST_SUITE_P(Mothers, CheckupPlaythrough,
                          testing::Values(Mother{"First", "221 697", 1, 410}, Mother{"Fourth", "590 400", 2, 430}),
                          [](const testing::TestParamInfo<Mother>& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

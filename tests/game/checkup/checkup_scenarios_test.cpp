@@ -12,8 +12,8 @@ std::string toCheckup() {
 
 struct IdleCase {
     const char* name;
-    const char* script;  // after the check-up has been entered
-    std::size_t prompts; // of each idle prompt
+    const char* script;   // after the check-up has been entered
+    std::size_t prompts;  // of each idle prompt
 };
 
 void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.name; }
@@ -30,8 +30,7 @@ TEST_P(CheckupIdlePrompts, PlayAtSeventySeventyFiveAndEightySecondsOnlyWithoutAT
     for (const auto& [file, at] : prompts) {
         const auto times = run.times("effect", {{"op", "play"}, {"file", file}});
         ASSERT_EQ(times.size(), GetParam().prompts) << file;
-        for (double t : times)
-            EXPECT_NEAR(t - builtAt, at, 1.0 / 60) << file;
+        for (double t : times) EXPECT_NEAR(t - builtAt, at, 1.0 / 60) << file;
     }
 }
 
@@ -51,8 +50,7 @@ TEST(CheckupOpeningPrompt, PlaysOnEveryEntryFromThePhaseSelection) {
     const auto prompts = run.times("effect", {{"op", "play"}, {"file", "i have come for check up.mp3"}});
     ASSERT_EQ(builds.size(), 2u);
     ASSERT_EQ(prompts.size(), 2u);
-    for (int i = 0; i < 2; ++i)
-        EXPECT_NEAR(prompts[i] - builds[i], 0.8, 1.0 / 60);
+    for (int i = 0; i < 2; ++i) EXPECT_NEAR(prompts[i] - builds[i], 0.8, 1.0 / 60);
 }
 
 // The treatments as the play-through gives them.
@@ -86,4 +84,4 @@ TEST(CheckupScanner, LiftingTheFingerRightAfterTheArrivalStillOpensTheBabyZoom) 
     }
 }
 
-} // namespace
+}  // namespace

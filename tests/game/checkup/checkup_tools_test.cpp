@@ -1,15 +1,15 @@
 #include <algorithm>
 
 #include "checkup_fixture.h"
-#include "game/phases/checkup/checkup.h"
 #include "game/phases/checkup/blood_zoom.h"
+#include "game/phases/checkup/checkup.h"
 
 namespace {
 
 using game::level_1;
 
 class CheckupTools : public CheckupFixture {
-  protected:
+protected:
     void SetUp() override {
         CheckupFixture::SetUp();
         scene = start<level_1>(level_1::scene());
@@ -28,9 +28,9 @@ struct Placement {
 
 TEST_F(CheckupTools, StethoscopeKeptBelowTheBellyTopAndPinnedAtTheFarLeft) {
     const Placement cases[] = {
-        {{200, 400}, {500, 400}}, // free: finger + (300, 0)
-        {{200, 800}, {500, 690}}, // finger high: held at y = 690
-        {{50, 800}, {395, 800}},  // far left: pinned at x = 395, following the finger even above 690
+        {{200, 400}, {500, 400}},  // free: finger + (300, 0)
+        {{200, 800}, {500, 690}},  // finger high: held at y = 690
+        {{50, 800}, {395, 800}},   // far left: pinned at x = 395, following the finger even above 690
         {{50, 400}, {395, 400}},
     };
     down(135, 155);
@@ -46,10 +46,10 @@ TEST_F(CheckupTools, StethoscopeKeptBelowTheBellyTopAndPinnedAtTheFarLeft) {
 
 TEST_F(CheckupTools, MonitorProbeFollowsOnlyAboveTheLineOrLeftOfTheColumn) {
     const Placement cases[] = {
-        {{700, 250}, {885, 100}}, // below the line and right of the column: stays where it was picked up
-        {{700, 350}, {720, 300}}, // above the line: on the line, 20 right of the finger
-        {{650, 200}, {720, 300}}, // stays
-        {{500, 150}, {605, 150}}, // left of the column: in the column at the finger's height
+        {{700, 250}, {885, 100}},  // below the line and right of the column: stays where it was picked up
+        {{700, 350}, {720, 300}},  // above the line: on the line, 20 right of the finger
+        {{650, 200}, {720, 300}},  // stays
+        {{500, 150}, {605, 150}},  // left of the column: in the column at the finger's height
     };
     down(685, 100);
     frames(1);
@@ -140,8 +140,7 @@ TEST_F(CheckupTools, GelSpreadBeforeTheBloodZoomIsBackOnTheBellyAtOnce) {
     seconds(5.5);
     auto* zoom = running<game::zoom_view1>();
     ASSERT_NE(zoom, nullptr);
-    for (auto& germ : zoom->germs)
-        germ.killed = true;
+    for (auto& germ : zoom->germs) germ.killed = true;
     tap(384, 512);
     seconds(1);
     frames(1);
@@ -158,4 +157,4 @@ TEST_F(CheckupTools, GelSpreadBeforeTheBloodZoomIsBackOnTheBellyAtOnce) {
     EXPECT_EQ(again->injection.icon->opacity(), game::tool_code::checkup::done);
 }
 
-} // namespace
+}  // namespace

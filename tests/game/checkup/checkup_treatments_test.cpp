@@ -1,13 +1,13 @@
 #include "checkup_fixture.h"
-#include "game/phases/checkup/checkup.h"
 #include "game/phases/checkup/blood_zoom.h"
+#include "game/phases/checkup/checkup.h"
 
 namespace {
 
 using game::level_1;
 
 class CheckupTreatments : public CheckupFixture {
-  protected:
+protected:
     void SetUp() override {
         CheckupFixture::SetUp();
         scene = start<level_1>(level_1::scene());
@@ -29,8 +29,7 @@ TEST_F(CheckupTreatments, HeartTraceScrollsOnePixelAFrameAndWrapsAfter227) {
         frames(1);
         lefts.push_back(int(scene->trace->textureRect().origin.x));
     }
-    for (int f = 0; f < 227; ++f)
-        EXPECT_EQ(lefts[f], f + 1) << "frame " << f;
+    for (int f = 0; f < 227; ++f) EXPECT_EQ(lefts[f], f + 1) << "frame " << f;
     EXPECT_EQ(lefts[227], 0);
     EXPECT_EQ(lefts[228], 1);
     EXPECT_EQ(scene->trace->textureRect().size, (engine::Size{100, 23}));
@@ -39,8 +38,7 @@ TEST_F(CheckupTreatments, HeartTraceScrollsOnePixelAFrameAndWrapsAfter227) {
 TEST_F(CheckupTreatments, BloodSampleZoomsTheWholeSceneTwofoldAboutItsLowerLeftThenOpensTheBloodZoom) {
     drag(289, 165, 260, 461, 0.5);
     const double releasedAt = director().time();
-    while (scene->anchorPoint() != engine::Vec2(0.2f, 0.2f) && director().time() - releasedAt < 1)
-        frames(1);
+    while (scene->anchorPoint() != engine::Vec2(0.2f, 0.2f) && director().time() - releasedAt < 1) frames(1);
     const long zoomStart = director().frameCount();
     EXPECT_FALSE(scene->isTouchEnabled());
     // Frames from the start: in for 0.5 s, held for 2.7 s, out for 0.5 s.
@@ -49,11 +47,10 @@ TEST_F(CheckupTreatments, BloodSampleZoomsTheWholeSceneTwofoldAboutItsLowerLeftT
         frames(zoomStart + frame - director().frameCount());
         EXPECT_FLOAT_EQ(scene->scaleX(), scale) << "frame " << frame;
     }
-    while (running<level_1>() && director().time() - releasedAt < 6)
-        frames(1);
+    while (running<level_1>() && director().time() - releasedAt < 6) frames(1);
     EXPECT_NE(running<game::zoom_view1>(), nullptr);
     EXPECT_NEAR(director().time() - releasedAt, 5.3, 2.0 / 60);
     EXPECT_EQ(timesPlayed("injection 2.mp3"), 1);
 }
 
-} // namespace
+}  // namespace

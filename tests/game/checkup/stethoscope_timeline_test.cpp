@@ -4,8 +4,8 @@
 namespace {
 
 // Frames after the treatment starts (the frame after the release, its 0.01 s delay), at 60 a second.
-constexpr long kIconBack = 240;    // 4.0 s
-constexpr long kTouchesBack = 264; // 4.4 s
+constexpr long kIconBack = 240;     // 4.0 s
+constexpr long kTouchesBack = 264;  // 4.4 s
 
 class StethoscopeTimeline : public CheckupFixture {};
 
@@ -38,4 +38,4 @@ TEST_F(StethoscopeTimeline, IconBackAtFourSecondsTouchesAndSparkleAtFourPointFou
     EXPECT_EQ(scene->progress.percentage(), 20);
 }
 
-} // namespace
+}  // namespace

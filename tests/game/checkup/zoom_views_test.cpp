@@ -1,8 +1,8 @@
 #include "checkup_fixture.h"
 #include "engine/touch_dispatcher.h"
-#include "game/phases/checkup/checkup.h"
-#include "game/phases/checkup/blood_zoom.h"
 #include "game/phases/checkup/baby_zoom.h"
+#include "game/phases/checkup/blood_zoom.h"
+#include "game/phases/checkup/checkup.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using game::zoom_view2;
 constexpr engine::Vec2 kGerm1{257, 700};
 
 class BloodZoom : public CheckupFixture {
-  protected:
+protected:
     void SetUp() override {
         CheckupFixture::SetUp();
         zoom = start<zoom_view1>(zoom_view1::scene());
@@ -57,14 +57,14 @@ TEST_F(BloodZoom, SearchingSoundLoopsWhileTheFingerMovesAndStopsWhenItLifts) {
 
 struct CellCase {
     engine::Vec2 finger;
-    int shownCell; // 0-based, -1 for none
+    int shownCell;  // 0-based, -1 for none
 };
 
 TEST_F(BloodZoom, CellsShowOnlyUnderTheGlassTheHighestNumberedWinning) {
     const CellCase cases[] = {
-        {{640, 410}, 6},  // cells 2 and 7 under the glass
-        {{200, 150}, 4},  // cell 5 alone
-        {{700, 950}, -1}, // none
+        {{640, 410}, 6},   // cells 2 and 7 under the glass
+        {{200, 150}, 4},   // cell 5 alone
+        {{700, 950}, -1},  // none
     };
     for (const CellCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "finger " << c.finger.x << "," << c.finger.y);
@@ -78,8 +78,7 @@ TEST_F(BloodZoom, CellsShowOnlyUnderTheGlassTheHighestNumberedWinning) {
 }
 
 TEST_F(BloodZoom, FourthKillRecordsTheInjectionAndHandsBackOnceASecondLater) {
-    for (int g = 1; g < zoom_view1::kGerms; ++g)
-        zoom->germs[g].killed = true;
+    for (int g = 1; g < zoom_view1::kGerms; ++g) zoom->germs[g].killed = true;
     searchOverGerm1(0.6);
     tap(kGerm1.x, kGerm1.y);
     const double killedAt = director().time();
@@ -123,7 +122,7 @@ TEST_F(BabyZoom, BackButtonCountsTheScan) {
 }
 
 class ZoomBackKey : public CheckupFixture {
-  protected:
+protected:
     void pressBack() {
         frames(1);
         director().touchDispatcher().backKey(director().runningScene());
@@ -195,4 +194,4 @@ TEST_F(ZoomBackKey, TheRebuiltBarShowsWhatItShowedBeforeTheZoom) {
     EXPECT_EQ(checkup->progress.percentage(), 80);
 }
 
-} // namespace
+}  // namespace

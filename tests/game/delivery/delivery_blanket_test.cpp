@@ -17,8 +17,7 @@ const char* const kPieces[] = {"Blancat_Use_011.png",       "Blancat_Use_022.png
 
 std::vector<bool> piecesShown(const Event& root) {
     std::vector<bool> out;
-    for (const char* file : kPieces)
-        out.push_back(dt::shown(dt::picture(root, file)));
+    for (const char* file : kPieces) out.push_back(dt::shown(dt::picture(root, file)));
     return out;
 }
 
@@ -71,4 +70,4 @@ TEST(DeliveryBlanket, TheLastStrokeEndingInAnEarlierPieceStillCompletesThePhase)
     EXPECT_EQ(dt::plays(r, "other button.mp3"), 1u) << "the bar unfolds";
 }
 
-} // namespace
+}  // namespace

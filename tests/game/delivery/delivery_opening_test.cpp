@@ -23,8 +23,7 @@ TEST(DeliveryOpening, TheClockTicksTwelveSecondsAndTheBabyIsBornAtTwelveAndAHalf
     EXPECT_NEAR(voice[0], built + 0.5, 1e-6);
     const std::vector<double> ticks = delivery.times("effect", {{"op", "play"}, {"file", "clock.mp3"}});
     ASSERT_EQ(ticks.size(), 12u);
-    for (std::size_t k = 0; k < ticks.size(); ++k)
-        EXPECT_NEAR(ticks[k], built + 1.0 + double(k), 1e-6) << "tick " << k;
+    for (std::size_t k = 0; k < ticks.size(); ++k) EXPECT_NEAR(ticks[k], built + 1.0 + double(k), 1e-6) << "tick " << k;
     const std::vector<double> birth = delivery.times("effect", {{"op", "play"}, {"file", "its so cute.mp3"}});
     ASSERT_EQ(birth.size(), 1u);
     EXPECT_NEAR(birth[0], built + 12.5, 1e-6);
@@ -58,8 +57,7 @@ TEST(DeliveryOpening, TheBirthUncoversTheMotherAndLaysOutTheTools) {
     // Only the first clip is available at first.
     const std::vector<std::pair<std::string, int>> icons = {
         {"thum-clip.png", 245}, {"Cutter_Panel.png", 150}, {"Blancat_Panel.png", 150}};
-    for (const auto& [file, code] : icons)
-        EXPECT_EQ(dt::opacity(dt::picture(after, file)), code) << file;
+    for (const auto& [file, code] : icons) EXPECT_EQ(dt::opacity(dt::picture(after, file)), code) << file;
     EXPECT_EQ(dt::opacity(dt::picture(after, "thum-clip.png", 1)), 150) << "the second clip";
     EXPECT_EQ(dt::opacity(dt::bandageIcon(after)), 150);
 }
@@ -146,4 +144,4 @@ TEST(DeliverySound, SwitchedOffInTheExaminationTheDeliveryStartsSilent) {
     EXPECT_FALSE(dt::menuHolding(r.dump(), "sound-on.png").is_object());
 }
 
-} // namespace
+}  // namespace

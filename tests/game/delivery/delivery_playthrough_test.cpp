@@ -14,9 +14,7 @@ using dt::SimRun;
 // Dumps of the play-through: born, both clips on, cut, bandaged, wrapped, 1.5 s later.
 constexpr int kBorn = 0, kClipped = 1, kCutDone = 2, kBandaged = 3, kWrapped = 4, kEnd = 5;
 
-SimRun playThrough(int completedBefore) {
-    return dt::run(dt::playthroughScript(), completedBefore);
-}
+SimRun playThrough(int completedBefore) { return dt::run(dt::playthroughScript(), completedBefore); }
 
 TEST(DeliveryPlaythrough, EveryStepFillsAFifthAndTheWrappingCompletesThePhase) {
     const SimRun r = playThrough(2);
@@ -26,8 +24,7 @@ TEST(DeliveryPlaythrough, EveryStepFillsAFifthAndTheWrappingCompletesThePhase) {
 
     const std::vector<std::pair<int, double>> bar = {{kBorn, 0},      {kClipped, 40},  {kCutDone, 60},
                                                      {kBandaged, 80}, {kWrapped, 100}, {kEnd, 100}};
-    for (const auto& [dump, expected] : bar)
-        EXPECT_EQ(dt::percent(r.dump(dump)), expected) << "dump " << dump;
+    for (const auto& [dump, expected] : bar) EXPECT_EQ(dt::percent(r.dump(dump)), expected) << "dump " << dump;
     EXPECT_FALSE(dt::shown(dt::picture(r.dump(kBandaged), "v_full.png")));
     EXPECT_TRUE(dt::shown(dt::picture(r.dump(kWrapped), "v_full.png")));
 
@@ -99,8 +96,7 @@ TEST(DeliveryPlaythrough, ReplayedWithThePhaseDoneCompletlevelStays) {
 // button leads to the phase selection, which now offers the new-born care.
 TEST(DeliveryPlaythrough, TheMenuButtonKeepsPulsingAndLeadsToThePhaseSelection) {
     std::string script = dt::kBorn + dt::kWrapped + "wait 1.5\n";
-    for (int k = 0; k < 6; ++k)
-        script += "tap 100 600\nwait 0.4\n";
+    for (int k = 0; k < 6; ++k) script += "tap 100 600\nwait 0.4\n";
     script += "wait 1.5\ndump\ntap 680 710\nwait 0.5\n";
     const SimRun r = dt::run(script);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -111,4 +107,4 @@ TEST(DeliveryPlaythrough, TheMenuButtonKeepsPulsingAndLeadsToThePhaseSelection) 
     EXPECT_EQ(r.scenes().back(), "level_screen");
 }
 
-} // namespace
+}  // namespace

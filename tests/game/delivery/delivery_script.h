@@ -17,13 +17,9 @@ using simtest::SimRun;
 using simtest::path::toPhaseSelection;
 
 // On into the delivery; the scene is built in the frame after the tap.
-inline std::string enterWith(int mother) {
-    return toPhaseSelection(mother) + "tap 221 400\n";
-}
+inline std::string enterWith(int mother) { return toPhaseSelection(mother) + "tap 221 400\n"; }
 // The baby is born 12.5 s after the build and cries from 1.0 s later.
-inline std::string bornWith(int mother) {
-    return enterWith(mother) + "wait 14\n";
-}
+inline std::string bornWith(int mother) { return enterWith(mother) + "wait 14\n"; }
 inline const std::string kBorn = bornWith(1);
 
 // Drags from each tool's slot that bring it onto its target, and one that stops short.
@@ -57,17 +53,11 @@ using simtest::opacity;
 using simtest::percent;
 using simtest::picture;
 
-inline bool shown(const Event& node) {
-    return node.is_object() && node["visible"].get<bool>() && node["sx"] != 0;
-}
+inline bool shown(const Event& node) { return node.is_object() && node["visible"].get<bool>() && node["sx"] != 0; }
 
 // The in-use sprites of the tools on the cord.
-inline Event firstClip(const Event& root) {
-    return picture(root, "use-clip-_1.png");
-}
-inline Event secondClip(const Event& root) {
-    return picture(root, "use-clip-_2.png");
-}
+inline Event firstClip(const Event& root) { return picture(root, "use-clip-_1.png"); }
+inline Event secondClip(const Event& root) { return picture(root, "use-clip-_2.png"); }
 // The bandage's panel icon (z 11) and its in-use sprite of the same picture, which a dump lists
 // in drawing order: after the icon at z 11 (idle) or 15 (dragged), before it at z 10 (on the navel).
 inline Event bandage(const Event& root) {
@@ -94,13 +84,11 @@ inline SimRun inDelivery(const SimRun& r) {
 inline std::size_t played(const SimRun& part, const std::string& file) {
     return part.count("effect", {{"op", "play"}, {"file", file}});
 }
-inline std::size_t plays(const SimRun& r, const std::string& file) {
-    return played(inDelivery(r), file);
-}
+inline std::size_t plays(const SimRun& r, const std::string& file) { return played(inDelivery(r), file); }
 // When the delivery was built (its scene event).
 inline double builtAt(const SimRun& r) {
     const std::vector<double> t = r.times("scene", {{"name", "level_3"}});
     return t.empty() ? -1 : t.front();
 }
 
-} // namespace delivery_test
+}  // namespace delivery_test

@@ -88,8 +88,7 @@ TEST(DeliveryCut, TheClipsAndTheCutterLeaveTheCordAfterOnePointNineSecondsForGoo
     const simtest::Trace tears =
         simtest::nodesWhere(after, [](const Event& n) { return n["type"] == "Particles" && n["y"] == 705; });
     ASSERT_EQ(tears.size(), 2u);
-    for (const Event& tear : tears)
-        EXPECT_FALSE(tear["visible"].get<bool>());
+    for (const Event& tear : tears) EXPECT_FALSE(tear["visible"].get<bool>());
 
     // Touching the used-up tools does nothing.
     const SimRun afterCut = r.during(r.times("effect", {{"op", "play"}, {"file", "scissor.mp3"}})[0] + 2.0, 1e9);
@@ -179,4 +178,4 @@ TEST(DeliveryBaby, TheFaceLeansAwayFromAFingerHighOnTheScreen) {
     EXPECT_NEAR(face["y"].get<double>(), 721 - 0.005 * (700 - 721), 1e-3);
 }
 
-} // namespace
+}  // namespace

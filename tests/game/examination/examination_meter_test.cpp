@@ -22,8 +22,7 @@ int shownGaugeMarks(const Event& root) {
 
 TEST(ExaminationMeter, EachOfTheFirstFourPumpsRaisesAGaugeMarkAndTheSixthMeasures) {
     std::string script = kCuffOn + "dump\n";
-    for (int k = 0; k < 6; ++k)
-        script += std::string("tap ") + kBulb + "\ndump\nwait 0.3\n";
+    for (int k = 0; k < 6; ++k) script += std::string("tap ") + kBulb + "\ndump\nwait 0.3\n";
     const SimRun r = exam::run(script);
     ASSERT_EQ(r.status, 0) << r.err;
 
@@ -33,7 +32,7 @@ TEST(ExaminationMeter, EachOfTheFirstFourPumpsRaisesAGaugeMarkAndTheSixthMeasure
 
     const struct {
         int marks;
-        std::size_t pumpSounds; // on the pump's frame: the pump, the mark's, the first per-frame repeat
+        std::size_t pumpSounds;  // on the pump's frame: the pump, the mark's, the first per-frame repeat
         double percent;
     } afterPump[] = {{1, 3, 0}, {2, 3, 0}, {3, 3, 0}, {4, 3, 0}, {4, 2, 0}, {0, 2, 20}};
     for (int k = 0; k < 6; ++k) {
@@ -59,8 +58,7 @@ TEST(ExaminationMeter, HoldingTheBulbRepeatsThePumpSoundEveryFrameUntilTheFinger
         r.betweenDumps(0).times("effect", {{"op", "play"}, {"file", "bood pressure.mp3"}});
     // The pump and its gauge mark's sound, then one a frame for the 60 frames the finger is down.
     EXPECT_EQ(sounds.size(), 62u);
-    for (double t : sounds)
-        EXPECT_LE(t, lifted);
+    for (double t : sounds) EXPECT_LE(t, lifted);
 }
 
 TEST(ExaminationMeter, WhileTheCuffIsOnNoOtherToolCanBeSelected) {
@@ -102,4 +100,4 @@ TEST(ExaminationMeter, TheFourthMotherIsPumpedOnHerOwnBulb) {
     EXPECT_EQ(exam::percent(r.dump()), 20);
 }
 
-} // namespace
+}  // namespace

@@ -13,9 +13,7 @@ using exam::SimRun;
 // Dumps of the play-through: settled, after ECG to mask, at the sixth pump, 4.5 s later.
 constexpr int kSettled = 0, kFourDone = 1, kMeasured = 2, kEnd = 3;
 
-SimRun playThrough(int completedBefore) {
-    return exam::run(exam::playthroughScript(), completedBefore);
-}
+SimRun playThrough(int completedBefore) { return exam::run(exam::playthroughScript(), completedBefore); }
 
 // The sixth pump: the phase is recorded in its frame.
 double measuredAt(const SimRun& r) {
@@ -73,8 +71,7 @@ TEST(ExaminationPlaythrough, TouchesAfterTheLastPumpKeepTheUnfoldingAndThePulse)
     std::string script = exam::kSettled + exam::kEcgOntoChest + "wait 5.5\n" + exam::kThermometerOntoHead +
                          "wait 2.5\n" + exam::kSalineIntoArm + "wait 2.5\n" + exam::kMaskOntoFace + "wait 4.5\n" +
                          exam::kMeterOntoArm + "wait 1\n" + exam::sixPumps() + "dump\n";
-    for (int k = 0; k < 8; ++k)
-        script += "tap 100 600\nwait 0.5\n";
+    for (int k = 0; k < 8; ++k) script += "tap 100 600\nwait 0.5\n";
     script += "dump\n";
     const SimRun r = exam::run(script);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -96,4 +93,4 @@ TEST(ExaminationPlaythrough, CompletlevelChangesOnlyFromOne) {
     }
 }
 
-} // namespace
+}  // namespace

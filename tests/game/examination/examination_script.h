@@ -17,13 +17,9 @@ using simtest::path::toPhaseSelection;
 
 // On into the examination; the scene is built in the frame after the tap, 0.8 s before its
 // opening prompt.
-inline std::string enterWith(int mother) {
-    return toPhaseSelection(mother) + "tap 590 697\n";
-}
+inline std::string enterWith(int mother) { return toPhaseSelection(mother) + "tap 590 697\n"; }
 // Enters and lets the opening prompt and the mother's first expressions pass.
-inline std::string settledWith(int mother) {
-    return enterWith(mother) + "wait 5\n";
-}
+inline std::string settledWith(int mother) { return enterWith(mother) + "wait 5\n"; }
 inline const std::string kSettled = settledWith(1);
 
 // Panel icons, where a touch picks the tool.
@@ -42,8 +38,7 @@ inline constexpr const char* kMaskOntoFace = "drag 705 120 440 622.5 1\n";
 // Six taps on the bulb of a mother 1 to 3.
 inline std::string sixPumps(const char* bulb = "611 289") {
     std::string s;
-    for (int k = 0; k < 6; ++k)
-        s += std::string("tap ") + bulb + "\nwait 0.3\n";
+    for (int k = 0; k < 6; ++k) s += std::string("tap ") + bulb + "\nwait 0.3\n";
     return s;
 }
 
@@ -64,11 +59,7 @@ using simtest::opacity;
 using simtest::percent;
 using simtest::picture;
 
-inline bool shown(const Event& node) {
-    return node.is_object() && node["visible"].get<bool>();
-}
-
-
+inline bool shown(const Event& node) { return node.is_object() && node["visible"].get<bool>(); }
 
 // The five icons' codes, in panel order.
 inline std::vector<int> iconCodes(const Event& root) {
@@ -95,8 +86,6 @@ inline std::size_t played(const SimRun& part, const std::string& file) {
     return part.count("effect", {{"op", "play"}, {"file", file}});
 }
 // How often the effect was played in the examination.
-inline std::size_t plays(const SimRun& r, const std::string& file) {
-    return played(inExamination(r), file);
-}
+inline std::size_t plays(const SimRun& r, const std::string& file) { return played(inExamination(r), file); }
 
-} // namespace exam
+}  // namespace exam

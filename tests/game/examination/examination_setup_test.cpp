@@ -59,8 +59,7 @@ TEST(ExaminationSetUp, TheOpeningPromptPlaysOnEveryEntry) {
     ASSERT_EQ(entries.size(), 2u);
     const std::vector<double> prompts = r.times("effect", {{"op", "play"}, {"file", "i need further examination.mp3"}});
     ASSERT_EQ(prompts.size(), 2u);
-    for (std::size_t k = 0; k < 2; ++k)
-        EXPECT_NEAR(prompts[k] - entries[k], 0.8, 0.02) << "entry " << k + 1;
+    for (std::size_t k = 0; k < 2; ++k) EXPECT_NEAR(prompts[k] - entries[k], 0.8, 0.02) << "entry " << k + 1;
 }
 
 TEST(ExaminationSetUp, TheMotherLiesBesideTheMachineAndEveryToolIsAvailable) {
@@ -74,4 +73,4 @@ TEST(ExaminationSetUp, TheMotherLiesBesideTheMachineAndEveryToolIsAvailable) {
     EXPECT_GT(r.count("music_volume", {{"value", 0.2}}), 0u);
 }
 
-} // namespace
+}  // namespace

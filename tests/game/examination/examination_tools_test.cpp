@@ -14,7 +14,7 @@ using Point = std::pair<double, double>;
 
 struct ToolUse {
     const char* name;
-    std::string use; // from the panel to the end of the treatment and its sparkle
+    std::string use;  // from the panel to the end of the treatment and its sparkle
 };
 
 const ToolUse kUses[] = {
@@ -38,10 +38,10 @@ TEST(ExaminationTools, EachToolTakesItsStepOnceHoweverOftenItIsUsed) {
 
 struct EarlyRelease {
     const char* name;
-    const char* icon; // picked up here, dragged to (500, 200) and released
+    const char* icon;  // picked up here, dragged to (500, 200) and released
     const char* iconFile;
     Point home;
-    const char* inUseFile; // null for the meter, which drags its icon
+    const char* inUseFile;  // null for the meter, which drags its icon
 };
 
 const EarlyRelease kReleases[] = {
@@ -125,4 +125,4 @@ TEST(ExaminationTools, TheEcgMonitorSlidesInForTheTreatmentAndOutAfterIt) {
     EXPECT_EQ(exam::at(probe), Point(456, 103));
 }
 
-} // namespace
+}  // namespace

@@ -9,20 +9,20 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "game/app/scene_table.h"
-#include "game/shared/game_state.h"
 #include "game/phases/examination/examination.h"
+#include "game/shared/game_state.h"
 
 namespace {
 
 // What the dump does not show: the part of the monitor trace and of the oxygen flow that is
 // drawn. The scene runs in-process on the asset pack.
 class NoTrace : public engine::TraceSink {
-  public:
+public:
     void record(std::string_view, nlohmann::ordered_json) override {}
 };
 
 class MemorySettings : public engine::SettingsStore {
-  public:
+public:
     bool getBool(const std::string& key) const override { return get(key) != 0; }
     int getInt(const std::string& key) const override { return int(get(key)); }
     float getFloat(const std::string& key) const override { return get(key); }
@@ -31,7 +31,7 @@ class MemorySettings : public engine::SettingsStore {
     void setFloat(const std::string& key, float value) override { values_[key] = value; }
     void flush() override {}
 
-  private:
+private:
     float get(const std::string& key) const {
         const auto it = values_.find(key);
         return it == values_.end() ? 0.0f : it->second;
@@ -40,7 +40,7 @@ class MemorySettings : public engine::SettingsStore {
 };
 
 class ExaminationTrace : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Director& d = engine::Director::instance();
         d.reset();
@@ -58,8 +58,7 @@ class ExaminationTrace : public ::testing::Test {
     void TearDown() override { engine::Director::instance().reset(); }
 
     static void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine::Director::instance().frame();
+        for (int i = 0; i < n; ++i) engine::Director::instance().frame();
     }
     static void touchBegan(float x, float y) {
         engine::Director& d = engine::Director::instance();
@@ -105,4 +104,4 @@ TEST_F(ExaminationTrace, TraceAndOxygenFlowScrollOnePixelATickAndWrap) {
     }
 }
 
-} // namespace
+}  // namespace

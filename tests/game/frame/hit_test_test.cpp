@@ -28,13 +28,11 @@ TEST_F(HitTest, ArrivalMeansCoveringTheTargetSquareEdgesIncluded) {
         Vec2 at;
         bool arrives;
     } cases[] = {
-        {{100, 100}, true},          // over the point
-        {{95, 95}, true},            // the lower-left corner touches the point
-        {{94.99f, 95}, false},       // short by a hundredth
-        {{95, 94.99f}, false},
-        {{106, 106}, true},          // touches the square's far corner
-        {{106.01f, 100}, false},
-        {{100, 106.01f}, false},
+        {{100, 100}, true},                           // over the point
+        {{95, 95}, true},                             // the lower-left corner touches the point
+        {{94.99f, 95}, false},                        // short by a hundredth
+        {{95, 94.99f}, false},   {{106, 106}, true},  // touches the square's far corner
+        {{106.01f, 100}, false}, {{100, 106.01f}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);

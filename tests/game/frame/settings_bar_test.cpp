@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "game/shared/game_state.h"
-#include "game/shared/settings_keys.h"
 #include "game/phases/frame/back_key.h"
 #include "game/phases/frame/phase_completion.h"
 #include "game/phases/frame/settings_bar.h"
 #include "game/screens/phase_selection.h"
+#include "game/shared/game_state.h"
+#include "game/shared/settings_keys.h"
 #include "game_fixture.h"
 
 namespace test {
@@ -48,14 +48,46 @@ struct BarRow {
 };
 
 const BarRow kRows[] = {
-    {PhaseScene::level_1, "level_1", "joint tap.mp3", "pick button.mp3", 0.3f, {"effect joint tap.mp3"}, 100, 30,
-     180, 1},
-    {PhaseScene::New_Phase2, "New_Phase2", "other button.mp3", "other button.mp3", 0.2f,
-     {"stop all effects", "effect other button.mp3"}, 100, 30, 180, 2},
-    {PhaseScene::level_3, "level_3", "other button.mp3", "other button.mp3", 0.3f,
-     {"stop all effects", "effect other button.mp3"}, 4, 0, 12, 3},
-    {PhaseScene::maternityphase4, "maternityphase4", "other button.mp3", "other button.mp3", 0.2f,
-     {"stop all effects", "effect other button.mp3"}, 100, 30, 6, 4},
+    {PhaseScene::level_1,
+     "level_1",
+     "joint tap.mp3",
+     "pick button.mp3",
+     0.3f,
+     {"effect joint tap.mp3"},
+     100,
+     30,
+     180,
+     1},
+    {PhaseScene::New_Phase2,
+     "New_Phase2",
+     "other button.mp3",
+     "other button.mp3",
+     0.2f,
+     {"stop all effects", "effect other button.mp3"},
+     100,
+     30,
+     180,
+     2},
+    {PhaseScene::level_3,
+     "level_3",
+     "other button.mp3",
+     "other button.mp3",
+     0.3f,
+     {"stop all effects", "effect other button.mp3"},
+     4,
+     0,
+     12,
+     3},
+    {PhaseScene::maternityphase4,
+     "maternityphase4",
+     "other button.mp3",
+     "other button.mp3",
+     0.2f,
+     {"stop all effects", "effect other button.mp3"},
+     100,
+     30,
+     6,
+     4},
 };
 
 void PrintTo(const BarRow& row, std::ostream* os) { *os << row.name; }

@@ -33,8 +33,7 @@ void release(GLuint t) {
 }  // namespace
 
 GlTextureUploads::~GlTextureUploads() {
-    for (auto& [key, entry] : entries_)
-        release(entry.texture);
+    for (auto& [key, entry] : entries_) release(entry.texture);
 }
 
 unsigned GlTextureUploads::get(const std::shared_ptr<Texture>& texture) {
@@ -62,8 +61,7 @@ void GlTextureUploads::dropExpired() {
 
 void GlTextureUploads::reupload() {
     std::erase_if(entries_, [](const auto& kv) { return kv.second.owner.expired(); });
-    for (auto& [key, entry] : entries_)
-        entry.texture = upload(*entry.owner.lock());
+    for (auto& [key, entry] : entries_) entry.texture = upload(*entry.owner.lock());
 }
 
 }  // namespace engine::render

@@ -21,16 +21,16 @@ constexpr std::size_t kBatchQuads = 4096;
 void setBlend(Blend blend) {
     // Colour as SDL blends it; the target's alpha grows as under SDL's blending and is
     // kept under additive light.
-    if (blend == Blend::Additive)
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (blend == Blend::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace
 
 GlesSceneRenderer::GlesSceneRenderer(int width, int height)
-    : width_(width), height_(height), program_(std::make_unique<GlProgram>()),
+    : width_(width),
+      height_(height),
+      program_(std::make_unique<GlProgram>()),
       uploads_(std::make_unique<GlTextureUploads>()) {
     createBuffers();
     vertices_.reserve(kBatchQuads * 4);
@@ -41,25 +41,20 @@ GlesSceneRenderer::~GlesSceneRenderer() {
     glDeleteBuffers(2, buffers);
 }
 
-bool GlesSceneRenderer::ok() const {
-    return program_->ok();
-}
+bool GlesSceneRenderer::ok() const { return program_->ok(); }
 
 void GlesSceneRenderer::resize(int width, int height) {
     width_ = width;
     height_ = height;
 }
 
-std::size_t GlesSceneRenderer::textureCount() const {
-    return uploads_->size();
-}
+std::size_t GlesSceneRenderer::textureCount() const { return uploads_->size(); }
 
 void GlesSceneRenderer::createBuffers() {
     std::vector<std::uint16_t> indices;
     indices.reserve(kBatchQuads * 6);
     for (std::size_t q = 0; q < kBatchQuads; ++q)
-        for (std::size_t i : {0, 1, 2, 0, 2, 3})
-            indices.push_back(std::uint16_t(q * 4 + i));
+        for (std::size_t i : {0, 1, 2, 0, 2, 3}) indices.push_back(std::uint16_t(q * 4 + i));
     GLuint buffers[2] = {};
     glGenBuffers(2, buffers);
     vertexBuffer_ = buffers[0];
@@ -100,16 +95,15 @@ void GlesSceneRenderer::bindState() {
                           reinterpret_cast<const void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
-    for (GLuint a : {GlProgram::kPosition, GlProgram::kTexCoord, GlProgram::kColor})
-        glEnableVertexAttribArray(a);
+    for (GLuint a : {GlProgram::kPosition, GlProgram::kTexCoord, GlProgram::kColor}) glEnableVertexAttribArray(a);
 }
 
 void GlesSceneRenderer::render(const Scene& scene) {
     if (!ok()) return;
     drawCalls_ = 0;
     bindState();
-    walkScene(scene, designToTarget(Director::instance().winSize(), width_, height_), Size{float(width_), float(height_)},
-              *this);
+    walkScene(scene, designToTarget(Director::instance().winSize(), width_, height_),
+              Size{float(width_), float(height_)}, *this);
     flush();
     uploads_->dropExpired();
 }
