@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 
 // What the trace says about the run.
 struct Outcome {
-    long long frames = 0;
     int completlevel = 0;
     std::vector<int> levelsWritten;
 };
@@ -27,17 +26,14 @@ struct Outcome {
 Outcome readTrace(const fs::path& trace) {
     Outcome o;
     std::ifstream in(trace);
-    double lastT = 0;
     for (std::string line; std::getline(in, line);) {
         const auto e = nlohmann::json::parse(line, nullptr, false);
         if (e.is_discarded()) continue;
-        lastT = e.value("t", lastT);
         if (e.value("ev", "") == "setting" && e.value("key", "") == "Completlevel") {
             o.completlevel = e.value("value", 0);
             o.levelsWritten.push_back(o.completlevel);
         }
     }
-    o.frames = std::llround(lastT * 60);
     return o;
 }
 
@@ -84,7 +80,9 @@ int demoMain(const DemoOptions& options, const GameEntry& entry, std::ostream& o
     const fs::path tracePath = options.out / "trace.jsonl";
     std::ofstream trace(tracePath, std::ios::binary | std::ios::trunc);
     const auto started = std::chrono::steady_clock::now();
-    const int status = runSimulation(sim, commands, entry, trace, err);
+    // Counted by the director: the trace's last event may come frames before the run ends.
+    long long frames = 0;
+    const int status = runSimulation(sim, commands, entry, trace, err, &frames);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     trace.close();
     if (status != 0) return status;
@@ -107,7 +105,7 @@ int demoMain(const DemoOptions& options, const GameEntry& entry, std::ostream& o
         failed += done ? 0 : 1;
     }
     summary << "  Completlevel at the end: " << outcome.completlevel << "\n"
-            << "  frames simulated: " << outcome.frames << " (" << double(outcome.frames) / 60.0 << " s of game time)\n"
+            << "  frames simulated: " << frames << " (" << double(frames) / 60.0 << " s of game time)\n"
             << "  wall time: " << wall << " s\n"
             << "  screenshots: " << shots.size() << " in " << options.out.string() << ", contact sheet "
             << sheet.string() << "\n";

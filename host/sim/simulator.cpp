@@ -162,7 +162,7 @@ void applyOverrides(engine::SettingsStore& store, const std::vector<SettingOverr
 }  // namespace
 
 int runSimulation(const SimOptions& options, const std::vector<Command>& commands, const GameEntry& entry,
-                  std::ostream& trace, std::ostream& err) {
+                  std::ostream& trace, std::ostream& err, long long* framesRun) {
     std::optional<TemporarySettingsFile> temporary;
     std::string settingsPath;
     if (options.settingsFile) {
@@ -209,6 +209,7 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     entry.nativeInit(options.surfaceWidth, options.surfaceHeight);
     const int status = Run(options, entry, err).execute(commands);
     trace.flush();
+    if (framesRun) *framesRun = director.frameCount();
     director.reset();
     return status;
 }

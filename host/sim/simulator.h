@@ -23,8 +23,9 @@ struct GameEntry {
 // status (2 for a bad script line, 1 when a file cannot be opened).
 int simMain(const SimOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err);
 
-// Runs parsed commands against a fresh engine, writing the trace to `trace`.
+// Runs parsed commands against a fresh engine, writing the trace to `trace`; the frames run,
+// when asked for, land in `framesRun`.
 int runSimulation(const SimOptions& options, const std::vector<Command>& commands, const GameEntry& entry,
-                  std::ostream& trace, std::ostream& err);
+                  std::ostream& trace, std::ostream& err, long long* framesRun = nullptr);
 
 }  // namespace host

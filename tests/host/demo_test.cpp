@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "command_line.h"
 #include "game_entry.h"
@@ -39,6 +43,18 @@ TEST(Demo, PlaysEveryBuiltPhaseAndLeavesAContactSheet) {
     colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
     EXPECT_GT(colours.size(), 200u);
     EXPECT_TRUE(fs::exists(out / "summary.txt"));
+
+    // The run's last second traces nothing: the summary counts the frames the director ran, not
+    // those up to the last traced event.
+    const std::string text = summary.str();
+    const auto at = text.find("frames simulated: ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const long long frames = std::stoll(text.substr(at + 18));
+    std::ifstream trace(out / "trace.jsonl");
+    std::string line, last;
+    while (std::getline(trace, line)) last = line;
+    const double lastEvent = nlohmann::json::parse(last).at("t").get<double>();
+    EXPECT_GT(double(frames) / 60.0, lastEvent + 0.5) << text;
 }
 
 }  // namespace
