@@ -97,6 +97,9 @@ private:
 
     // touch move
     void followGaze();
+    // The in-use sprite at the finger plus the row's drag offset.
+    void followFinger(care::Tool t);
+    bool arrivedAt(care::Tool t, engine::Vec2 target) const;
     void moveDropper();
     void moveTissue();
     void moveTube();
@@ -104,6 +107,8 @@ private:
     void moveIceBag();
 
     // touch end
+    bool isReleased(care::Tool t) const;
+    void backToStart(care::Tool t);
     void takeTissueStep();
     void endDropper();
     void endTissue();
