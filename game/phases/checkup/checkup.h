@@ -170,8 +170,6 @@ private:
     engine::Vec2 inUseHome(Tool tool) const;
     // Icon and in-use sprite back to their places on the panel, shown or hidden as they are.
     void putHome(Tool tool);
-    // The icon shown at its home, the in-use sprite hidden where it is.
-    void showIconOnly(ToolPair& tool);
 };
 
 }  // namespace game

@@ -37,12 +37,6 @@ void level_1::putHome(Tool tool) {
     toolPairs[tool].inUse->setPosition(inUseHome(tool));
 }
 
-void level_1::showIconOnly(ToolPair& tool) {
-    tool.icon->setPosition(tool.home);
-    tool.icon->setVisible(true);
-    tool.inUse->setVisible(false);
-}
-
 void level_1::runRubAnimation() {
     gelBlob->runAction(engine::animate(
         {{"Tube_Cream_1.png", "Tube_Cream_2.png", "Tube_Cream_3.png", "Tube_Cream_4.png"}, kRubFrameDelay, false}));

@@ -33,8 +33,8 @@ void level_1::touchesBegan(const engine::TouchSet& touches) {
     pickUpScanner();
     pickUpMonitor();
 
-    if (!stethoInHand) showIconOnly(stethoscope);
-    if (!injInHand) showIconOnly(injection);
+    if (!stethoInHand) stethoscope.showIconOnly();
+    if (!injInHand) injection.showIconOnly();
     if (gameState.checkup.pop == GelOnBelly::ShownAgain) showGelOnBellyAfterRebuild();
 }
 

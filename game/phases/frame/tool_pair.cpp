@@ -33,10 +33,14 @@ bool ToolPair::dragTo(engine::Vec2 at, int dragZ, const engine::Rect& target) {
 
 void ToolPair::lockAt(engine::Vec2 working) { inUse->setPosition(working); }
 
-void ToolPair::sendHome() {
+void ToolPair::showIconOnly() {
     icon->setPosition(home);
     icon->setVisible(true);
     inUse->setVisible(false);
+}
+
+void ToolPair::sendHome() {
+    showIconOnly();
     if (engine::Node* layer = inUse->parent()) layer->reorderChild(inUse, idleZ);
 }
 

@@ -51,6 +51,8 @@ struct ToolPair {
     bool dragTo(engine::Vec2 at, int dragZ, const engine::Rect& target);
     // Snaps the in-use sprite to its working position.
     void lockAt(engine::Vec2 working);
+    // Icon shown at home, in-use sprite hidden where it is.
+    void showIconOnly();
     // At once, without animation or sound: icon shown at home, in-use sprite hidden at its
     // idle z-order.
     void sendHome();
