@@ -13,6 +13,7 @@
 #include "game/phases/frame/progress_bar.h"
 #include "game/phases/frame/prompt_latch.h"
 #include "game/phases/frame/settings_bar.h"
+#include "game/phases/frame/tool_pair.h"
 #include "game/toolkit/design_space.h"
 
 namespace game {
@@ -58,8 +59,8 @@ public:
     baby_character* baby = nullptr;
     ProgressBar progress;
     SettingsBar settings{PhaseScene::maternityphase4};
-    engine::Sprite* icon(care::Tool t) const { return tools[care::indexOf(t)].icon; }
-    engine::Sprite* inUse(care::Tool t) const { return tools[care::indexOf(t)].inUse; }
+    engine::Sprite* icon(care::Tool t) const { return tools[care::indexOf(t)].pair.icon; }
+    engine::Sprite* inUse(care::Tool t) const { return tools[care::indexOf(t)].pair.inUse; }
     int tissueStepCounter() const { return tissue_step; }
     std::array<engine::Sprite*, 2> drops = {};
     std::array<engine::Sprite*, 2> eyeTargets = {};
@@ -74,8 +75,7 @@ public:
 
 private:
     struct CareTool {
-        engine::Sprite* icon = nullptr;
-        engine::Sprite* inUse = nullptr;
+        ToolPair pair;
         PromptLatch latch;
     };
 
@@ -97,6 +97,9 @@ private:
 
     // touch move
     void followGaze();
+    // The in-use sprite at the finger plus the row's drag offset.
+    void followFinger(care::Tool t);
+    bool arrivedAt(care::Tool t, engine::Vec2 target) const;
     void moveDropper();
     void moveTissue();
     void moveTube();
@@ -104,6 +107,8 @@ private:
     void moveIceBag();
 
     // touch end
+    bool isReleased(care::Tool t) const;
+    void backToStart(care::Tool t);
     void takeTissueStep();
     void endDropper();
     void endTissue();

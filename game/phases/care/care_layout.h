@@ -23,6 +23,9 @@ inline constexpr int kAvailable = 255;
 inline constexpr int kDimmed = 150;   // dropper, tissue, tube: used up or blocked
 inline constexpr int kBlocked = 250;  // thermometer, ice bag
 
+// The in-use sprites' z-order.
+inline constexpr int kInUseZ = 2;
+
 struct ToolRow {
     // While another tool is taken, this one's icon shows this code.
     int dimmedWhileAnotherIsTaken;

@@ -55,9 +55,10 @@ void maternityphase4::addPanel() {
     addDesignPicture(*this, ds, kBottomStrip.file, kBottomStrip.at, 0);
     addDesignPicture(*this, ds, kPanel.file, kPanel.at, 0);
     for (Tool t : kAllTools) {
-        CareTool& tool = tools[indexOf(t)];
-        tool.icon = addDesignPicture(*this, ds, rowOf(t).iconFile, rowOf(t).home, 0);
-        tool.icon->setOpacity(kAvailable);
+        ToolPair& pair = tools[indexOf(t)].pair;
+        pair.icon = addDesignPicture(*this, ds, rowOf(t).iconFile, rowOf(t).home, 0);
+        pair.icon->setOpacity(kAvailable);
+        pair.home = pair.icon->position();
     }
 }
 
@@ -85,13 +86,17 @@ void maternityphase4::addToolSprites() {
         sprite->setScale(0);
         return sprite;
     };
-    const auto inUseOf = [&](Tool t) { return unsized(rowOf(t).inUseFile, rowOf(t).inUseStart, 2); };
+    const auto addInUse = [&](Tool t) {
+        ToolPair& pair = tools[indexOf(t)].pair;
+        pair.inUse = unsized(rowOf(t).inUseFile, rowOf(t).inUseStart, kInUseZ);
+        pair.idleZ = kInUseZ;
+    };
 
-    tools[indexOf(Tool::Dropper)].inUse = inUseOf(Tool::Dropper);
+    addInUse(Tool::Dropper);
     for (std::size_t eye = 0; eye < drops.size(); ++eye) drops[eye] = unsized(kDropFile, kEyes[eye].dropAt, 0);
     dropperHolder = unsized(kDropperHolderFile, rowOf(Tool::Dropper).home, 0);
-    tools[indexOf(Tool::Tissue)].inUse = inUseOf(Tool::Tissue);
-    tools[indexOf(Tool::Tube)].inUse = inUseOf(Tool::Tube);
+    addInUse(Tool::Tissue);
+    addInUse(Tool::Tube);
     for (std::size_t n = 0; n < std::size(kSpots); ++n) tubeAtSpot[n] = unsized(kTubeAtSpotFile, kSpots[n].tubeAt, 0);
     for (std::size_t n = 0; n < std::size(kSpots); ++n) creamAtSpot[n] = unsized(kCreamFile, kSpots[n].creamAt, 0);
     for (std::size_t n = 0; n < std::size(kSpots); ++n) {
@@ -99,10 +104,10 @@ void maternityphase4::addToolSprites() {
         creamTargets[n]->setRotation(kHitAreaRotation);
         creamTargets[n]->setVisible(false);
     }
-    tools[indexOf(Tool::Thermometer)].inUse = inUseOf(Tool::Thermometer);
+    addInUse(Tool::Thermometer);
     thermometerOnHead = unsized(rowOf(Tool::Thermometer).inUseFile, kThermometerOnHead, 5);
     thermometerOnHead->setVisible(false);
-    tools[indexOf(Tool::IceBag)].inUse = inUseOf(Tool::IceBag);
+    addInUse(Tool::IceBag);
     iceBagOnHead = unsized(rowOf(Tool::IceBag).inUseFile, kIceBagOnHead, 5);
     for (std::size_t eye = 0; eye < eyeTargets.size(); ++eye) {
         eyeTargets[eye] = unsized(kHitAreaFile, kEyes[eye].hitAreaAt, 0);

@@ -53,15 +53,22 @@ void maternityphase4::iconRefresh(std::initializer_list<Tool> which) {
     }
 }
 
+// Released: the finger lifts on the in-use sprite or the tool is the one held.
+bool maternityphase4::isReleased(Tool t) const { return touches(*inUse(t), touch_point) || held_tool == int(t); }
+
+void maternityphase4::backToStart(Tool t) {
+    const engine::Vec2 start = rowOf(t).inUseStart;
+    inUse(t)->setPosition(ds.point(start.x, start.y));
+}
+
 // A dropper that has arrived at an eye stays there until its drop's ending.
 void maternityphase4::endDropper() {
     engine::Sprite* dropper = inUse(Tool::Dropper);
-    if (!touches(*dropper, touch_point) && held_tool != int(Tool::Dropper)) return;
+    if (!isReleased(Tool::Dropper)) return;
     held_tool = 0;
     dropper_locked = false;
     if (dropper_ready) return;
-    const engine::Vec2 start = rowOf(Tool::Dropper).inUseStart;
-    dropper->setPosition(ds.point(start.x, start.y));
+    backToStart(Tool::Dropper);
     dropper->setVisible(false);
     dropperHolder->setVisible(false);
     icon(Tool::Dropper)->setVisible(true);
@@ -72,7 +79,7 @@ void maternityphase4::endDropper() {
 // The release also ends the rubbing sound: nothing else would once the tissue is used up.
 void maternityphase4::endTissue() {
     engine::Sprite* tissue = inUse(Tool::Tissue);
-    if (!touches(*tissue, touch_point) && held_tool != int(Tool::Tissue)) return;
+    if (!isReleased(Tool::Tissue)) return;
     tissue_in_hand = false;
     unschedule<&maternityphase4::tool2_sound_sch1>();
     tissue->setScale(0);
@@ -80,18 +87,16 @@ void maternityphase4::endTissue() {
         baby->firstMucus.sprite->setOpacity(0);
         baby->secondMucus.sprite->setOpacity(0);
     }
-    const engine::Vec2 start = rowOf(Tool::Tissue).inUseStart;
-    tissue->setPosition(ds.point(start.x, start.y));
+    backToStart(Tool::Tissue);
     tissue->setVisible(false);
     iconRefresh({Tool::Dropper, Tool::Tissue, Tool::Tube, Tool::Thermometer, Tool::IceBag});
 }
 
 void maternityphase4::endTube() {
     engine::Sprite* tube = inUse(Tool::Tube);
-    if (!touches(*tube, touch_point) && held_tool != int(Tool::Tube)) return;
+    if (!isReleased(Tool::Tube)) return;
     held_tool = 100;
-    const engine::Vec2 start = rowOf(Tool::Tube).inUseStart;
-    tube->setPosition(ds.point(start.x, start.y));
+    backToStart(Tool::Tube);
     tube->setScale(0);
     icon(Tool::Tube)->setScale(ds.uniform());
     iconRefresh({Tool::Dropper, Tool::Tissue, Tool::Tube, Tool::Thermometer, Tool::IceBag});
@@ -99,9 +104,8 @@ void maternityphase4::endTube() {
 
 void maternityphase4::endThermometer() {
     engine::Sprite* thermometer = inUse(Tool::Thermometer);
-    if (!touches(*thermometer, touch_point) && held_tool != int(Tool::Thermometer)) return;
-    const engine::Vec2 start = rowOf(Tool::Thermometer).inUseStart;
-    thermometer->setPosition(ds.point(start.x, start.y));
+    if (!isReleased(Tool::Thermometer)) return;
+    backToStart(Tool::Thermometer);
     thermometer->setVisible(false);
     thermometer->setScale(0);
     icon(Tool::Thermometer)->setVisible(true);
@@ -111,9 +115,8 @@ void maternityphase4::endThermometer() {
 
 void maternityphase4::endIceBag() {
     engine::Sprite* iceBag = inUse(Tool::IceBag);
-    if (!touches(*iceBag, touch_point) && held_tool != int(Tool::IceBag)) return;
-    const engine::Vec2 start = rowOf(Tool::IceBag).inUseStart;
-    iceBag->setPosition(ds.point(start.x, start.y));
+    if (!isReleased(Tool::IceBag)) return;
+    backToStart(Tool::IceBag);
     iceBag->setVisible(false);
     iconRefresh({Tool::Dropper, Tool::Tissue, Tool::Tube, Tool::Thermometer, Tool::IceBag});
     icon(Tool::IceBag)->setScale(ds.uniform());

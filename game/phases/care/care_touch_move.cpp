@@ -37,17 +37,21 @@ void maternityphase4::followGaze() {
     baby->fun_faceRotateStop();
 }
 
-namespace {
-engine::Rect square(engine::Vec2 p) { return targetSquare(p.x, p.y); }
-}  // namespace
+void maternityphase4::followFinger(Tool t) {
+    const engine::Vec2 offset = rowOf(t).dragOffset;
+    inUse(t)->setPosition(touch_point + ds.point(offset.x, offset.y));
+}
+
+bool maternityphase4::arrivedAt(Tool t, engine::Vec2 target) const {
+    return tools[indexOf(t)].pair.arrivedAt(targetSquare(target.x, target.y));
+}
 
 void maternityphase4::moveDropper() {
     if (held_tool != int(Tool::Dropper) || dropper_locked) return;
     engine::Sprite* dropper = inUse(Tool::Dropper);
-    const engine::Vec2 offset = rowOf(Tool::Dropper).dragOffset;
-    dropper->setPosition(touch_point + ds.point(offset.x, offset.y));
+    followFinger(Tool::Dropper);
     for (int eye = 0; eye < 2; ++eye) {
-        if (eye_stage != eye || !meets(*dropper, square(kEyes[eye].target))) continue;
+        if (eye_stage != eye || !arrivedAt(Tool::Dropper, kEyes[eye].target)) continue;
         eyeTargets[std::size_t(eye)]->setScale(ds.sx, ds.sy);
         if (eye == 1) rightEyeHand.hide();
         leftEyeHand.hide();
@@ -63,9 +67,8 @@ void maternityphase4::moveDropper() {
 void maternityphase4::moveTissue() {
     if (held_tool != int(Tool::Tissue)) return;
     engine::Sprite* tissue = inUse(Tool::Tissue);
-    const engine::Vec2 offset = rowOf(Tool::Tissue).dragOffset;
-    tissue->setPosition(touch_point + ds.point(offset.x, offset.y));
-    if (!meets(*tissue, square(kNoseTarget))) return;
+    followFinger(Tool::Tissue);
+    if (!arrivedAt(Tool::Tissue, kNoseTarget)) return;
     tissue_done = true;
     noseHand.hide();
     baby->firstMucus.sprite->setOpacity(kDimmed);
@@ -84,11 +87,10 @@ void maternityphase4::moveTissue() {
 void maternityphase4::moveTube() {
     if (held_tool != int(Tool::Tube) || tube_locked) return;
     engine::Sprite* tube = inUse(Tool::Tube);
-    const engine::Vec2 offset = rowOf(Tool::Tube).dragOffset;
-    tube->setPosition(touch_point + ds.point(offset.x, offset.y));
+    followFinger(Tool::Tube);
     if (cream_stage > 3) return;
     const std::size_t next = std::size_t(cream_stage);
-    if (!meets(*tube, square(kSpots[next].target))) return;
+    if (!arrivedAt(Tool::Tube, kSpots[next].target)) return;
     rings[next]->setVisible(false);
     tube_locked = true;
     tubeAtSpot[next]->setVisible(true);
@@ -104,9 +106,8 @@ void maternityphase4::moveTube() {
 void maternityphase4::moveThermometer() {
     if (held_tool != int(Tool::Thermometer)) return;
     engine::Sprite* thermometer = inUse(Tool::Thermometer);
-    const engine::Vec2 offset = rowOf(Tool::Thermometer).dragOffset;
-    thermometer->setPosition(touch_point + ds.point(offset.x, offset.y));
-    if (!meets(*thermometer, square(kHeadTarget))) return;
+    followFinger(Tool::Thermometer);
+    if (!arrivedAt(Tool::Thermometer, kHeadTarget)) return;
     playEffect(kThermometerSound);
     unschedule(kPromptKeys[indexOf(Tool::Thermometer)].prompt);
     schedule<&maternityphase4::temp_s1>(0.5);
@@ -120,9 +121,8 @@ void maternityphase4::moveThermometer() {
 void maternityphase4::moveIceBag() {
     if (held_tool != int(Tool::IceBag)) return;
     engine::Sprite* iceBag = inUse(Tool::IceBag);
-    const engine::Vec2 offset = rowOf(Tool::IceBag).dragOffset;
-    iceBag->setPosition(touch_point + ds.point(offset.x, offset.y));
-    if (!meets(*iceBag, square(kHeadTarget))) return;
+    followFinger(Tool::IceBag);
+    if (!arrivedAt(Tool::IceBag, kHeadTarget)) return;
     schedule<&maternityphase4::temp_s2>(0.5);
     unschedule(kPromptKeys[indexOf(Tool::IceBag)].prompt);
     setTouchEnabled(false);

@@ -162,13 +162,14 @@ private:
     void hideGel();
     // The in-use sprite at the finger plus the tool's drag offset.
     engine::Vec2 dragPoint(Tool tool) const;
+    engine::Rect squareAt(engine::Vec2 target) const;
     bool covers(Tool tool, engine::Vec2 target) const;
+    // One drag step of the tool's row: true once it meets its arrival target.
+    bool dragTo(Tool tool);
     engine::Vec2 working(Tool tool) const;
     engine::Vec2 inUseHome(Tool tool) const;
     // Icon and in-use sprite back to their places on the panel, shown or hidden as they are.
     void putHome(Tool tool);
-    // The icon shown at its home, the in-use sprite hidden where it is.
-    void showIconOnly(ToolPair& tool);
 };
 
 }  // namespace game

@@ -14,8 +14,12 @@ engine::Vec2 level_1::dragPoint(Tool tool) const {
     return location + ds.point(offset.x, offset.y);
 }
 
-bool level_1::covers(Tool tool, engine::Vec2 target) const {
-    return meets(*toolPairs[tool].inUse, targetSquare(ds.sx * target.x, ds.sy * target.y));
+engine::Rect level_1::squareAt(engine::Vec2 target) const { return targetSquare(ds.sx * target.x, ds.sy * target.y); }
+
+bool level_1::covers(Tool tool, engine::Vec2 target) const { return toolPairs[tool].arrivedAt(squareAt(target)); }
+
+bool level_1::dragTo(Tool tool) {
+    return toolPairs[tool].dragTo(dragPoint(tool), kToolDragZ, squareAt(kCheckupTools[tool].arrivalTarget));
 }
 
 engine::Vec2 level_1::working(Tool tool) const {
@@ -31,12 +35,6 @@ engine::Vec2 level_1::inUseHome(Tool tool) const {
 void level_1::putHome(Tool tool) {
     toolPairs[tool].icon->setPosition(toolPairs[tool].home);
     toolPairs[tool].inUse->setPosition(inUseHome(tool));
-}
-
-void level_1::showIconOnly(ToolPair& tool) {
-    tool.icon->setPosition(tool.home);
-    tool.icon->setVisible(true);
-    tool.inUse->setVisible(false);
 }
 
 void level_1::runRubAnimation() {

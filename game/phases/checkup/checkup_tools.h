@@ -24,6 +24,9 @@ struct CheckupTool {
 
 extern const std::array<CheckupTool, kToolCount> kCheckupTools;
 
+// The in-use sprite's z-order while it is dragged.
+inline constexpr int kToolDragZ = 10;
+
 // The stethoscope's prompt, which its arrival and its release also cancel.
 inline constexpr PromptKeys kStethoPromptKeys{"tool1_sound_sch", "for_sound_t1"};
 

@@ -12,7 +12,6 @@ namespace {
 
 using namespace tool_code::checkup;
 
-constexpr int kDragZ = 10;
 constexpr double kStethoPromptDelay = 0.001;
 constexpr double kPromptDelay = 0.1;
 constexpr double kSparkleAfterRub = 0.6;
@@ -34,8 +33,8 @@ void level_1::touchesBegan(const engine::TouchSet& touches) {
     pickUpScanner();
     pickUpMonitor();
 
-    if (!stethoInHand) showIconOnly(stethoscope);
-    if (!injInHand) showIconOnly(injection);
+    if (!stethoInHand) stethoscope.showIconOnly();
+    if (!injInHand) injection.showIconOnly();
     if (gameState.checkup.pop == GelOnBelly::ShownAgain) showGelOnBellyAfterRebuild();
 }
 
@@ -48,7 +47,7 @@ void level_1::pickUpStethoscope() {
     playSelectSound();
     stethoPrompt.pickUp(*this, kStethoPromptKeys, "check babys heart beat.mp3", kStethoPromptDelay, Rearm::every(1.0));
     stethoscope.setCode(held);
-    stethoscope.pickUp(dragPoint(Stethoscope), kDragZ);
+    stethoscope.pickUp(dragPoint(Stethoscope), kToolDragZ);
     stetho_sch();
     putHome(Monitor);
     unschedule<&level_1::cardio_hint>();

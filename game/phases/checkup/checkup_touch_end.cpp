@@ -54,7 +54,7 @@ void level_1::releaseInjection() {
         inj_blood_sch();
         injection.icon->setOpacity(available);
     } else if (!toolLocked[Injection]) {
-        showIconOnly(injection);
+        injection.showIconOnly();
     }
 }
 
@@ -73,13 +73,13 @@ void level_1::releaseTube() {
         monitor.icon->setPosition(monitor.home);
     } else if (!toolLocked[Tube]) {
         putHome(Tube);
-        showIconOnly(tube);
+        tube.showIconOnly();
     }
 }
 
 // The scanner's treatment already started on arrival; whatever happened, it goes home.
 void level_1::releaseScanner() {
-    showIconOnly(scanner);
+    scanner.showIconOnly();
     if (!covers(Scanner, kScannerLowerTarget)) toolLocked[Scanner] = false;
 }
 
@@ -92,7 +92,7 @@ void level_1::releaseMonitor() {
             monitor.icon->setOpacity(available);
         }
     }
-    if (!(onTarget && toolArrived[Monitor]) && !toolLocked[Monitor]) showIconOnly(monitor);
+    if (!(onTarget && toolArrived[Monitor]) && !toolLocked[Monitor]) monitor.showIconOnly();
 }
 
 void level_1::rewriteToolCodes() {

@@ -10,7 +10,6 @@ namespace {
 
 using namespace tool_code::checkup;
 
-constexpr int kDragZ = 10;
 constexpr float kEyesStopBelowY = 300;
 constexpr double kScannerSparkleDelay = 0.2;
 constexpr double kScannerZoomDelay = 0.2;
@@ -54,7 +53,7 @@ void level_1::dragStethoscope() {
     putHome(Tube);
     putHome(Scanner);
     putHome(Monitor);
-    reorderChild(stethoscope.inUse, kDragZ);
+    reorderChild(stethoscope.inUse, kToolDragZ);
 
     const engine::Vec2 offset = kCheckupTools[Stethoscope].dragOffset;
     if (location.y > kStethoTopY || location.x < kStethoLeftFingerX)
@@ -73,10 +72,7 @@ void level_1::dragStethoscope() {
 
 void level_1::dragInjection() {
     if (!injection.hasCode(held) || !toolHeld[Injection] || toolLocked[Injection] || !injInHand) return;
-    injection.icon->setVisible(false);
-    reorderChild(injection.inUse, kDragZ);
-    injection.follow(dragPoint(Injection));
-    if (covers(Injection, kCheckupTools[Injection].arrivalTarget)) {
+    if (dragTo(Injection)) {
         unscheduleAllSelectors();
         injHand.hide();
         injection.lockAt(working(Injection));
@@ -93,10 +89,7 @@ void level_1::dragTube() {
     gelFirstHand.hide();
     unschedule<&level_1::hint2_sch>();
     if (toolHeld[Tube] && !toolLocked[Tube]) {
-        tube.follow(dragPoint(Tube));
-        reorderChild(tube.inUse, kDragZ);
-        monitor.icon->setPosition(monitor.home);
-        if (covers(Tube, kCheckupTools[Tube].arrivalTarget)) {
+        if (dragTo(Tube)) {
             unscheduleAllSelectors();
             gelHand.hide();
             tube.lockAt(working(Tube));
@@ -114,10 +107,7 @@ void level_1::dragTube() {
 
 void level_1::dragScanner() {
     if (!scanner.inUseHasCode(held) || !toolHeld[Scanner] || toolLocked[Scanner]) return;
-    scanner.icon->setVisible(false);
-    reorderChild(scanner.inUse, kDragZ);
-    scanner.follow(dragPoint(Scanner));
-    if (covers(Scanner, kCheckupTools[Scanner].arrivalTarget)) {
+    if (dragTo(Scanner)) {
         // The scan is done and the gel gone: the touch end would cancel the hand-over.
         setTouchEnabled(false);
         hideGel();

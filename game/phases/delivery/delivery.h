@@ -140,6 +140,8 @@ private:
     // shared steps
     void cancelAllTimed();
     void setProgress(float percent);
+    // The 1 x 1 square at the tool's target point.
+    engine::Rect targetOf(ToolId id) const;
     void putOnTarget(ToolId id);
     void cordIconsHome();
     void makeAvailable(ToolId id);

@@ -1,5 +1,6 @@
 #include "game/phases/delivery/delivery.h"
 #include "game/phases/frame/completion_sparkle.h"
+#include "game/phases/frame/hit_test.h"
 #include "game/phases/frame/phase_completion.h"
 
 namespace game {
@@ -38,6 +39,11 @@ void level_3::cancelAllTimed() {
 }
 
 void level_3::setProgress(float percent) { progress.fill()->setPercentage(percent); }
+
+engine::Rect level_3::targetOf(ToolId id) const {
+    const engine::Vec2 target = layoutOf(id).target;
+    return targetSquare(target.x, target.y);
+}
 
 void level_3::putOnTarget(ToolId id) {
     const engine::Vec2 target = layoutOf(id).target;

@@ -39,8 +39,7 @@ void level_3::pickFirstClip() {
     plu_hint_sch();
     t.held = layoutOf(ToolId::FirstClip).heldCode;
     t.locked = false;
-    const engine::Vec2 target = layoutOf(ToolId::FirstClip).target;
-    if (meets(*t.pair.inUse, targetSquare(target.x, target.y))) putOnTarget(ToolId::FirstClip);
+    if (t.pair.arrivedAt(targetOf(ToolId::FirstClip))) putOnTarget(ToolId::FirstClip);
 }
 
 void level_3::pickSecondClip() {

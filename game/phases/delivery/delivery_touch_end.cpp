@@ -46,7 +46,7 @@ void level_3::releaseCordTool(ToolId id) {
             makeAvailable(nextOf(id));
         }
     }
-    if (meets(*t.pair.inUse, targetSquare(l.target.x, l.target.y))) {
+    if (t.pair.arrivedAt(targetOf(id))) {
         switch (id) {
         case ToolId::FirstClip:
             completeFirstClip();

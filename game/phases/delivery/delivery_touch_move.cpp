@@ -33,9 +33,7 @@ void level_3::dragCordTool(ToolId id) {
     if (id != ToolId::FirstClip) putOnTarget(ToolId::FirstClip);
     if (id == ToolId::Cutter) putOnTarget(ToolId::SecondClip);
     t.pair.icon->setScale(0);
-    t.pair.follow(touch_point + ds.point(l.dragOffset.x, l.dragOffset.y));
-    reorderChild(t.pair.inUse, kDragZ);
-    if (!t.pair.arrivedAt(targetSquare(l.target.x, l.target.y))) return;
+    if (!t.pair.dragTo(touch_point + ds.point(l.dragOffset.x, l.dragOffset.y), kDragZ, targetOf(id))) return;
     cancelAllTimed();
     switch (id) {
     case ToolId::FirstClip:
@@ -67,7 +65,7 @@ void level_3::dragBandage() {
     t.pair.inUse->setPosition(touch_point + ds.point(l.dragOffset.x, l.dragOffset.y));
     reorderChild(t.pair.inUse, kDragZ);
     cordIconsHome();
-    if (!t.pair.arrivedAt(targetSquare(l.target.x, l.target.y))) return;
+    if (!t.pair.arrivedAt(targetOf(ToolId::Bandage))) return;
     cancelAllTimed();
     hand(Hand::BandageTarget).hide();
     playEffect(kPopSound);

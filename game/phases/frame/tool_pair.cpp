@@ -25,12 +25,22 @@ void ToolPair::follow(engine::Vec2 at) {
 
 bool ToolPair::arrivedAt(const engine::Rect& target) const { return meets(*inUse, target); }
 
+bool ToolPair::dragTo(engine::Vec2 at, int dragZ, const engine::Rect& target) {
+    follow(at);
+    if (engine::Node* layer = inUse->parent()) layer->reorderChild(inUse, dragZ);
+    return arrivedAt(target);
+}
+
 void ToolPair::lockAt(engine::Vec2 working) { inUse->setPosition(working); }
 
-void ToolPair::sendHome() {
+void ToolPair::showIconOnly() {
     icon->setPosition(home);
     icon->setVisible(true);
     inUse->setVisible(false);
+}
+
+void ToolPair::sendHome() {
+    showIconOnly();
     if (engine::Node* layer = inUse->parent()) layer->reorderChild(inUse, idleZ);
 }
 

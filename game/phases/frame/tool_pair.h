@@ -30,8 +30,7 @@ inline constexpr int blocked = 250;  // another tool is at work
 //   if (touches(*stethoscope.icon, p) && stethoscope.hasCode(tool_code::checkup::available))
 //       stethoscope.pickUp(p + offset, 10);
 //   // touch move
-//   stethoscope.follow(p + offset);
-//   if (stethoscope.arrivedAt(targetSquare(385, 515))) stethoscope.lockAt(working);
+//   if (stethoscope.dragTo(p + offset, 10, targetSquare(385, 515))) stethoscope.lockAt(working);
 //   // touch end, not arrived and not locked
 //   stethoscope.sendHome();
 struct ToolPair {
@@ -48,8 +47,12 @@ struct ToolPair {
     // Keeps the icon hidden and the in-use sprite under the finger.
     void follow(engine::Vec2 at);
     bool arrivedAt(const engine::Rect& target) const;
+    // One drag step: follows the finger at the drag z-order; true once it meets the target.
+    bool dragTo(engine::Vec2 at, int dragZ, const engine::Rect& target);
     // Snaps the in-use sprite to its working position.
     void lockAt(engine::Vec2 working);
+    // Icon shown at home, in-use sprite hidden where it is.
+    void showIconOnly();
     // At once, without animation or sound: icon shown at home, in-use sprite hidden at its
     // idle z-order.
     void sendHome();
