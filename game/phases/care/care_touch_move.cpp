@@ -66,7 +66,6 @@ void maternityphase4::moveDropper() {
 // Every move event inside the nose square is one contact.
 void maternityphase4::moveTissue() {
     if (held_tool != int(Tool::Tissue)) return;
-    engine::Sprite* tissue = inUse(Tool::Tissue);
     followFinger(Tool::Tissue);
     if (!arrivedAt(Tool::Tissue, kNoseTarget)) return;
     tissue_done = true;
