@@ -6,6 +6,7 @@
 #include <string>
 
 #include "demo/demo_segments.h"
+#include "engine/audio.h"
 #include "engine/director.h"
 #include "game_entry.h"
 #include "sim/simulator.h"
@@ -24,6 +25,23 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+// A device's audio plays its sounds and records nothing; the simulator's keeps a trace
+// record of every call, which is no cost of the game's frames.
+class SilentAudio final : public engine::AudioEngine {
+public:
+    void playBackgroundMusic(const std::string&, bool) override {}
+    void stopBackgroundMusic() override {}
+    void setBackgroundMusicVolume(float) override {}
+    unsigned playEffect(const std::string&, bool) override { return ++lastId_; }
+    void stopEffect(unsigned) override {}
+    void stopAllEffects() override {}
+    void preloadEffect(const std::string&) override {}
+    void setEffectsVolume(float) override {}
+
+private:
+    unsigned lastId_ = 1u << 20;  // clear of the ids the run has given out
+};
+
 std::vector<host::Command> demoCommands() {
     std::vector<host::Command> commands;
     for (const host::DemoSegment& segment : host::demoSegments()) {
@@ -38,12 +56,15 @@ std::vector<host::Command> demoCommands() {
 void atDemoMoment(std::string_view shot, const std::function<void()>& measure) {
     host::GameEntry entry = host::gameEntry();
     // The moment's shot measures and then stops the run (a failed shot ends it).
-    entry.shot = [shot, &measure](const std::string& file, int, int) {
+    SilentAudio audio;
+    entry.shot = [shot, &measure, &audio](const std::string& file, int, int) {
         if (file != shot) return true;
-        // Measured as on a device, without the simulator's trace of the engine's own events.
+        // Measured as on a device, without the simulator's trace of the engine's own events
+        // or its record of the sounds played.
         engine::Director& d = engine::Director::instance();
         engine::Services services = d.services();
         services.trace = nullptr;
+        services.audio = &audio;
         d.setServices(services);
         measure();
         return false;

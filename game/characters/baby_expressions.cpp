@@ -212,8 +212,8 @@ void baby_character::glance(Vec2 eyeballOffset) {
     stop(lips);
     lipsAtRest(1);
 
-    runOn(leftEyeAnimation, frames({bp::kLeftEyeOpen}, 0.1));
-    runOn(rightEyeAnimation, frames({bp::kRightEyeOpen}, 0.05));
+    runOn(leftEyeAnimation, frames(singleFrame(bp::kLeftEyeOpen), 0.1));
+    runOn(rightEyeAnimation, frames(singleFrame(bp::kRightEyeOpen), 0.05));
 
     for (const BabyPart* eyeball : {&leftEyeball, &rightEyeball}) {
         stop(*eyeball);

@@ -91,4 +91,8 @@ engine::FrameList frameRuns(FrameNamer name, std::initializer_list<FrameRun> run
     return shared(reinterpret_cast<const void*>(name), runs, 2, [&] { return runsOf(name, runs); });
 }
 
+engine::FrameList singleFrame(const char* name) {
+    return shared(name, std::initializer_list<int>{}, 1, [&] { return std::vector<std::string>{name}; });
+}
+
 }  // namespace game

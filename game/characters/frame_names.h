@@ -31,5 +31,7 @@ engine::FrameList numberedFrames(const char* pattern, std::initializer_list<int>
 using FrameNamer = std::string (*)(int n);
 engine::FrameList numberedFrames(FrameNamer name, std::initializer_list<int> numbers);
 engine::FrameList frameRuns(FrameNamer name, std::initializer_list<FrameRun> runs);
+// One picture, told apart by the name's address like the patterns.
+engine::FrameList singleFrame(const char* name);
 
 }  // namespace game

@@ -12,6 +12,13 @@ namespace {
 
 SDL_BlendMode sdlBlend(Blend blend) { return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+// Blending an opaque picture at full opacity gives its own pixels; SDL's software renderer
+// copies (and stretches) far faster without it.
+SDL_BlendMode copyBlend(Blend blend, bool opaquePicture, Uint8 alpha) {
+    if (blend == Blend::Alpha && opaquePicture && alpha == 255) return SDL_BLENDMODE_NONE;
+    return sdlBlend(blend);
+}
+
 // SDL's software renderer draws an axis-aligned pair of triangles as a plain copy, which
 // loses a quarter turn of the picture; such a quad goes as a fan about its centre instead.
 bool quarterTurned(const Quad& q) {
@@ -38,12 +45,12 @@ void SdlSceneRenderer::render(const Scene& scene) {
 }
 
 void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad& unsnapped, Blend blend) {
-    SDL_Texture* t = uploads_.get(texture);
+    const auto [t, opaque] = uploads_.get(texture);
     if (!t) return;
     const Quad q = snapUpright(unsnapped);
     if (const auto copy = asCopy(q, texture->width(), texture->height())) {
         flush();
-        SDL_SetTextureBlendMode(t, sdlBlend(blend));
+        SDL_SetTextureBlendMode(t, copyBlend(blend, opaque, q.color.a));
         SDL_SetTextureColorMod(t, q.color.r, q.color.g, q.color.b);
         SDL_SetTextureAlphaMod(t, q.color.a);
         if (copy->flip == SDL_FLIP_NONE) SDL_RenderCopyF(target_, t, &copy->source, &copy->destination);

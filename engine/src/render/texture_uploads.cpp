@@ -4,34 +4,36 @@ namespace engine::render {
 
 TextureUploads::~TextureUploads() {
     for (auto& [key, entry] : entries_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        if (entry.upload.texture) SDL_DestroyTexture(entry.upload.texture);
 }
 
-SDL_Texture* TextureUploads::get(const std::shared_ptr<Texture>& texture) {
+TextureUploads::Upload TextureUploads::get(const std::shared_ptr<Texture>& texture) {
     auto it = entries_.find(texture.get());
-    if (it != entries_.end() && !it->second.owner.expired()) return it->second.texture;
+    if (it != entries_.end() && !it->second.owner.expired()) return it->second.upload;
     if (it != entries_.end()) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        if (it->second.upload.texture) SDL_DestroyTexture(it->second.upload.texture);
         entries_.erase(it);
     }
     uploadedSinceDrop_ = true;
-    SDL_Texture* uploaded = upload(*texture);
+    const Upload uploaded = upload(*texture);
     entries_.emplace(texture.get(), Entry{texture, uploaded});
     return uploaded;
 }
 
-SDL_Texture* TextureUploads::upload(const Texture& texture) {
+TextureUploads::Upload TextureUploads::upload(const Texture& texture) {
     const auto& pixels = texture.pixels();
     const int w = texture.width(), h = texture.height();
-    if (w <= 0 || h <= 0 || pixels.size() < std::size_t(w) * h * 4) return nullptr;
+    if (w <= 0 || h <= 0 || pixels.size() < std::size_t(w) * h * 4) return {};
     SDL_Texture* t = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!t) return nullptr;
+    if (!t) return {};
+    bool opaque = true;
+    for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
     // Scratch for this upload only: kept, it would stay the size of the largest picture.
     std::vector<unsigned char> converted(pixels.size());
     SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, kTextureFormat, converted.data(), w * 4);
     SDL_UpdateTexture(t, nullptr, converted.data(), w * 4);
     texture.releasePixels();
-    return t;
+    return {t, opaque};
 }
 
 void TextureUploads::dropExpired() {
@@ -39,7 +41,7 @@ void TextureUploads::dropExpired() {
     uploadedSinceDrop_ = false;
     std::erase_if(entries_, [](auto& kv) {
         if (!kv.second.owner.expired()) return false;
-        if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
+        if (kv.second.upload.texture) SDL_DestroyTexture(kv.second.upload.texture);
         return true;
     });
 }

@@ -25,8 +25,11 @@ public:
     TextureUploads(const TextureUploads&) = delete;
     TextureUploads& operator=(const TextureUploads&) = delete;
 
-    // Null when the picture is empty or cannot be uploaded.
-    SDL_Texture* get(const std::shared_ptr<Texture>& texture);
+    struct Upload {
+        SDL_Texture* texture = nullptr;  // null when the picture is empty or cannot be uploaded
+        bool opaque = false;             // no pixel of the picture is transparent
+    };
+    Upload get(const std::shared_ptr<Texture>& texture);
     // Releases the uploads of Textures that no longer exist; cheap when nothing was uploaded
     // since the last call.
     void dropExpired();
@@ -35,9 +38,9 @@ public:
 private:
     struct Entry {
         std::weak_ptr<Texture> owner;
-        SDL_Texture* texture = nullptr;
+        Upload upload;
     };
-    SDL_Texture* upload(const Texture& texture);
+    Upload upload(const Texture& texture);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture*, Entry> entries_;
