@@ -112,7 +112,7 @@ soak)
     echo "memory round"
     echo "end"
   } > soak.sim
-  (cd jvm && LP_NUM_THREADS=0 SDL_AUDIODRIVER=none "$java" -Xcheck:jni -cp "$jni_dir/classes" \
+  (cd jvm && LP_NUM_THREADS=0 SDL_AUDIODRIVER=none "$java" -Xcheck:jni -Xint -XX:+UseSerialGC -cp "$jni_dir/classes" \
     -Djava.library.path="$jni_dir" com.crestvale.host.Driver --surface 96x128 --settings "$PWD/settings.json" \
     ../soak.sim > memory.txt 2> stderr.txt) || { cat jvm/stderr.txt >&2; fail "the JVM host stopped"; }
   cat jvm/memory.txt
