@@ -21,7 +21,7 @@ void maternityphase4::prompt(Tool t) {
         engine::log(kLogTag, "pause");
         return;
     }
-    latch.pickUp(*this, kPromptKeys[indexOf(t)], rowOf(t).promptFile, rowOf(t).promptDelay, Rearm::once(kPromptRearm));
+    latch.pickUp(*this, rowOf(t).promptKeys, rowOf(t).promptFile, rowOf(t).promptDelay, Rearm::once(kPromptRearm));
     engine::log(kLogTag, "resume");
 }
 
