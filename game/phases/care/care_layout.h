@@ -7,6 +7,7 @@
 #include "engine/geometry.h"
 #include "game/characters/baby_character.h"
 #include "game/phases/frame/prompt_latch.h"
+#include "game/toolkit/sprites.h"
 
 // Where the new-born care puts its pictures and what its tools aim at, in design-space points.
 namespace game::care {
@@ -190,13 +191,9 @@ inline constexpr HandRow kNoseHand{{475, 600}, {475, 640}};
 inline constexpr HandRow kHeadHand{{464, 690}, {464, 730}};
 inline constexpr Vec2 kRings[4] = {{257, 561}, {453, 524}, {278, 440}, {360, 624}};
 
-struct Picture {
-    const char* file;
-    Vec2 at;
-};
-inline constexpr Picture kBackground{"Background_I_Pad_Size11.png", {384, 512}};
-inline constexpr Picture kBottomStrip{"Background_I_PAd_Size1 copy.png", {368, 45}};
-inline constexpr Picture kPanel{"Panel.png", {384, 175}};
+inline constexpr DesignPicture kBackground{"Background_I_Pad_Size11.png", {384, 512}};
+inline constexpr DesignPicture kBottomStrip{"Background_I_PAd_Size1 copy.png", {368, 45}};
+inline constexpr DesignPicture kPanel{"Panel.png", {384, 175}};
 inline constexpr const char* kDropFile = "Drop.png";
 inline constexpr const char* kDropperHolderFile = "Eye_Deoper_Panel..png";
 inline constexpr const char* kTubeAtSpotFile = "tube_1.png";

@@ -32,7 +32,7 @@ bool maternityphase4::init() {
     scheduleOnce<&maternityphase4::title_s>(0.8);
     baby->schedule<&baby_character::cry>(4.0);
 
-    addDesignPicture(*this, ds, kBackground.file, kBackground.at, 0);
+    addDesignPicture(*this, ds, kBackground, 0);
     progress = ProgressBar::add(*this);
     addBaby();
     addPanel();
@@ -52,8 +52,8 @@ void maternityphase4::addBaby() {
 }
 
 void maternityphase4::addPanel() {
-    addDesignPicture(*this, ds, kBottomStrip.file, kBottomStrip.at, 0);
-    addDesignPicture(*this, ds, kPanel.file, kPanel.at, 0);
+    addDesignPicture(*this, ds, kBottomStrip, 0);
+    addDesignPicture(*this, ds, kPanel, 0);
     for (Tool t : kAllTools) {
         ToolPair& pair = tools[indexOf(t)].pair;
         pair.icon = addDesignPicture(*this, ds, rowOf(t).iconFile, rowOf(t).home, 0);

@@ -5,6 +5,7 @@
 
 #include "engine/geometry.h"
 #include "game/phases/delivery/delivery_sounds.h"
+#include "game/toolkit/sprites.h"
 
 // Where everything of the delivery lies and how each of its tools behaves, in design-space
 // points. The scene reads these tables; its handlers keep the order of their steps.
@@ -25,12 +26,7 @@ inline constexpr int releasedOnTool = 500;
 inline constexpr int usedUp = 5;  // after the cut
 }  // namespace held
 
-struct Picture {
-    const char* file;
-    engine::Vec2 at;
-};
-
-inline constexpr std::array<Picture, 5> kRoom = {{
+inline constexpr std::array<DesignPicture, 5> kRoom = {{
     {"Background_D_I_PAd_Size.png", {384, 602}},
     {"Machin.png", {713, 376}},
     {"Masking_Screen.png", {736, 479}},
@@ -169,7 +165,7 @@ inline constexpr double kTouchesBackAfter = 3.0;
 inline constexpr int kBandageZOnNavel = 10;
 
 // --- the baby blanket -----------------------------------------------------------------------
-inline constexpr Picture kBlanketIcon{"Blancat_Panel.png", {655, 180}};
+inline constexpr DesignPicture kBlanketIcon{"Blancat_Panel.png", {655, 180}};
 inline constexpr int kBlanketIconZ = 11;
 
 enum class Piece { Stage1, Stage2Front, Stage2Back, Stage3Front, Stage3, WrappedFront, WrappedBack };

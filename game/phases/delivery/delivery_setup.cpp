@@ -41,7 +41,7 @@ bool level_3::init() {
 }
 
 void level_3::main_background1() {
-    for (const Picture& picture : kRoom) addDesignPicture(*this, ds, picture.file, picture.at, 0);
+    for (const DesignPicture& picture : kRoom) addDesignPicture(*this, ds, picture, 0);
 }
 
 void level_3::addDeliveryBedMother() {

@@ -54,7 +54,7 @@ engine::Sprite* New_Phase2::addPicture(const char* file, engine::Vec2 at, int z,
 }
 
 void New_Phase2::addRoom() {
-    for (const RoomPicture& picture : kRoom) addPicture(picture.file, picture.at, 0, ds.sx, ds.sy);
+    for (const DesignPicture& picture : kRoom) addDesignPicture(*this, ds, picture, 0);
 }
 
 void New_Phase2::addMother(std::unique_ptr<mom_character> mom) {
@@ -68,7 +68,7 @@ void New_Phase2::addMother(std::unique_ptr<mom_character> mom) {
 }
 
 void New_Phase2::addPanelAndIcons() {
-    addPicture(kPanel.file, kPanel.at, 0, ds.sx, ds.sy);
+    addDesignPicture(*this, ds, kPanel, 0);
     for (Instrument i : kAllInstruments) {
         const InstrumentLayout& l = layoutOf(i);
         const float sx = l.iconScalePlain ? l.iconScale : l.iconScale * ds.sx;
