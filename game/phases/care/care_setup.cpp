@@ -5,6 +5,7 @@
 #include "game/phases/care/care.h"
 #include "game/phases/care/care_sounds.h"
 #include "game/phases/frame/back_key.h"
+#include "game/phases/frame/phase_entry.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/toolkit/screen_factory.h"
@@ -21,9 +22,7 @@ std::unique_ptr<maternityphase4> maternityphase4::create() { return createScreen
 bool maternityphase4::init() {
     ds = DesignSpace::read();
     for (CareTool& t : tools) t.latch.rearm();
-    demoClass::KivPromotion_ShowHomeScreenPopup(false);
-    setKeypadEnabled(true);
-    sendScreenView(className());
+    enterPhaseScene(*this);
     setTouchEnabled(true);
     engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
 

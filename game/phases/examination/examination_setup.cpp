@@ -3,6 +3,7 @@
 #include "game/phases/examination/examination.h"
 #include "game/phases/examination/examination_sounds.h"
 #include "game/phases/frame/back_key.h"
+#include "game/phases/frame/phase_entry.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/toolkit/screen_factory.h"
@@ -18,9 +19,7 @@ std::unique_ptr<New_Phase2> New_Phase2::create() { return createScreen<New_Phase
 
 bool New_Phase2::init() {
     ds = DesignSpace::read();
-    demoClass::KivPromotion_ShowHomeScreenPopup(false);
-    setKeypadEnabled(true);
-    sendScreenView(className());
+    enterPhaseScene(*this);
     std::unique_ptr<mom_character> mom = mom_character::create();
     if (!mom) return false;
 
