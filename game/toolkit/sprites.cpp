@@ -15,4 +15,8 @@ engine::Sprite* addDesignPicture(engine::Node& parent, const DesignSpace& ds, co
     return addSprite(&parent, file, ds.point(at.x, at.y), ds.sx, ds.sy, z);
 }
 
+engine::Sprite* addDesignPicture(engine::Node& parent, const DesignSpace& ds, const DesignPicture& picture, int z) {
+    return addDesignPicture(parent, ds, picture.file, picture.at, z);
+}
+
 }  // namespace game

@@ -14,4 +14,11 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine:
 // A picture at a design-space point, at the design-space scale, added to the parent at z.
 engine::Sprite* addDesignPicture(engine::Node& parent, const DesignSpace& ds, const char* file, engine::Vec2 at, int z);
 
+// A picture and its design-space point, as the scenes' layout tables list them.
+struct DesignPicture {
+    const char* file;
+    engine::Vec2 at;
+};
+engine::Sprite* addDesignPicture(engine::Node& parent, const DesignSpace& ds, const DesignPicture& picture, int z);
+
 }  // namespace game

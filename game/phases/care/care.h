@@ -77,7 +77,18 @@ private:
     struct CareTool {
         ToolPair pair;
         PromptLatch latch;
+        bool locked = false;  // sits at its spot and no longer follows the finger (dropper, tube)
+        bool inHand = false;  // from its take to its release
+        int token = 1;        // 1: its first completed treatment counts (thermometer, ice bag)
     };
+    // What a tool does of its own at each step of the one flow; null where it does nothing.
+    struct ToolSteps {
+        void (maternityphase4::*pickUp)();  // after the sound and the prompt
+        void (maternityphase4::*tap)();     // at every touch begin, after the take
+        void (maternityphase4::*arrive)();
+        bool (maternityphase4::*letGo)();  // false: the tool stays where it is
+    };
+    static const std::array<ToolSteps, care::kToolCount> kSteps;
 
     // set-up
     void addBaby();
@@ -85,40 +96,42 @@ private:
     void addHintPointers();
     void addToolSprites();
 
-    // touch begin, one section per tool in panel order
+    // touch begin: each available tool's section, in panel order
     bool available(care::Tool t) const { return icon(t)->opacity() == care::kAvailable; }
+    void begin(care::Tool t);
+    void pickUp(care::Tool t);
+    void layOutPanelFor(care::Tool t);
     void prompt(care::Tool t);
-    void beginDropper();
-    void beginTissue();
-    void beginTube();
-    void beginThermometer();
-    void beginIceBag();
+    void take(care::Tool t);
+    void pointAtEye();
+    void pointAtNose();
+    void pointAtSpot();
+    void pointAtHead();
+    void giveDrop();
     void dropInto(int eye);
+    void giveCream();
 
     // touch move
     void followGaze();
-    // The in-use sprite at the finger plus the row's drag offset.
-    void followFinger(care::Tool t);
-    bool arrivedAt(care::Tool t, engine::Vec2 target) const;
-    void moveDropper();
-    void moveTissue();
-    void moveTube();
-    void moveThermometer();
-    void moveIceBag();
+    bool isDragging(care::Tool t) const;
+    void drag(care::Tool t);
+    int stageOf(care::Tool t) const;
+    void arriveAtEye();
+    void rubNose();
+    void arriveAtSpot();
+    void arriveThermometer();
+    void arriveIceBag();
 
     // touch end
     bool isReleased(care::Tool t) const;
-    void backToStart(care::Tool t);
+    void release(care::Tool t);
     void takeTissueStep();
-    void endDropper();
-    void endTissue();
-    void endTube();
-    void endThermometer();
-    void endIceBag();
+    bool letGoDropper();
+    bool letGoTissue();
+    bool letGoTube();
 
     // shared steps
     void iconRefresh(std::initializer_list<care::Tool> which);
-    void atUniformScale(std::initializer_list<engine::Sprite*> sprites);
     void atScaleZero(std::initializer_list<engine::Sprite*> sprites);
     void hideAllPointers();
     void hideRings();
@@ -127,6 +140,11 @@ private:
     void dimOthers(care::Tool taken);
     void celebrate();
     void creamPicturesToScaleZero();
+    void countFirstHeadTreatment(care::Tool t, engine::Sprite* otherOnHead);
+    void toStart(care::Tool t);
+
+    CareTool& tool(care::Tool t) { return tools[care::indexOf(t)]; }
+    const CareTool& tool(care::Tool t) const { return tools[care::indexOf(t)]; }
 
     DesignSpace ds;
     engine::Vec2 touch_point;
@@ -136,18 +154,13 @@ private:
     // treatment state
     int held_tool = 0;  // 0 none, 1..5 a tool, 100 none after an eye drop or a tube release
     int eye_stage = 0;  // the eye next in turn: 0 left, 1 right, 2 both done
-    bool dropper_locked = false;
     bool dropper_ready = false;
     bool tissue_done = false;
-    bool tissue_in_hand = false;  // from the tissue's take to its release
     int rub_count = 1;
     int tissue_step = 2;  // 1: the tissue's progress step is taken at the next touch end
-    bool tube_locked = false;
     int cream_stage = 0;  // the last spot creamed
     std::array<bool, 4> spot_done = {};
     bool eye_drop_token = false;
-    int thermometer_token = 1;
-    int ice_bag_token = 1;
     std::array<bool, care::kToolCount> taskDone{};  // the treatments done, by tool
     std::array<int, 2> first_drop = {1, 1};
 };

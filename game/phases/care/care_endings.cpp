@@ -34,8 +34,7 @@ void maternityphase4::stopeyebroptool() {
     celebrate();
     atScaleZero({drops[0], drops[1]});
     baby->leftSoreEye.sprite->setVisible(false);
-    const engine::Vec2 start = rowOf(Tool::Dropper).inUseStart;
-    inUse(Tool::Dropper)->setPosition(ds.point(start.x, start.y));
+    toStart(Tool::Dropper);
     inUse(Tool::Dropper)->setScale(0);
     iconRefresh({Tool::Tissue, Tool::Tube, Tool::Thermometer, Tool::IceBag});
     icon(Tool::Dropper)->setScale(ds.uniform());
@@ -59,7 +58,7 @@ void maternityphase4::stopeyebroptool() {
 void maternityphase4::rub() {
     atScaleZero({baby->firstMucus.sprite, baby->secondMucus.sprite});
     // The rubbing sound goes on only while the tissue is still in the finger.
-    if (tissue_in_hand) schedule<&maternityphase4::tool2_sound_sch1>(0.0001);
+    if (tool(Tool::Tissue).inHand) schedule<&maternityphase4::tool2_sound_sch1>(0.0001);
     playEffect(kTissueSound);
     tissue_step = 1;
     celebrate();
@@ -81,9 +80,8 @@ void maternityphase4::stoptubetool() {
     for (engine::Sprite* cream : creamAtSpot) cream->setVisible(false);
     tubeAtSpot[0]->setScale(0);
     for (std::size_t n = 1; n < tubeAtSpot.size(); ++n) tubeAtSpot[n]->setVisible(false);
-    const engine::Vec2 start = rowOf(Tool::Tube).inUseStart;
     inUse(Tool::Tube)->setScale(0);
-    inUse(Tool::Tube)->setPosition(ds.point(start.x, start.y));
+    toStart(Tool::Tube);
     icon(Tool::Tube)->setVisible(true);
     icon(Tool::Tube)->setScale(ds.uniform());
     iconRefresh({Tool::Dropper, Tool::Tissue, Tool::Tube, Tool::Thermometer, Tool::IceBag});
@@ -97,19 +95,11 @@ void maternityphase4::stopheadcontroller1() {
     celebrate();
     thermometerOnHead->setVisible(false);
     thermometerOnHead->setScale(0);
-    const engine::Vec2 start = rowOf(Tool::Thermometer).inUseStart;
     inUse(Tool::Thermometer)->setScale(0);
-    inUse(Tool::Thermometer)->setPosition(ds.point(start.x, start.y));
+    toStart(Tool::Thermometer);
     inUse(Tool::Thermometer)->setVisible(false);
     iconRefresh({Tool::Dropper, Tool::Tissue, Tool::Tube});
-    if (thermometer_token == 1) {
-        progress.step();
-        thermometer_token = 2;
-        taskDone[indexOf(Tool::Thermometer)] = true;
-        all_con();
-        atScaleZero({inUse(Tool::Tissue), inUse(Tool::Dropper), iceBagOnHead});
-        creamPicturesToScaleZero();
-    }
+    countFirstHeadTreatment(Tool::Thermometer, iceBagOnHead);
     icon(Tool::Thermometer)->setOpacity(kAvailable);
     icon(Tool::Thermometer)->setScale(ds.uniform());
     icon(Tool::IceBag)->setOpacity(kAvailable);
@@ -121,21 +111,24 @@ void maternityphase4::stopheadcontroller2() {
     icon(Tool::IceBag)->setVisible(true);
     iceBagOnHead->setScale(0);
     celebrate();
-    const engine::Vec2 start = rowOf(Tool::IceBag).inUseStart;
-    inUse(Tool::IceBag)->setPosition(ds.point(start.x, start.y));
+    toStart(Tool::IceBag);
     inUse(Tool::IceBag)->setVisible(false);
     iconRefresh({Tool::Dropper, Tool::Tissue, Tool::Tube});
-    if (ice_bag_token == 1) {
-        progress.step();
-        ice_bag_token = 2;
-        taskDone[indexOf(Tool::IceBag)] = true;
-        all_con();
-        atScaleZero({inUse(Tool::Tissue), inUse(Tool::Dropper), thermometerOnHead});
-        creamPicturesToScaleZero();
-    }
+    countFirstHeadTreatment(Tool::IceBag, thermometerOnHead);
     icon(Tool::IceBag)->setScale(ds.uniform());
     icon(Tool::IceBag)->setOpacity(kAvailable);
     icon(Tool::Thermometer)->setOpacity(kAvailable);
+}
+
+// The thermometer and the ice bag can be used again; only the first treatment counts.
+void maternityphase4::countFirstHeadTreatment(Tool t, engine::Sprite* otherOnHead) {
+    if (tool(t).token != 1) return;
+    progress.step();
+    tool(t).token = 2;
+    taskDone[indexOf(t)] = true;
+    all_con();
+    atScaleZero({inUse(Tool::Tissue), inUse(Tool::Dropper), otherOnHead});
+    creamPicturesToScaleZero();
 }
 
 void maternityphase4::all_con() {

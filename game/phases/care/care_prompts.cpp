@@ -2,7 +2,7 @@
 #include "engine/log.h"
 #include "game/phases/care/care.h"
 #include "game/phases/care/care_sounds.h"
-#include "game/shared/game_state.h"
+#include "game/phases/frame/phase_entry.h"
 #include "game/shared/log_tag.h"
 
 namespace game {
@@ -11,9 +11,7 @@ using namespace care;
 
 void maternityphase4::title_s() { playEffect(kOpeningPrompt); }
 
-void maternityphase4::titleSound2() {
-    if (gameState.music == 1) engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
-}
+void maternityphase4::titleSound2() { restartMusicIfOn(); }
 
 void maternityphase4::prompt(Tool t) {
     PromptLatch& latch = tools[indexOf(t)].latch;
@@ -21,7 +19,7 @@ void maternityphase4::prompt(Tool t) {
         engine::log(kLogTag, "pause");
         return;
     }
-    latch.pickUp(*this, kPromptKeys[indexOf(t)], rowOf(t).promptFile, rowOf(t).promptDelay, Rearm::once(kPromptRearm));
+    latch.pickUp(*this, rowOf(t).promptKeys, rowOf(t).promptFile, rowOf(t).promptDelay, Rearm::once(kPromptRearm));
     engine::log(kLogTag, "resume");
 }
 

@@ -5,6 +5,7 @@
 #include "game/phases/care/care.h"
 #include "game/phases/care/care_sounds.h"
 #include "game/phases/frame/back_key.h"
+#include "game/phases/frame/phase_entry.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/toolkit/screen_factory.h"
@@ -21,9 +22,7 @@ std::unique_ptr<maternityphase4> maternityphase4::create() { return createScreen
 bool maternityphase4::init() {
     ds = DesignSpace::read();
     for (CareTool& t : tools) t.latch.rearm();
-    demoClass::KivPromotion_ShowHomeScreenPopup(false);
-    setKeypadEnabled(true);
-    sendScreenView(className());
+    enterPhaseScene(*this);
     setTouchEnabled(true);
     engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
 
@@ -32,7 +31,7 @@ bool maternityphase4::init() {
     scheduleOnce<&maternityphase4::title_s>(0.8);
     baby->schedule<&baby_character::cry>(4.0);
 
-    addDesignPicture(*this, ds, kBackground.file, kBackground.at, 0);
+    addDesignPicture(*this, ds, kBackground, 0);
     progress = ProgressBar::add(*this);
     addBaby();
     addPanel();
@@ -52,8 +51,8 @@ void maternityphase4::addBaby() {
 }
 
 void maternityphase4::addPanel() {
-    addDesignPicture(*this, ds, kBottomStrip.file, kBottomStrip.at, 0);
-    addDesignPicture(*this, ds, kPanel.file, kPanel.at, 0);
+    addDesignPicture(*this, ds, kBottomStrip, 0);
+    addDesignPicture(*this, ds, kPanel, 0);
     for (Tool t : kAllTools) {
         ToolPair& pair = tools[indexOf(t)].pair;
         pair.icon = addDesignPicture(*this, ds, rowOf(t).iconFile, rowOf(t).home, 0);

@@ -15,20 +15,65 @@ namespace game {
 
 using namespace care;
 
+// By tool, in panel order.
+const std::array<maternityphase4::ToolSteps, kToolCount> maternityphase4::kSteps = {{
+    {&maternityphase4::pointAtEye, &maternityphase4::giveDrop, &maternityphase4::arriveAtEye,
+     &maternityphase4::letGoDropper},
+    {&maternityphase4::pointAtNose, nullptr, &maternityphase4::rubNose, &maternityphase4::letGoTissue},
+    {&maternityphase4::pointAtSpot, &maternityphase4::giveCream, &maternityphase4::arriveAtSpot,
+     &maternityphase4::letGoTube},
+    {&maternityphase4::pointAtHead, nullptr, &maternityphase4::arriveThermometer, nullptr},
+    {&maternityphase4::pointAtHead, nullptr, &maternityphase4::arriveIceBag, nullptr},
+}};
+
 void maternityphase4::touchesBegan(const engine::TouchSet& touches) {
     touch_point = touchPoint(*this, touches);
     logTouchPoint(touch_point);
     baby->openEyes();
     // Each section runs only while its icon is available: a take dims the icons after it.
-    if (available(Tool::Dropper)) beginDropper();
-    if (available(Tool::Tissue)) beginTissue();
-    if (available(Tool::Tube)) beginTube();
-    if (available(Tool::Thermometer)) beginThermometer();
-    if (available(Tool::IceBag)) beginIceBag();
+    for (Tool t : kAllTools)
+        if (available(t)) begin(t);
 }
 
-void maternityphase4::atUniformScale(std::initializer_list<engine::Sprite*> sprites) {
-    for (engine::Sprite* s : sprites) s->setScale(ds.uniform());
+// A tool is picked up from its icon and taken by touching its in-use sprite, usually both in
+// one touch.
+void maternityphase4::begin(Tool t) {
+    if (touches(*icon(t), touch_point)) pickUp(t);
+    if (touches(*inUse(t), touch_point)) take(t);
+    if (auto tap = kSteps[indexOf(t)].tap) (this->*tap)();
+}
+
+void maternityphase4::pickUp(Tool t) {
+    const ToolRow& row = rowOf(t);
+    if (row.pickUpAt != PickUpAt::Panel) {
+        const engine::Vec2 offset = row.pickUpAt == PickUpAt::DragOffset ? row.dragOffset : engine::Vec2{};
+        inUse(t)->setPosition(touch_point + ds.point(offset.x, offset.y));
+    }
+    if (row.pickUpLog) engine::log(kLogTag, row.pickUpLog);
+    playEffect(kSelectSound);
+    if (row.promptsAtEveryPickUp) prompt(t);
+    (this->*kSteps[indexOf(t)].pickUp)();
+    layOutPanelFor(t);
+    inUse(t)->setVisible(true);
+}
+
+// The picked tool's in-use sprite out, every other tool back on the panel.
+void maternityphase4::layOutPanelFor(Tool picked) {
+    for (Tool t : kAllTools) {
+        if (t == picked) continue;
+        icon(t)->setScale(ds.uniform());
+        inUse(t)->setScale(0);
+    }
+    if (!rowOf(picked).iconStaysAtPickUp) icon(picked)->setScale(0);
+    inUse(picked)->setScale(ds.uniform());
+    dropperHolder->setScale(picked == Tool::Dropper ? ds.uniform() : 0);
+}
+
+void maternityphase4::take(Tool t) {
+    held_tool = int(t);
+    tool(t).locked = false;
+    tool(t).inHand = true;
+    dimOthers(t);
 }
 
 void maternityphase4::atScaleZero(std::initializer_list<engine::Sprite*> sprites) {
@@ -44,36 +89,56 @@ void maternityphase4::hideRings() {
     for (engine::Sprite* ring : rings) ring->setVisible(false);
 }
 
-void maternityphase4::beginDropper() {
+// --- each tool's pick-up ----------------------------------------------------------------
+
+void maternityphase4::pointAtEye() {
+    baby->leftSoreEye.sprite->setOpacity(255);
+    baby->rightSoreEye.sprite->setOpacity(255);
+    dropperHolder->setVisible(true);
+    if (eye_stage == 0) leftEyeHand.show();
+    if (eye_stage == 1) rightEyeHand.show();
+    noseHand.hide();
+    hideRings();
+    headHand.hide();
+}
+
+void maternityphase4::pointAtNose() {
+    leftEyeHand.hide();
+    rightEyeHand.hide();
+    noseHand.show();
+    hideRings();
+    headHand.hide();
+    if (tissue_done) {
+        baby->firstMucus.sprite->setVisible(false);
+        baby->secondMucus.sprite->setVisible(false);
+    }
+}
+
+// The ring on the spot in turn; the prompt only before the first spot.
+void maternityphase4::pointAtSpot() {
+    hideHintHands();
+    if (cream_stage == 0) {
+        rings[0]->setVisible(true);
+        prompt(Tool::Tube);
+    }
+    if (cream_stage >= 1 && cream_stage <= 3) {
+        rings[std::size_t(cream_stage)]->setVisible(true);
+        rings[std::size_t(cream_stage - 1)]->setVisible(false);
+    }
+}
+
+void maternityphase4::pointAtHead() {
+    leftEyeHand.hide();
+    rightEyeHand.hide();
+    noseHand.hide();
+    hideRings();
+    headHand.show();
+}
+
+// --- the taps after an arrival ------------------------------------------------------------
+
+void maternityphase4::giveDrop() {
     dropper_ready = false;
-    engine::Sprite* dropper = inUse(Tool::Dropper);
-
-    if (touches(*icon(Tool::Dropper), touch_point)) {
-        const engine::Vec2 offset = rowOf(Tool::Dropper).dragOffset;
-        dropper->setPosition(touch_point + ds.point(offset.x, offset.y));
-        playEffect(kSelectSound);
-        prompt(Tool::Dropper);
-        dropper->setVisible(true);
-        baby->leftSoreEye.sprite->setOpacity(255);
-        baby->rightSoreEye.sprite->setOpacity(255);
-        dropperHolder->setVisible(true);
-        if (eye_stage == 0) leftEyeHand.show();
-        if (eye_stage == 1) rightEyeHand.show();
-        noseHand.hide();
-        hideRings();
-        headHand.hide();
-        icon(Tool::Dropper)->setScale(0);
-        atUniformScale({icon(Tool::Tissue), icon(Tool::Tube), icon(Tool::Thermometer), icon(Tool::IceBag), dropper,
-                        dropperHolder});
-        atScaleZero({inUse(Tool::Tissue), inUse(Tool::Tube), inUse(Tool::Thermometer), inUse(Tool::IceBag)});
-    }
-
-    if (touches(*dropper, touch_point)) {
-        held_tool = int(Tool::Dropper);
-        dropper_locked = false;
-        dimOthers(Tool::Dropper);
-    }
-
     for (int eye = 0; eye < 2; ++eye)
         if (touches(*eyeTargets[std::size_t(eye)], touch_point)) dropInto(eye);
 }
@@ -105,64 +170,14 @@ void maternityphase4::dropInto(int eye) {
     if (eye == 1) eye_drop_token = true;
 }
 
-void maternityphase4::beginTissue() {
-    engine::Sprite* tissue = inUse(Tool::Tissue);
-    if (touches(*icon(Tool::Tissue), touch_point)) {
-        playEffect(kSelectSound);
-        prompt(Tool::Tissue);
-        leftEyeHand.hide();
-        rightEyeHand.hide();
-        noseHand.show();
-        hideRings();
-        headHand.hide();
-        if (tissue_done) {
-            baby->firstMucus.sprite->setVisible(false);
-            baby->secondMucus.sprite->setVisible(false);
-        }
-        atUniformScale({icon(Tool::Dropper), icon(Tool::Tube), icon(Tool::Thermometer), icon(Tool::IceBag)});
-        atScaleZero({inUse(Tool::Dropper), dropperHolder});
-        tissue->setScale(ds.uniform());
-        tissue->setVisible(true);
-        tissue->setPosition(touch_point);
-        atScaleZero({inUse(Tool::Tube), inUse(Tool::Thermometer), inUse(Tool::IceBag)});
-    }
-    if (touches(*tissue, touch_point)) {
-        held_tool = int(Tool::Tissue);
-        tissue_in_hand = true;
-        dimOthers(Tool::Tissue);
-    }
-}
-
-void maternityphase4::beginTube() {
-    engine::Sprite* tube = inUse(Tool::Tube);
-    if (touches(*icon(Tool::Tube), touch_point)) {
-        playEffect(kSelectSound);
-        hideHintHands();
-        if (cream_stage == 0) {
-            rings[0]->setVisible(true);
-            prompt(Tool::Tube);
-        }
-        atUniformScale({icon(Tool::Dropper), icon(Tool::Tissue), icon(Tool::Thermometer), icon(Tool::IceBag)});
-        icon(Tool::Tube)->setScale(0);
-        atScaleZero({inUse(Tool::Dropper), dropperHolder, inUse(Tool::Tissue)});
-        tube->setScale(ds.uniform());
-        atScaleZero({inUse(Tool::Thermometer), inUse(Tool::IceBag)});
-        if (cream_stage >= 1 && cream_stage <= 3) {
-            rings[std::size_t(cream_stage)]->setVisible(true);
-            rings[std::size_t(cream_stage - 1)]->setVisible(false);
-        }
-    }
-    if (touches(*tube, touch_point)) {
-        held_tool = int(Tool::Tube);
-        tube_locked = false;
-        dimOthers(Tool::Tube);
-    }
+// A cream target only has a size after the tube's arrival at its spot.
+void maternityphase4::giveCream() {
     for (int n = 1; n <= 4; ++n) {
         const std::size_t k = std::size_t(n - 1);
         if (!touches(*creamTargets[k], touch_point)) continue;
         playEffect(kCreamSound);
         setTouchEnabled(false);
-        tube_locked = false;
+        tool(Tool::Tube).locked = false;
         creamAtSpot[k]->runAction(engine::animate(engine::Animation{{"tube21.png", "tube31.png"}, 0.5, false}));
         (baby->*kSpots[k].skinSpot).sprite->setVisible(false);
         cream_stage = n;
@@ -175,57 +190,6 @@ void maternityphase4::beginTube() {
         taskDone[indexOf(Tool::Tube)] = true;
         progress.step();
         atScaleZero({inUse(Tool::Tissue), inUse(Tool::Dropper), thermometerOnHead, iceBagOnHead});
-    }
-}
-
-void maternityphase4::beginThermometer() {
-    engine::Sprite* thermometer = inUse(Tool::Thermometer);
-    if (touches(*icon(Tool::Thermometer), touch_point)) {
-        engine::log(kLogTag, "4");
-        const engine::Vec2 offset = rowOf(Tool::Thermometer).dragOffset;
-        thermometer->setVisible(true);
-        thermometer->setPosition(touch_point + ds.point(offset.x, offset.y));
-        playEffect(kSelectSound);
-        prompt(Tool::Thermometer);
-        leftEyeHand.hide();
-        rightEyeHand.hide();
-        noseHand.hide();
-        hideRings();
-        headHand.show();
-        atUniformScale({icon(Tool::Dropper), icon(Tool::Tissue), icon(Tool::Tube), icon(Tool::IceBag)});
-        icon(Tool::Thermometer)->setScale(0);
-        atScaleZero({inUse(Tool::Dropper), dropperHolder, inUse(Tool::Tissue), inUse(Tool::Tube)});
-        thermometer->setScale(ds.uniform());
-        inUse(Tool::IceBag)->setScale(0);
-    }
-    if (touches(*thermometer, touch_point)) {
-        held_tool = int(Tool::Thermometer);
-        dimOthers(Tool::Thermometer);
-    }
-}
-
-void maternityphase4::beginIceBag() {
-    engine::Sprite* iceBag = inUse(Tool::IceBag);
-    if (touches(*icon(Tool::IceBag), touch_point)) {
-        const engine::Vec2 offset = rowOf(Tool::IceBag).dragOffset;
-        iceBag->setPosition(touch_point + ds.point(offset.x, offset.y));
-        engine::log(kLogTag, "5");
-        playEffect(kSelectSound);
-        prompt(Tool::IceBag);
-        leftEyeHand.hide();
-        rightEyeHand.hide();
-        noseHand.hide();
-        hideRings();
-        headHand.show();
-        atUniformScale({icon(Tool::Dropper), icon(Tool::Tissue), icon(Tool::Tube), icon(Tool::Thermometer)});
-        icon(Tool::IceBag)->setScale(0);
-        atScaleZero({inUse(Tool::Dropper), dropperHolder, inUse(Tool::Tissue), inUse(Tool::Tube)});
-        iceBag->setScale(ds.uniform());
-        iceBag->setVisible(true);
-    }
-    if (touches(*iceBag, touch_point)) {
-        held_tool = int(Tool::IceBag);
-        dimOthers(Tool::IceBag);
     }
 }
 

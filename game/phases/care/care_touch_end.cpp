@@ -16,11 +16,8 @@ void maternityphase4::touchesEnded(const engine::TouchSet& touches) {
     hideAllPointers();
     if (tissue_step == 1) takeTissueStep();
     else ++tissue_step;
-    endDropper();
-    endTissue();
-    endTube();
-    endThermometer();
-    endIceBag();
+    for (Tool t : kAllTools)
+        if (isReleased(t)) release(t);
 }
 
 void maternityphase4::hideHintHands() {
@@ -56,71 +53,47 @@ void maternityphase4::iconRefresh(std::initializer_list<Tool> which) {
 // Released: the finger lifts on the in-use sprite or the tool is the one held.
 bool maternityphase4::isReleased(Tool t) const { return touches(*inUse(t), touch_point) || held_tool == int(t); }
 
-void maternityphase4::backToStart(Tool t) {
+void maternityphase4::toStart(Tool t) {
     const engine::Vec2 start = rowOf(t).inUseStart;
     inUse(t)->setPosition(ds.point(start.x, start.y));
 }
 
-// A dropper that has arrived at an eye stays there until its drop's ending.
-void maternityphase4::endDropper() {
-    engine::Sprite* dropper = inUse(Tool::Dropper);
-    if (!isReleased(Tool::Dropper)) return;
-    held_tool = 0;
-    dropper_locked = false;
-    if (dropper_ready) return;
-    backToStart(Tool::Dropper);
-    dropper->setVisible(false);
-    dropperHolder->setVisible(false);
-    icon(Tool::Dropper)->setVisible(true);
-    icon(Tool::Dropper)->setScale(ds.uniform());
+// The in-use sprite goes back to its start and the icons show what is left to do, unless
+// the tool's own release keeps it where it is.
+void maternityphase4::release(Tool t) {
+    tool(t).inHand = false;
+    if (auto letGo = kSteps[indexOf(t)].letGo; letGo && !(this->*letGo)()) return;
+    const ToolRow& row = rowOf(t);
+    toStart(t);
+    if (row.collapsesAtRelease) inUse(t)->setScale(0);
+    if (row.hidesAtRelease) inUse(t)->setVisible(false);
+    if (row.iconAtRelease == IconAtRelease::ShownUniform) icon(t)->setVisible(true);
+    if (row.iconAtRelease != IconAtRelease::Stays) icon(t)->setScale(ds.uniform());
     iconRefresh({Tool::Dropper, Tool::Tissue, Tool::Tube, Tool::Thermometer, Tool::IceBag});
 }
 
+// A dropper that has arrived at an eye stays there until its drop's ending.
+bool maternityphase4::letGoDropper() {
+    held_tool = 0;
+    tool(Tool::Dropper).locked = false;
+    if (dropper_ready) return false;
+    dropperHolder->setVisible(false);
+    return true;
+}
+
 // The release also ends the rubbing sound: nothing else would once the tissue is used up.
-void maternityphase4::endTissue() {
-    engine::Sprite* tissue = inUse(Tool::Tissue);
-    if (!isReleased(Tool::Tissue)) return;
-    tissue_in_hand = false;
+bool maternityphase4::letGoTissue() {
     unschedule<&maternityphase4::tool2_sound_sch1>();
-    tissue->setScale(0);
     if (tissue_done) {
         baby->firstMucus.sprite->setOpacity(0);
         baby->secondMucus.sprite->setOpacity(0);
     }
-    backToStart(Tool::Tissue);
-    tissue->setVisible(false);
-    iconRefresh({Tool::Dropper, Tool::Tissue, Tool::Tube, Tool::Thermometer, Tool::IceBag});
+    return true;
 }
 
-void maternityphase4::endTube() {
-    engine::Sprite* tube = inUse(Tool::Tube);
-    if (!isReleased(Tool::Tube)) return;
+bool maternityphase4::letGoTube() {
     held_tool = 100;
-    backToStart(Tool::Tube);
-    tube->setScale(0);
-    icon(Tool::Tube)->setScale(ds.uniform());
-    iconRefresh({Tool::Dropper, Tool::Tissue, Tool::Tube, Tool::Thermometer, Tool::IceBag});
-}
-
-void maternityphase4::endThermometer() {
-    engine::Sprite* thermometer = inUse(Tool::Thermometer);
-    if (!isReleased(Tool::Thermometer)) return;
-    backToStart(Tool::Thermometer);
-    thermometer->setVisible(false);
-    thermometer->setScale(0);
-    icon(Tool::Thermometer)->setVisible(true);
-    icon(Tool::Thermometer)->setScale(ds.uniform());
-    iconRefresh({Tool::Dropper, Tool::Tissue, Tool::Tube, Tool::Thermometer, Tool::IceBag});
-}
-
-void maternityphase4::endIceBag() {
-    engine::Sprite* iceBag = inUse(Tool::IceBag);
-    if (!isReleased(Tool::IceBag)) return;
-    backToStart(Tool::IceBag);
-    iceBag->setVisible(false);
-    iconRefresh({Tool::Dropper, Tool::Tissue, Tool::Tube, Tool::Thermometer, Tool::IceBag});
-    icon(Tool::IceBag)->setScale(ds.uniform());
-    icon(Tool::IceBag)->setOpacity(kAvailable);
+    return true;
 }
 
 }  // namespace game

@@ -20,11 +20,8 @@ void maternityphase4::touchesMoved(const engine::TouchSet& touches) {
     touch_point = touchPoint(*this, touches);
     logTouchPoint(touch_point);
     baby->openEyes();
-    moveDropper();
-    moveTissue();
-    moveTube();
-    moveThermometer();
-    moveIceBag();
+    for (Tool t : kAllTools)
+        if (isDragging(t)) drag(t);
 }
 
 // The stored point is the previous event's: the gaze lags one event behind the finger.
@@ -37,37 +34,38 @@ void maternityphase4::followGaze() {
     baby->fun_faceRotateStop();
 }
 
-void maternityphase4::followFinger(Tool t) {
-    const engine::Vec2 offset = rowOf(t).dragOffset;
-    inUse(t)->setPosition(touch_point + ds.point(offset.x, offset.y));
+bool maternityphase4::isDragging(Tool t) const { return held_tool == int(t) && !tool(t).locked; }
+
+// The in-use sprite follows the finger at the row's offset and aims at the target of the
+// tool's stage; a tool whose stages are all done aims at nothing.
+void maternityphase4::drag(Tool t) {
+    const ToolRow& row = rowOf(t);
+    inUse(t)->setPosition(touch_point + ds.point(row.dragOffset.x, row.dragOffset.y));
+    const std::size_t stage = std::size_t(stageOf(t));
+    if (stage >= row.targets.size()) return;
+    const engine::Vec2 target = row.targets[stage];
+    if (tool(t).pair.arrivedAt(targetSquare(target.x, target.y))) (this->*kSteps[indexOf(t)].arrive)();
 }
 
-bool maternityphase4::arrivedAt(Tool t, engine::Vec2 target) const {
-    return tools[indexOf(t)].pair.arrivedAt(targetSquare(target.x, target.y));
+int maternityphase4::stageOf(Tool t) const {
+    if (t == Tool::Dropper) return eye_stage;
+    if (t == Tool::Tube) return cream_stage;
+    return 0;
 }
 
-void maternityphase4::moveDropper() {
-    if (held_tool != int(Tool::Dropper) || dropper_locked) return;
-    engine::Sprite* dropper = inUse(Tool::Dropper);
-    followFinger(Tool::Dropper);
-    for (int eye = 0; eye < 2; ++eye) {
-        if (eye_stage != eye || !arrivedAt(Tool::Dropper, kEyes[eye].target)) continue;
-        eyeTargets[std::size_t(eye)]->setScale(ds.sx, ds.sy);
-        if (eye == 1) rightEyeHand.hide();
-        leftEyeHand.hide();
-        const engine::Vec2 at = kEyes[eye].dropperAt;
-        dropper->setPosition(ds.point(at.x, at.y));
-        dropper_locked = true;
-        dropper_ready = true;
-        return;
-    }
+void maternityphase4::arriveAtEye() {
+    const std::size_t eye = std::size_t(eye_stage);
+    eyeTargets[eye]->setScale(ds.sx, ds.sy);
+    if (eye == 1) rightEyeHand.hide();
+    leftEyeHand.hide();
+    const engine::Vec2 at = kEyes[eye].dropperAt;
+    inUse(Tool::Dropper)->setPosition(ds.point(at.x, at.y));
+    tool(Tool::Dropper).locked = true;
+    dropper_ready = true;
 }
 
 // Every move event inside the nose square is one contact.
-void maternityphase4::moveTissue() {
-    if (held_tool != int(Tool::Tissue)) return;
-    followFinger(Tool::Tissue);
-    if (!arrivedAt(Tool::Tissue, kNoseTarget)) return;
+void maternityphase4::rubNose() {
     tissue_done = true;
     noseHand.hide();
     baby->firstMucus.sprite->setOpacity(kDimmed);
@@ -83,15 +81,10 @@ void maternityphase4::moveTissue() {
     if (rub_count++ >= 8) unschedule<&maternityphase4::tool2_sound_sch1>();
 }
 
-void maternityphase4::moveTube() {
-    if (held_tool != int(Tool::Tube) || tube_locked) return;
-    engine::Sprite* tube = inUse(Tool::Tube);
-    followFinger(Tool::Tube);
-    if (cream_stage > 3) return;
+void maternityphase4::arriveAtSpot() {
     const std::size_t next = std::size_t(cream_stage);
-    if (!arrivedAt(Tool::Tube, kSpots[next].target)) return;
     rings[next]->setVisible(false);
-    tube_locked = true;
+    tool(Tool::Tube).locked = true;
     tubeAtSpot[next]->setVisible(true);
     tubeAtSpot[next]->setScale(ds.uniform());
     creamTargets[next]->setScale(kHitAreaScaleX * ds.sx, kHitAreaScaleY * ds.sy);
@@ -99,35 +92,27 @@ void maternityphase4::moveTube() {
     creamTargets[next]->setOpacity(0);  // an invisible hit area
     creamAtSpot[next]->setVisible(true);
     creamAtSpot[next]->setScale(ds.uniform());
-    tube->setScale(0);
+    inUse(Tool::Tube)->setScale(0);
 }
 
-void maternityphase4::moveThermometer() {
-    if (held_tool != int(Tool::Thermometer)) return;
-    engine::Sprite* thermometer = inUse(Tool::Thermometer);
-    followFinger(Tool::Thermometer);
-    if (!arrivedAt(Tool::Thermometer, kHeadTarget)) return;
+void maternityphase4::arriveThermometer() {
     playEffect(kThermometerSound);
-    unschedule(kPromptKeys[indexOf(Tool::Thermometer)].prompt);
+    unschedule(rowOf(Tool::Thermometer).promptKeys.prompt);
     schedule<&maternityphase4::temp_s1>(0.5);
     headHand.hide();
     thermometerOnHead->setVisible(true);
     thermometerOnHead->setScale(ds.uniform());
-    thermometer->setScale(0);
+    inUse(Tool::Thermometer)->setScale(0);
     scheduleOnce<&maternityphase4::stopheadcontroller1>(2.0);
 }
 
-void maternityphase4::moveIceBag() {
-    if (held_tool != int(Tool::IceBag)) return;
-    engine::Sprite* iceBag = inUse(Tool::IceBag);
-    followFinger(Tool::IceBag);
-    if (!arrivedAt(Tool::IceBag, kHeadTarget)) return;
+void maternityphase4::arriveIceBag() {
     schedule<&maternityphase4::temp_s2>(0.5);
-    unschedule(kPromptKeys[indexOf(Tool::IceBag)].prompt);
+    unschedule(rowOf(Tool::IceBag).promptKeys.prompt);
     setTouchEnabled(false);
     icon(Tool::IceBag)->setVisible(false);
     headHand.hide();
-    iceBag->setScale(0);
+    inUse(Tool::IceBag)->setScale(0);
     iceBagOnHead->setScale(ds.uniform());
     scheduleOnce<&maternityphase4::stopheadcontroller2>(2.0);
 }

@@ -113,11 +113,14 @@ private:
     void lift(Tool& t);
 
     // touch move
-    void dragCordTool(ToolId id);
-    void dragBandage();
+    bool isDragging(ToolId id) const;
+    void drag(ToolId id);
+    bool holdBandage();
+    void arrive(ToolId id);
     void moveBlanket();
 
     // touch end
+    static const std::array<void (level_3::*)(), std::size(delivery::kCordTools)> kCompletions;
     void releaseCordTool(ToolId id);
     void completeFirstClip();
     void completeSecondClip();
@@ -147,6 +150,7 @@ private:
     void makeAvailable(ToolId id);
     ToolId nextOf(ToolId id) const { return ToolId(int(id) + 1); }
     Tool& tool(ToolId id) { return toolSet[std::size_t(id)]; }
+    const Tool& tool(ToolId id) const { return toolSet[std::size_t(id)]; }
     HintHand& hand(Hand h) { return hands[std::size_t(h)]; }
     engine::Sprite* piece(Piece p) const { return pieces[std::size_t(p)]; }
 

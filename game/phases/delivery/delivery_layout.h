@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "engine/geometry.h"
+#include "game/phases/delivery/delivery_sounds.h"
+#include "game/toolkit/sprites.h"
 
 // Where everything of the delivery lies and how each of its tools behaves, in design-space
 // points. The scene reads these tables; its handlers keep the order of their steps.
@@ -24,12 +26,7 @@ inline constexpr int releasedOnTool = 500;
 inline constexpr int usedUp = 5;  // after the cut
 }  // namespace held
 
-struct Picture {
-    const char* file;
-    engine::Vec2 at;
-};
-
-inline constexpr std::array<Picture, 5> kRoom = {{
+inline constexpr std::array<DesignPicture, 5> kRoom = {{
     {"Background_D_I_PAd_Size.png", {384, 602}},
     {"Machin.png", {713, 376}},
     {"Masking_Screen.png", {736, 479}},
@@ -59,6 +56,21 @@ inline constexpr int kHoldingHandZ = 7;
 inline constexpr int kSparkleZ = 15;
 inline constexpr int kSettingsMenuZAfterBirth = 100;
 
+// The hint hands, in the order they are built.
+enum class Hand {
+    FirstClip,
+    SecondClip,
+    Bandage,
+    Blanket1,
+    Blanket2,
+    Blanket3,
+    Clip1Target,
+    Clip2Target,
+    CutterTarget,
+    BandageTarget,
+};
+inline constexpr std::size_t kHandCount = 10;
+
 // --- the tools ------------------------------------------------------------------------------
 inline constexpr const char* kPanelFile = "Panel.png";
 inline constexpr engine::Vec2 kPanelAt{383, 175};
@@ -67,6 +79,8 @@ inline constexpr int kPanelZ = 7;
 // The four dragged tools in panel order; each one's step unlocks the next.
 enum class ToolId { FirstClip, SecondClip, Cutter, Bandage };
 inline constexpr std::size_t kToolCount = 4;
+inline constexpr ToolId kAllTools[kToolCount] = {ToolId::FirstClip, ToolId::SecondClip, ToolId::Cutter,
+                                                 ToolId::Bandage};
 inline constexpr ToolId kCordTools[] = {ToolId::FirstClip, ToolId::SecondClip, ToolId::Cutter};
 
 struct DeliveryTool {
@@ -78,16 +92,63 @@ struct DeliveryTool {
     int inUseZ;
     engine::Vec2 target;  // the working position; arrival covers this point
     engine::Vec2 dragOffset;
-    int heldCode;  // while the tool is in the hand
+    int heldCode;                       // while the tool is in the hand
+    std::size_t clipsHeldWhileDragged;  // the clips already on the cord stay there meanwhile
+    Hand targetHand;                    // hidden at the arrival
+    const char* arrivalSound;           // or null
 };
 
 inline constexpr int kDragZ = 15;
 
 inline constexpr std::array<DeliveryTool, kToolCount> kTools = {{
-    {"thum-clip.png", {129, 203}, code::available, 11, "use-clip-_1.png", 11, {389, 519}, {5, 35}, 1},
-    {"thum-clip.png", {252, 203}, code::unavailable, 11, "use-clip-_2.png", 11, {600, 385}, {5, 20}, 2},
-    {"Cutter_Panel.png", {386, 203}, code::unavailable, 8, "Cutter_Use_1.png", 11, {435, 490}, {5, 35}, 3},
-    {"Bandage_Panel.png", {510, 203}, code::unavailable, 11, "Bandage_Panel.png", 11, {396, 516}, {5, 40}, 4},
+    {.iconFile = "thum-clip.png",
+     .home = {129, 203},
+     .iconCode = code::available,
+     .iconZ = 11,
+     .inUseFile = "use-clip-_1.png",
+     .inUseZ = 11,
+     .target = {389, 519},
+     .dragOffset = {5, 35},
+     .heldCode = 1,
+     .clipsHeldWhileDragged = 0,
+     .targetHand = Hand::Clip1Target,
+     .arrivalSound = nullptr},
+    {.iconFile = "thum-clip.png",
+     .home = {252, 203},
+     .iconCode = code::unavailable,
+     .iconZ = 11,
+     .inUseFile = "use-clip-_2.png",
+     .inUseZ = 11,
+     .target = {600, 385},
+     .dragOffset = {5, 20},
+     .heldCode = 2,
+     .clipsHeldWhileDragged = 1,
+     .targetHand = Hand::Clip2Target,
+     .arrivalSound = nullptr},
+    {.iconFile = "Cutter_Panel.png",
+     .home = {386, 203},
+     .iconCode = code::unavailable,
+     .iconZ = 8,
+     .inUseFile = "Cutter_Use_1.png",
+     .inUseZ = 11,
+     .target = {435, 490},
+     .dragOffset = {5, 35},
+     .heldCode = 3,
+     .clipsHeldWhileDragged = 2,
+     .targetHand = Hand::CutterTarget,
+     .arrivalSound = nullptr},
+    {.iconFile = "Bandage_Panel.png",
+     .home = {510, 203},
+     .iconCode = code::unavailable,
+     .iconZ = 11,
+     .inUseFile = "Bandage_Panel.png",
+     .inUseZ = 11,
+     .target = {396, 516},
+     .dragOffset = {5, 40},
+     .heldCode = 4,
+     .clipsHeldWhileDragged = 0,
+     .targetHand = Hand::BandageTarget,
+     .arrivalSound = kPopSound},
 }};
 
 inline const DeliveryTool& layoutOf(ToolId id) { return kTools[std::size_t(id)]; }
@@ -104,7 +165,7 @@ inline constexpr double kTouchesBackAfter = 3.0;
 inline constexpr int kBandageZOnNavel = 10;
 
 // --- the baby blanket -----------------------------------------------------------------------
-inline constexpr Picture kBlanketIcon{"Blancat_Panel.png", {655, 180}};
+inline constexpr DesignPicture kBlanketIcon{"Blancat_Panel.png", {655, 180}};
 inline constexpr int kBlanketIconZ = 11;
 
 enum class Piece { Stage1, Stage2Front, Stage2Back, Stage3Front, Stage3, WrappedFront, WrappedBack };
@@ -132,20 +193,6 @@ inline constexpr engine::Vec2 kStage2Check{600, 618};
 inline constexpr engine::Vec2 kStage3Check{389, 190};
 
 // --- hint hands -----------------------------------------------------------------------------
-enum class Hand {
-    FirstClip,
-    SecondClip,
-    Bandage,
-    Blanket1,
-    Blanket2,
-    Blanket3,
-    Clip1Target,
-    Clip2Target,
-    CutterTarget,
-    BandageTarget,
-};
-inline constexpr std::size_t kHandCount = 10;
-
 struct HandLayout {
     engine::Vec2 rest;
     float rotation;

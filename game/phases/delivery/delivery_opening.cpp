@@ -6,7 +6,7 @@
 #include "game/characters/frame_names.h"
 #include "game/phases/delivery/delivery.h"
 #include "game/phases/delivery/delivery_sounds.h"
-#include "game/shared/game_state.h"
+#include "game/phases/frame/phase_entry.h"
 
 namespace game {
 
@@ -53,8 +53,6 @@ void level_3::baby() {
     buildBaby();
 }
 
-void level_3::titleSound2() {
-    if (gameState.music == 1) engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
-}
+void level_3::titleSound2() { restartMusicIfOn(); }
 
 }  // namespace game

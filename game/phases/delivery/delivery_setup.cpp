@@ -4,6 +4,7 @@
 #include "game/phases/delivery/delivery_mom.h"
 #include "game/phases/delivery/delivery_sounds.h"
 #include "game/phases/frame/back_key.h"
+#include "game/phases/frame/phase_entry.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/toolkit/screen_factory.h"
@@ -20,9 +21,7 @@ std::unique_ptr<level_3> level_3::create() { return createScreen<level_3>(); }
 bool level_3::init() {
     ds = DesignSpace::read();
     setTouchEnabled(true);
-    demoClass::KivPromotion_ShowHomeScreenPopup(false);
-    setKeypadEnabled(true);
-    sendScreenView(className());
+    enterPhaseScene(*this);
 
     main_background1();
     engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
@@ -41,7 +40,7 @@ bool level_3::init() {
 }
 
 void level_3::main_background1() {
-    for (const Picture& picture : kRoom) addDesignPicture(*this, ds, picture.file, picture.at, 0);
+    for (const DesignPicture& picture : kRoom) addDesignPicture(*this, ds, picture, 0);
 }
 
 void level_3::addDeliveryBedMother() {

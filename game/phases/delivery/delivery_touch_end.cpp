@@ -8,6 +8,10 @@ namespace game {
 
 using namespace delivery;
 
+// The step each cord tool completes when it is let go on its target, in panel order.
+const std::array<void (level_3::*)(), std::size(kCordTools)> level_3::kCompletions = {
+    &level_3::completeFirstClip, &level_3::completeSecondClip, &level_3::completeCut};
+
 void level_3::touchesEnded(const engine::TouchSet& touches) {
     if (!panel) {
         touch_point = touchPoint(*this, touches);
@@ -47,17 +51,7 @@ void level_3::releaseCordTool(ToolId id) {
         }
     }
     if (t.pair.arrivedAt(targetOf(id))) {
-        switch (id) {
-        case ToolId::FirstClip:
-            completeFirstClip();
-            break;
-        case ToolId::SecondClip:
-            completeSecondClip();
-            break;
-        default:
-            completeCut();
-            break;
-        }
+        (this->*kCompletions[std::size_t(id)])();
     } else if (!t.locked) {
         t.pair.icon->setScale(ds.uniform());
         t.pair.icon->setVisible(true);

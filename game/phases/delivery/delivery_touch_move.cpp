@@ -18,61 +18,54 @@ void level_3::touchesMoved(const engine::TouchSet& touches) {
     babyGazeFollows(touch_point);
     touch_point = touchPoint(*this, touches);
     openBabyEyes();
-    dragCordTool(ToolId::FirstClip);
-    dragCordTool(ToolId::SecondClip);
-    dragCordTool(ToolId::Cutter);
-    dragBandage();
+    for (ToolId id : kAllTools)
+        if (isDragging(id)) drag(id);
     moveBlanket();
 }
 
-// The clips already on the cord are held there while the next tool is dragged.
-void level_3::dragCordTool(ToolId id) {
-    Tool& t = tool(id);
-    const DeliveryTool& l = layoutOf(id);
-    if (!t.pair.inUseHasCode(code::held) || t.held != l.heldCode || t.locked) return;
-    if (id != ToolId::FirstClip) putOnTarget(ToolId::FirstClip);
-    if (id == ToolId::Cutter) putOnTarget(ToolId::SecondClip);
-    t.pair.icon->setScale(0);
-    if (!t.pair.dragTo(touch_point + ds.point(l.dragOffset.x, l.dragOffset.y), kDragZ, targetOf(id))) return;
-    cancelAllTimed();
-    switch (id) {
-    case ToolId::FirstClip:
-        hand(Hand::Clip1Target).hide();
-        break;
-    case ToolId::SecondClip:
-        hand(Hand::Clip2Target).hide();
-        break;
-    default:
-        hand(Hand::CutterTarget).hide();
-        break;
-    }
-    putOnTarget(id);
-    t.locked = true;
-    t.arrived = true;
-    t.atTarget = true;
+// Only an in-use sprite at the held code moves; the bandage, never lifted at its pick-up, is
+// held from its first move on.
+bool level_3::isDragging(ToolId id) const {
+    const Tool& t = tool(id);
+    if (t.held != layoutOf(id).heldCode) return false;
+    return id == ToolId::Bandage || (t.pair.inUseHasCode(code::held) && !t.locked);
 }
 
-void level_3::dragBandage() {
+// The clips already on the cord are held there while the next tool is dragged.
+void level_3::drag(ToolId id) {
+    Tool& t = tool(id);
+    const DeliveryTool& l = layoutOf(id);
+    if (id == ToolId::Bandage && !holdBandage()) return;
+    for (std::size_t k = 0; k < l.clipsHeldWhileDragged; ++k) putOnTarget(kCordTools[k]);
+    t.pair.icon->setScale(0);
+    if (t.pair.dragTo(touch_point + ds.point(l.dragOffset.x, l.dragOffset.y), kDragZ, targetOf(id))) arrive(id);
+}
+
+// In the hand at its own code and scale; it follows the finger only until it reaches the navel
+// or is let go, keeping the cord tools' icons on the panel.
+bool level_3::holdBandage() {
     Tool& t = tool(ToolId::Bandage);
-    const DeliveryTool& l = layoutOf(ToolId::Bandage);
-    if (t.held != l.heldCode) return;
     t.pair.icon->setVisible(false);
     t.pair.icon->setScale(0);
     t.pair.inUse->setVisible(true);
     t.pair.inUse->setOpacity(code::bandageDragged);
     t.pair.inUse->setScale(ds.uniform());
-    if (bandageDrag != 1 || t.locked) return;
-    t.pair.inUse->setPosition(touch_point + ds.point(l.dragOffset.x, l.dragOffset.y));
-    reorderChild(t.pair.inUse, kDragZ);
+    if (bandageDrag != 1 || t.locked) return false;
     cordIconsHome();
-    if (!t.pair.arrivedAt(targetOf(ToolId::Bandage))) return;
+    return true;
+}
+
+void level_3::arrive(ToolId id) {
+    Tool& t = tool(id);
+    const DeliveryTool& l = layoutOf(id);
     cancelAllTimed();
-    hand(Hand::BandageTarget).hide();
-    playEffect(kPopSound);
-    putOnTarget(ToolId::Bandage);
-    bandageDrag = 2;
-    t.atTarget = true;
+    hand(l.targetHand).hide();
+    if (l.arrivalSound) playEffect(l.arrivalSound);
+    putOnTarget(id);
+    t.locked = true;
     t.arrived = true;
+    t.atTarget = true;
+    if (id == ToolId::Bandage) bandageDrag = 2;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/geometry.h"
 #include "game/phases/frame/prompt_latch.h"
+#include "game/toolkit/sprites.h"
 
 // Where everything of the examination lies and how each instrument behaves, in design-space
 // points. The scene reads these tables; its handlers keep the order of their steps.
@@ -227,16 +228,12 @@ inline constexpr engine::Rect kOxygenFlowWindow{0, 0, 50, 100};
 inline constexpr float kOxygenFlowWrapsAfter = 30;
 
 // --- room -------------------------------------------------------------------------------
-struct RoomPicture {
-    const char* file;
-    engine::Vec2 at;
-};
-inline constexpr std::array<RoomPicture, 3> kRoom = {{
+inline constexpr std::array<DesignPicture, 3> kRoom = {{
     {"Background_D_I_PAd_Size.png", {384, 602}},
     {"Background_I_PAd_Size1 copy.png", {368, 45}},
     {"Machin.png", {719, 312}},
 }};
-inline constexpr RoomPicture kPanel{"Panel.png", {384, 175}};
+inline constexpr DesignPicture kPanel{"Panel.png", {384, 175}};
 inline constexpr engine::Vec2 kMotherAt{-7, -14};
 
 }  // namespace game::examination

@@ -1,6 +1,6 @@
 #include "game/phases/examination/examination.h"
 #include "game/phases/examination/examination_sounds.h"
-#include "game/shared/game_state.h"
+#include "game/phases/frame/phase_entry.h"
 
 namespace game {
 
@@ -8,9 +8,7 @@ using namespace examination;
 
 void New_Phase2::title_s() { playEffect(kOpeningPrompt); }
 
-void New_Phase2::titleSound2() {
-    if (gameState.music == 1) engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
-}
+void New_Phase2::titleSound2() { restartMusicIfOn(); }
 
 // Every frame while the finger stays on the bulb, until the release cancels it.
 void New_Phase2::bood_sound() { playEffect(kPumpSound); }

@@ -3,6 +3,7 @@
 #include "game/phases/examination/examination.h"
 #include "game/phases/examination/examination_sounds.h"
 #include "game/phases/frame/back_key.h"
+#include "game/phases/frame/phase_entry.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/toolkit/screen_factory.h"
@@ -18,9 +19,7 @@ std::unique_ptr<New_Phase2> New_Phase2::create() { return createScreen<New_Phase
 
 bool New_Phase2::init() {
     ds = DesignSpace::read();
-    demoClass::KivPromotion_ShowHomeScreenPopup(false);
-    setKeypadEnabled(true);
-    sendScreenView(className());
+    enterPhaseScene(*this);
     std::unique_ptr<mom_character> mom = mom_character::create();
     if (!mom) return false;
 
@@ -54,7 +53,7 @@ engine::Sprite* New_Phase2::addPicture(const char* file, engine::Vec2 at, int z,
 }
 
 void New_Phase2::addRoom() {
-    for (const RoomPicture& picture : kRoom) addPicture(picture.file, picture.at, 0, ds.sx, ds.sy);
+    for (const DesignPicture& picture : kRoom) addDesignPicture(*this, ds, picture, 0);
 }
 
 void New_Phase2::addMother(std::unique_ptr<mom_character> mom) {
@@ -68,7 +67,7 @@ void New_Phase2::addMother(std::unique_ptr<mom_character> mom) {
 }
 
 void New_Phase2::addPanelAndIcons() {
-    addPicture(kPanel.file, kPanel.at, 0, ds.sx, ds.sy);
+    addDesignPicture(*this, ds, kPanel, 0);
     for (Instrument i : kAllInstruments) {
         const InstrumentLayout& l = layoutOf(i);
         const float sx = l.iconScalePlain ? l.iconScale : l.iconScale * ds.sx;

@@ -109,6 +109,36 @@ TEST_F(CareFixture, OnlyTheFirstThermometerAndIceBagEndingsCount) {
 namespace test {
 namespace {
 
+// Let go away from its spot, a tool goes back to its start at once and every icon is available
+// again; only the tube's in-use sprite stays shown, at scale 0.
+TEST_F(CareFixture, AToolLetGoBeforeItsSpotGoesBackToThePanel) {
+    struct Case {
+        Tool tool;
+        engine::Vec2 icon;
+        engine::Vec2 start;
+        bool hidden;
+        bool collapsed;
+    };
+    const Case cases[] = {
+        {Tool::Dropper, {128, 161}, {127, 216}, true, false}, {Tool::Tissue, {268, 146}, {268, 146}, true, true},
+        {Tool::Tube, {394, 188}, {394, 188}, false, true},    {Tool::Thermometer, {522, 146}, {522, 146}, true, true},
+        {Tool::IceBag, {669, 150}, {669, 150}, true, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        build();
+        drag(c.icon, {700, 600});
+        const engine::Sprite* inUse = care->inUse(c.tool);
+        EXPECT_EQ(inUse->position(), c.start) << "tool " << int(c.tool);
+        EXPECT_EQ(!inUse->isVisible(), c.hidden) << "tool " << int(c.tool);
+        EXPECT_EQ(inUse->scaleX() == 0.0f, c.collapsed) << "tool " << int(c.tool);
+        EXPECT_TRUE(care->icon(c.tool)->isVisible()) << "tool " << int(c.tool);
+        EXPECT_EQ(care->icon(c.tool)->scaleX(), 1.0f) << "tool " << int(c.tool);
+        for (Tool t : game::care::kAllTools) EXPECT_EQ(care->icon(t)->opacity(), 255) << "after tool " << int(c.tool);
+        TearDown();
+    }
+}
+
 // Taking a tool dims every other icon: the dropper, the tissue and the tube to 150, the
 // thermometer and the ice bag to 250, so that none of them may be taken meanwhile.
 TEST_F(CareFixture, TakingAToolDimsEveryOtherIconToItsOwnCode) {
