@@ -7,6 +7,7 @@
 namespace {
 
 using game::level_1;
+using game::checkup::ToolId;
 
 class CheckupTools : public CheckupFixture {
 protected:
@@ -41,7 +42,7 @@ TEST_F(CheckupTools, StethoscopeKeptBelowTheBellyTopAndPinnedAtTheFarLeft) {
         frames(1);
         expectAt(scene->stethoscope.inUse, c.expected.x, c.expected.y);
     }
-    EXPECT_FALSE(scene->toolLocked[game::Stethoscope]);
+    EXPECT_FALSE(scene->tool(ToolId::Stethoscope).locked);
 }
 
 TEST_F(CheckupTools, MonitorProbeFollowsOnlyAboveTheLineOrLeftOfTheColumn) {
@@ -63,26 +64,26 @@ TEST_F(CheckupTools, MonitorProbeFollowsOnlyAboveTheLineOrLeftOfTheColumn) {
     move(500, 350);
     frames(1);
     expectAt(scene->monitor.inUse, 585, 300);
-    EXPECT_TRUE(scene->toolLocked[game::Monitor]);
+    EXPECT_TRUE(scene->tool(ToolId::Monitor).locked);
 }
 
 struct ShortRelease {
-    game::Tool tool;
+    ToolId tool;
     engine::Vec2 from;
     engine::Vec2 to;
 };
 
 TEST_F(CheckupTools, ReleaseShortOfTheTargetSendsTheToolHomeAtOnceWithoutSound) {
     const ShortRelease cases[] = {
-        {game::Stethoscope, {135, 155}, {135, 300}},
-        {game::Injection, {289, 165}, {289, 300}},
-        {game::Tube, {410, 165}, {350, 200}},
-        {game::Monitor, {685, 100}, {685, 250}},
+        {ToolId::Stethoscope, {135, 155}, {135, 300}},
+        {ToolId::Injection, {289, 165}, {289, 300}},
+        {ToolId::Tube, {410, 165}, {350, 200}},
+        {ToolId::Monitor, {685, 100}, {685, 250}},
     };
     for (const ShortRelease& c : cases) {
-        SCOPED_TRACE(testing::Message() << "tool " << c.tool);
+        SCOPED_TRACE(testing::Message() << "tool " << int(c.tool));
         drag(c.from.x, c.from.y, c.to.x, c.to.y, 0.5);
-        const game::ToolPair& pair = scene->toolPairs[c.tool];
+        const game::ToolPair& pair = scene->tool(c.tool).pair;
         EXPECT_TRUE(pair.icon->isVisible());
         EXPECT_FALSE(pair.inUse->isVisible());
         expectAt(pair.icon, c.from.x, c.from.y);
