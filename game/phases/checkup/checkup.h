@@ -180,7 +180,7 @@ private:
     void hideGel();
     // The in-use sprite at the finger plus the tool's drag offset.
     engine::Vec2 dragPoint(ToolId id) const;
-    engine::Rect squareAt(engine::Vec2 target) const;
+    // The in-use sprite covers the design point (meets the 1 x 1 design-unit square there).
     bool covers(ToolId id, engine::Vec2 target) const;
     engine::Vec2 working(ToolId id) const;
     engine::Vec2 inUseHome(ToolId id) const;

@@ -15,9 +15,9 @@ engine::Vec2 level_1::dragPoint(ToolId id) const {
     return location + ds.point(offset.x, offset.y);
 }
 
-engine::Rect level_1::squareAt(engine::Vec2 target) const { return targetSquare(ds.sx * target.x, ds.sy * target.y); }
-
-bool level_1::covers(ToolId id, engine::Vec2 target) const { return tool(id).pair.arrivedAt(squareAt(target)); }
+bool level_1::covers(ToolId id, engine::Vec2 target) const {
+    return tool(id).pair.arrivedAt(targetSquare(target.x, target.y));
+}
 
 engine::Vec2 level_1::working(ToolId id) const {
     const engine::Vec2 at = layoutOf(id).working.value_or(engine::Vec2{});
