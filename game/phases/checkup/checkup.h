@@ -140,6 +140,9 @@ public:
     int fullCounter = 0;
 
 private:
+    // A tool's own step, in tables by tool.
+    using Step = void (level_1::*)();
+
     void addHintsAndProps();
     void restoreToolCodes();
 
@@ -172,6 +175,7 @@ private:
     void startTreatment(ToolId id);
     void startHeartbeat();
     void spreadGel();
+    void startCardiogram();
     void sendBack(ToolId id);
     void rewriteToolCodes();
 

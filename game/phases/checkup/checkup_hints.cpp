@@ -16,23 +16,10 @@ void level_1::cardio_hint_sch() { schedule<&level_1::cardio_hint>(kHintInterval)
 void level_1::hint2_sch1() { schedule<&level_1::hint2_sch>(kHintInterval); }
 
 void level_1::startHint(ToolId id) {
-    switch (id) {
-    case ToolId::Stethoscope:
-        stetho_sch();
-        break;
-    case ToolId::Injection:
-        inj_sch();
-        break;
-    case ToolId::Tube:
-        cream_sch();
-        break;
-    case ToolId::Scanner:
-        sono_hint_sch();
-        break;
-    case ToolId::Monitor:
-        cardio_hint_sch();
-        break;
-    }
+    static constexpr Step kHintStarts[checkup::kToolCount] = {&level_1::stetho_sch, &level_1::inj_sch,
+                                                              &level_1::cream_sch, &level_1::sono_hint_sch,
+                                                              &level_1::cardio_hint_sch};
+    (this->*kHintStarts[std::size_t(id)])();
 }
 
 void level_1::stetho_hint() { tool(ToolId::Stethoscope).hand.point(); }

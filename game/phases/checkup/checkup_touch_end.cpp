@@ -54,24 +54,11 @@ void level_1::release(ToolId id) {
     }
 }
 
+// The scanner's treatment started on arrival.
 void level_1::startTreatment(ToolId id) {
-    switch (id) {
-    case ToolId::Stethoscope:
-        startHeartbeat();
-        break;
-    case ToolId::Injection:
-        inj_blood_sch();
-        break;
-    case ToolId::Tube:
-        spreadGel();
-        break;
-    case ToolId::Monitor:
-        monitor.icon->setVisible(false);
-        cardio_gram_sch();
-        break;
-    case ToolId::Scanner:
-        break;
-    }
+    static constexpr Step kTreatmentStarts[kToolCount] = {&level_1::startHeartbeat, &level_1::inj_blood_sch,
+                                                          &level_1::spreadGel, nullptr, &level_1::startCardiogram};
+    if (const Step start = kTreatmentStarts[std::size_t(id)]) (this->*start)();
 }
 
 void level_1::startHeartbeat() {
@@ -94,6 +81,11 @@ void level_1::spreadGel() {
     gelRubHand->setVisible(true);
     scanner.icon->setOpacity(done);
     monitor.icon->setPosition(monitor.home);
+}
+
+void level_1::startCardiogram() {
+    monitor.icon->setVisible(false);
+    cardio_gram_sch();
 }
 
 // At once, without animation or sound.

@@ -76,18 +76,10 @@ void level_1::arrive(ToolId id) {
     t.hand.hide();
     if (row.working) t.pair.lockAt(working(id));
     if (row.arrivalSound) audio().playEffect(row.arrivalSound);
-    switch (id) {
-    case ToolId::Tube:
-        placeGel();
-        break;
-    case ToolId::Scanner:
-        startScan();
-        break;
-    case ToolId::Stethoscope:
-    case ToolId::Injection:
-    case ToolId::Monitor:
-        break;
-    }
+    // The gel tube leaves the gel on the belly; the scanner hands over to the baby zoom.
+    static constexpr Step kArrivalSteps[kToolCount] = {nullptr, nullptr, &level_1::placeGel, &level_1::startScan,
+                                                       nullptr};
+    if (const Step step = kArrivalSteps[std::size_t(id)]) (this->*step)();
     t.arrived = true;
     t.locked = true;
 }
