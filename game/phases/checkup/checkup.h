@@ -82,6 +82,22 @@ public:
     void touch();
     void tool_completion_p();
 
+    // One tool of the panel: its sprites, its hint hand, its prompt latch and its flags.
+    struct Tool {
+        ToolPair pair;
+        HintHand hand;
+        PromptLatch latch;     // the injection has no prompt
+        bool held = false;     // picked up at least once
+        bool locked = false;   // at its working position: no longer follows the finger
+        bool arrived = false;  // reached its target during a drag
+        bool inHand = false;   // the tool last taken in hand (the stethoscope, injection or tube)
+        bool task = false;     // its treatment was completed in this scene instance
+    };
+    using ToolId = checkup::ToolId;
+
+    Tool& tool(ToolId id) { return toolSet[std::size_t(id)]; }
+    const Tool& tool(ToolId id) const { return toolSet[std::size_t(id)]; }
+
     DesignSpace ds;
     engine::Vec2 location;
 
@@ -92,14 +108,14 @@ public:
     engine::Sprite* floorStrip = nullptr;
     mom_character* mother = nullptr;
     engine::Sprite* panel = nullptr;
-    std::array<ToolPair, kToolCount> toolPairs{};
-    ToolPair& stethoscope = toolPairs[Stethoscope];
-    ToolPair& injection = toolPairs[Injection];
-    ToolPair& tube = toolPairs[Tube];
-    ToolPair& scanner = toolPairs[Scanner];
-    ToolPair& monitor = toolPairs[Monitor];
+    std::array<Tool, checkup::kToolCount> toolSet{};
+    ToolPair& stethoscope = tool(ToolId::Stethoscope).pair;
+    ToolPair& injection = tool(ToolId::Injection).pair;
+    ToolPair& tube = tool(ToolId::Tube).pair;
+    ToolPair& scanner = tool(ToolId::Scanner).pair;
+    ToolPair& monitor = tool(ToolId::Monitor).pair;
 
-    HintHand stethoHand, injHand, gelHand, monitorHand, sonoHand, gelFirstHand;
+    HintHand gelFirstHand;
     engine::Sprite* gelRubHand = nullptr;
 
     engine::Sprite* heart = nullptr;
@@ -115,61 +131,65 @@ public:
     SettingsBar settings{PhaseScene::level_1};
     engine::ParticleSystem* sparkle = nullptr;
 
-    // Per tool: picked up at least once, sitting at its working position, arrived at its
-    // target during a drag (the scanner hands over at its arrival and keeps no such flag).
-    std::array<bool, kToolCount> toolHeld{}, toolLocked{}, toolArrived{};
-    bool injArrived2 = false;
-    bool stethoInHand = false, injInHand = false;
-    bool stethoFresh = false;
+    bool stethoFresh = false;  // until the stethoscope's first treatment it is not sent home
     bool gelPlaced = false;
     bool rubPermission1 = false, rubPermission2 = false;
 
-    PromptLatch stethoPrompt, tubePrompt, scannerPrompt, monitorPrompt;
-
-    // The tasks completed in this scene instance, by tool.
-    std::array<bool, kToolCount> taskDone{};
     int endOfPhaseCounter = 0;
     bool endOfPhaseOnce = false;
     int fullCounter = 0;
 
 private:
+    // A tool's own step, in tables by tool.
+    using Step = void (level_1::*)();
+
     void addHintsAndProps();
     void restoreToolCodes();
 
+    // touch begin, one block per tool in panel order
     void pickUpStethoscope();
     void pickUpInjection();
     void pickUpTube();
     void rubGel();
     void pickUpScanner();
     void pickUpMonitor();
+    void beginPickUp(ToolId id);
+    void pickUp(ToolId id);
+    void startHint(ToolId id);
+    void takeInHand(ToolId id);
 
-    void dragStethoscope();
-    void dragInjection();
-    void dragTube();
-    void dragScanner();
-    void dragMonitor();
+    // touch move
+    bool isHeld(ToolId id) const;
+    bool isDragging(ToolId id) const;
+    void keepScannerDimmedWhileTubeHeld();
+    void drag(ToolId id);
+    void keepWithinLimits(ToolId id);
+    void arrive(ToolId id);
+    void placeGel();
+    void startScan();
 
+    // touch end
     void checkEndOfPhase();
-    void releaseStethoscope();
-    void releaseInjection();
-    void releaseTube();
-    void releaseScanner();
-    void releaseMonitor();
+    bool isReleasable(ToolId id) const;
+    void release(ToolId id);
+    void startTreatment(ToolId id);
+    void startHeartbeat();
+    void spreadGel();
+    void startCardiogram();
+    void sendBack(ToolId id);
     void rewriteToolCodes();
 
     void runRubAnimation();
     void showGelOnBellyAfterRebuild();
     void hideGel();
     // The in-use sprite at the finger plus the tool's drag offset.
-    engine::Vec2 dragPoint(Tool tool) const;
-    engine::Rect squareAt(engine::Vec2 target) const;
-    bool covers(Tool tool, engine::Vec2 target) const;
-    // One drag step of the tool's row: true once it meets its arrival target.
-    bool dragTo(Tool tool);
-    engine::Vec2 working(Tool tool) const;
-    engine::Vec2 inUseHome(Tool tool) const;
+    engine::Vec2 dragPoint(ToolId id) const;
+    // The in-use sprite covers the design point (meets the 1 x 1 design-unit square there).
+    bool covers(ToolId id, engine::Vec2 target) const;
+    engine::Vec2 working(ToolId id) const;
+    engine::Vec2 inUseHome(ToolId id) const;
     // Icon and in-use sprite back to their places on the panel, shown or hidden as they are.
-    void putHome(Tool tool);
+    void putHome(ToolId id);
 };
 
 }  // namespace game

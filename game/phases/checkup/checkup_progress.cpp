@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/phases/checkup/checkup.h"
 #include "game/phases/frame/completion_sparkle.h"
 #include "game/phases/frame/phase_completion.h"
@@ -54,8 +56,7 @@ void level_1::all() {
 // Only reached when every tool has been used again in one visit; the bar at 100 % is the
 // usual end of the phase.
 void level_1::checkEndOfPhase() {
-    if (!(taskDone[Stethoscope] && taskDone[Injection] && taskDone[Tube] && taskDone[Scanner] && taskDone[Monitor]))
-        return;
+    if (!std::all_of(toolSet.begin(), toolSet.end(), [](const Tool& t) { return t.task; })) return;
     if (endOfPhaseCounter == 1) {
         if (endOfPhaseOnce) {
             settings.scheduleSettingAction(kBarOpensAtFullTouchEnd);

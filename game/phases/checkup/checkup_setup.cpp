@@ -11,6 +11,7 @@ namespace game {
 
 namespace {
 
+using namespace checkup;
 using namespace tool_code::checkup;
 
 constexpr double kContinuePromptAt = 70;
@@ -95,21 +96,22 @@ void level_1::tools() {
     panelSprite->setScale(ds.sx, ds.sy);
     panel = addChild(std::move(panelSprite), 7);
 
-    for (int t = 0; t < kToolCount; ++t) {
-        const CheckupTool& entry = kCheckupTools[t];
-        toolPairs[t] = addToolPair(*this, entry.layout, entry.inUseCode);
-        toolPairs[t].icon->setOpacity(entry.iconCode);
+    for (ToolId id : kAllTools) {
+        const CheckupTool& row = layoutOf(id);
+        ToolPair& pair = tool(id).pair;
+        pair = addToolPair(*this, row.layout, row.inUseCode);
+        pair.icon->setOpacity(row.iconCode);
     }
     setTouchEnabled(true);
 }
 
 void level_1::addHintsAndProps() {
-    HintHand* hands[kHintCount] = {&stethoHand, &injHand, &gelHand, &monitorHand, &sonoHand, &gelFirstHand};
-    for (int h = 0; h < kHintCount; ++h) {
-        const CheckupHint& hint = kCheckupHints[h];
-        *hands[h] = HintHand::shuttling(*this, hint.rest, hint.a, hint.b, hint.z);
-    }
-    gelFirstHand.sprite()->setRotation(-90);
+    auto addHand = [this](const CheckupHint& hint) {
+        return HintHand::shuttling(*this, hint.rest, hint.a, hint.b, hint.z);
+    };
+    for (ToolId id : kHintHandsInBuildOrder) tool(id).hand = addHand(layoutOf(id).hint);
+    gelFirstHand = addHand(kGelFirstHint);
+    gelFirstHand.sprite()->setRotation(kGelFirstHandRotation);
 
     const float u = ds.uniform();
     auto rub = engine::Sprite::create("Quillmoor Hand.png");

@@ -5,36 +5,34 @@
 namespace game {
 
 namespace {
+using namespace checkup;
 constexpr float kGelAfterRebuildScale = 4;
 constexpr double kRubFrameDelay = 0.2;
 }  // namespace
 
-engine::Vec2 level_1::dragPoint(Tool tool) const {
-    const engine::Vec2 offset = kCheckupTools[tool].dragOffset;
+engine::Vec2 level_1::dragPoint(ToolId id) const {
+    const engine::Vec2 offset = layoutOf(id).dragOffset;
     return location + ds.point(offset.x, offset.y);
 }
 
-engine::Rect level_1::squareAt(engine::Vec2 target) const { return targetSquare(ds.sx * target.x, ds.sy * target.y); }
-
-bool level_1::covers(Tool tool, engine::Vec2 target) const { return toolPairs[tool].arrivedAt(squareAt(target)); }
-
-bool level_1::dragTo(Tool tool) {
-    return toolPairs[tool].dragTo(dragPoint(tool), kToolDragZ, squareAt(kCheckupTools[tool].arrivalTarget));
+bool level_1::covers(ToolId id, engine::Vec2 target) const {
+    return tool(id).pair.arrivedAt(targetSquare(target.x, target.y));
 }
 
-engine::Vec2 level_1::working(Tool tool) const {
-    const engine::Vec2 at = kCheckupTools[tool].workingPosition;
+engine::Vec2 level_1::working(ToolId id) const {
+    const engine::Vec2 at = layoutOf(id).working.value_or(engine::Vec2{});
     return ds.point(at.x, at.y);
 }
 
-engine::Vec2 level_1::inUseHome(Tool tool) const {
-    const engine::Vec2 at = kCheckupTools[tool].layout.inUseStart;
+engine::Vec2 level_1::inUseHome(ToolId id) const {
+    const engine::Vec2 at = layoutOf(id).layout.inUseStart;
     return ds.point(at.x, at.y);
 }
 
-void level_1::putHome(Tool tool) {
-    toolPairs[tool].icon->setPosition(toolPairs[tool].home);
-    toolPairs[tool].inUse->setPosition(inUseHome(tool));
+void level_1::putHome(ToolId id) {
+    ToolPair& pair = tool(id).pair;
+    pair.icon->setPosition(pair.home);
+    pair.inUse->setPosition(inUseHome(id));
 }
 
 void level_1::runRubAnimation() {

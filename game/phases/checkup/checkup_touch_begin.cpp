@@ -10,10 +10,9 @@ namespace game {
 
 namespace {
 
+using namespace checkup;
 using namespace tool_code::checkup;
 
-constexpr double kStethoPromptDelay = 0.001;
-constexpr double kPromptDelay = 0.1;
 constexpr double kSparkleAfterRub = 0.6;
 constexpr double kSparkleOnScannerTarget = 0.1;
 constexpr double kZoomOnScannerTarget = 0.7;
@@ -33,81 +32,81 @@ void level_1::touchesBegan(const engine::TouchSet& touches) {
     pickUpScanner();
     pickUpMonitor();
 
-    if (!stethoInHand) stethoscope.showIconOnly();
-    if (!injInHand) injection.showIconOnly();
+    if (!tool(ToolId::Stethoscope).inHand) stethoscope.showIconOnly();
+    if (!tool(ToolId::Injection).inHand) injection.showIconOnly();
     if (gameState.checkup.pop == GelOnBelly::ShownAgain) showGelOnBellyAfterRebuild();
 }
 
-void level_1::pickUpStethoscope() {
-    if (!touches(*stethoscope.icon, location)) {
-        if (!stethoFresh) putHome(Stethoscope);
-        return;
-    }
+// The gel-rub hand goes, the selection sound plays and, once per latch, the tool's prompt.
+void level_1::beginPickUp(ToolId id) {
     gelRubHand->setVisible(false);
     playSelectSound();
-    stethoPrompt.pickUp(*this, kStethoPromptKeys, "check babys heart beat.mp3", kStethoPromptDelay, Rearm::every(1.0));
-    stethoscope.setCode(held);
-    stethoscope.pickUp(dragPoint(Stethoscope), kToolDragZ);
-    stetho_sch();
-    putHome(Monitor);
+    const CheckupPrompt& prompt = layoutOf(id).prompt;
+    if (prompt.file) tool(id).latch.pickUp(*this, prompt.keys, prompt.file, prompt.delay, prompt.rearm);
+}
+
+// Both sprites take the held code; the in-use sprite shows at the finger and the hint starts.
+void level_1::pickUp(ToolId id) {
+    const CheckupTool& row = layoutOf(id);
+    Tool& t = tool(id);
+    t.pair.setCode(held);
+    if (row.pickUpZ) t.pair.pickUp(dragPoint(id), *row.pickUpZ);
+    else t.pair.follow(dragPoint(id));
+    startHint(id);
+    t.held = true;
+    t.locked = false;
+}
+
+void level_1::takeInHand(ToolId id) {
+    for (Tool& t : toolSet) t.inHand = false;
+    tool(id).inHand = true;
+}
+
+// The stethoscope is always available.
+void level_1::pickUpStethoscope() {
+    if (!touches(*stethoscope.icon, location)) {
+        if (!stethoFresh) putHome(ToolId::Stethoscope);
+        return;
+    }
+    beginPickUp(ToolId::Stethoscope);
+    pickUp(ToolId::Stethoscope);
+    putHome(ToolId::Monitor);
     unschedule<&level_1::cardio_hint>();
-    monitorHand.hide();
-    toolHeld[Stethoscope] = true;
-    toolLocked[Stethoscope] = false;
-    stethoInHand = true;
-    injInHand = false;
+    tool(ToolId::Monitor).hand.hide();
+    takeInHand(ToolId::Stethoscope);
 }
 
 void level_1::pickUpInjection() {
     if (gameState.checkup.for_inj == InjectionState::SampleTaken) {
         injection.icon->setOpacity(done);
-        taskDone[Injection] = true;
+        tool(ToolId::Injection).task = true;
         return;
     }
     if (gameState.checkup.for_inj != InjectionState::Usable || !touches(*injection.icon, location) ||
         !injection.hasCode(available))
         return;
-    gelRubHand->setVisible(false);
-    playSelectSound();
-    injection.setCode(held);
+    beginPickUp(ToolId::Injection);
     mother->SadExpression();
-    injection.inUse->setPosition(dragPoint(Injection));
-    injection.icon->setVisible(false);
-    injection.inUse->setVisible(true);
-    inj_sch();
-    toolHeld[Injection] = true;
-    toolLocked[Injection] = false;
-    stethoInHand = false;
-    injInHand = true;
-    if (toolArrived[Injection] && injArrived2 && covers(Injection, kCheckupTools[Injection].arrivalTarget)) {
+    pickUp(ToolId::Injection);
+    takeInHand(ToolId::Injection);
+    if (tool(ToolId::Injection).arrived && covers(ToolId::Injection, layoutOf(ToolId::Injection).arrivalTarget)) {
         unscheduleAllSelectors();
-        injHand.hide();
-        stethoHand.hide();
-        gelHand.hide();
-        injection.lockAt(working(Injection));
+        for (ToolId hand : {ToolId::Injection, ToolId::Stethoscope, ToolId::Tube}) tool(hand).hand.hide();
+        injection.lockAt(working(ToolId::Injection));
         inj_blood_sch();
     }
-    monitorHand.hide();
+    tool(ToolId::Monitor).hand.hide();
 }
 
 void level_1::pickUpTube() {
     if (!touches(*tube.icon, location) || !tube.hasCode(available) || gameState.checkup.for_sono) return;
-    gelRubHand->setVisible(false);
-    playSelectSound();
-    tubePrompt.pickUp(*this, {"tool3_sound_sch", "for_sound_t3"}, "aply some jell.mp3", kPromptDelay, Rearm::once(0.7));
-    tube.icon->setVisible(false);
-    tube.inUse->setVisible(true);
-    tube.setCode(held);
-    tube.inUse->setPosition(dragPoint(Tube));
-    cream_sch();
-    monitorHand.hide();
+    beginPickUp(ToolId::Tube);
+    pickUp(ToolId::Tube);
+    tool(ToolId::Monitor).hand.hide();
     monitor.icon->setPosition(monitor.home);
     gelFirstHand.hide();
     unschedule<&level_1::hint2_sch>();
-    toolHeld[Tube] = true;
-    toolLocked[Tube] = false;
-    stethoInHand = false;
-    injInHand = false;
+    takeInHand(ToolId::Tube);
 }
 
 // For the fourth mother both rubs run in the same touch.
@@ -136,7 +135,7 @@ void level_1::rubGel() {
         sparkleLater();
         scanner.icon->setOpacity(held);
         gameState.checkup.for_sono = true;
-        taskDone[Tube] = true;
+        tool(ToolId::Tube).task = true;
     }
     if (gameState.lady == 4 && rubPermission2) {
         gelBlob->setPosition(ds.point(373, 430));
@@ -152,6 +151,7 @@ void level_1::rubGel() {
     }
 }
 
+// Picked up where its in-use sprite already covers the target, the scanner hands over at once.
 void level_1::pickUpScanner() {
     const bool inIcon = touches(*scanner.icon, location);
     if (!gameState.checkup.for_sono) {
@@ -162,38 +162,22 @@ void level_1::pickUpScanner() {
         return;
     }
     if (!inIcon || !scanner.hasCode(available)) return;
-    gelRubHand->setVisible(false);
-    playSelectSound();
-    scanner.icon->setVisible(false);
-    scannerPrompt.pickUp(*this, {"tool4_sound_sch", "for_sound_t4"}, "its sonography time.mp3", kPromptDelay,
-                         Rearm::once(0.7));
+    beginPickUp(ToolId::Scanner);
     tube.icon->setOpacity(done);
-    scanner.inUse->setPosition(dragPoint(Scanner));
-    scanner.inUse->setVisible(true);
-    sono_hint_sch();
-    scanner.setCode(held);
-    toolHeld[Scanner] = true;
-    toolLocked[Scanner] = false;
-    if (covers(Scanner, kCheckupTools[Scanner].arrivalTarget)) {
+    pickUp(ToolId::Scanner);
+    if (covers(ToolId::Scanner, layoutOf(ToolId::Scanner).arrivalTarget)) {
         scheduleOnce<&level_1::tool_completion_p>(kSparkleOnScannerTarget);
         scheduleOnce<&level_1::zoom>(kZoomOnScannerTarget);
-        toolLocked[Scanner] = true;
-        taskDone[Scanner] = true;
+        tool(ToolId::Scanner).locked = true;
+        tool(ToolId::Scanner).task = true;
     }
-    monitorHand.hide();
+    tool(ToolId::Monitor).hand.hide();
 }
 
 void level_1::pickUpMonitor() {
     if (!touches(*monitor.icon, location) || !monitor.hasCode(available)) return;
-    gelRubHand->setVisible(false);
-    monitorPrompt.pickUp(*this, {"tool5_sound_sch", "for_sound_t5"}, "need to check the ecg.mp3", kPromptDelay,
-                         Rearm::every(1.0));
-    playSelectSound();
-    monitor.pickUp(dragPoint(Monitor), monitor.inUse->zOrder());
-    monitor.setCode(held);
-    cardio_hint_sch();
-    toolHeld[Monitor] = true;
-    toolLocked[Monitor] = false;
+    beginPickUp(ToolId::Monitor);
+    pickUp(ToolId::Monitor);
 }
 
 }  // namespace game

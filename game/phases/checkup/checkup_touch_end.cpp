@@ -6,11 +6,10 @@ namespace game {
 
 namespace {
 
+using namespace checkup;
 using namespace tool_code::checkup;
 
 constexpr double kStethoCompleteDelay = 4.4;
-// A second point below the scanner's target: a scanner released there stays locked.
-constexpr engine::Vec2 kScannerLowerTarget{375, 415};
 
 }  // namespace
 
@@ -19,84 +18,87 @@ void level_1::touchesEnded(const engine::TouchSet& touches) {
     progress.markIfFull();
 
     panel->setPosition(ds.point(385, 175));
-    for (HintHand* hand : {&stethoHand, &injHand, &gelHand, &monitorHand, &sonoHand, &gelFirstHand}) hand->hide();
+    for (Tool& t : toolSet) t.hand.hide();
+    gelFirstHand.hide();
     unscheduleAllSelectors();
 
     checkEndOfPhase();
-    releaseStethoscope();
-    releaseInjection();
-    if (!gameState.checkup.for_sono) releaseTube();
-    releaseScanner();
-    releaseMonitor();
-    if (!toolArrived[Tube]) {
+    for (ToolId id : kAllTools)
+        if (isReleasable(id)) release(id);
+    if (!tool(ToolId::Tube).arrived) {
         hideGel();
         gelPlaced = false;
     }
     rewriteToolCodes();
 }
 
-void level_1::releaseStethoscope() {
-    if (covers(Stethoscope, kCheckupTools[Stethoscope].releaseTarget) && toolArrived[Stethoscope]) {
-        stetho_heart_sch();
-        stethoscope.icon->setOpacity(available);
-        scheduleOnce<&level_1::tool1_complete>(kStethoCompleteDelay);
-        stethoscope.lockAt(working(Stethoscope));
-        stethoFresh = false;
-        reorderChild(stethoscope.inUse, stethoscope.idleZ);
-        unschedule(kStethoPromptKeys.prompt);
-    } else if (!toolLocked[Stethoscope]) {
-        stethoscope.sendHome();
+// Once the gel is rubbed in, the tube is done with.
+bool level_1::isReleasable(ToolId id) const { return id != ToolId::Tube || !gameState.checkup.for_sono; }
+
+// Let go over its target after arriving there, a tool starts its treatment; let go anywhere
+// else, it goes home at once unless it sits locked at work. The scanner's treatment started on
+// arrival: whatever happened, it goes home.
+void level_1::release(ToolId id) {
+    const CheckupTool& row = layoutOf(id);
+    Tool& t = tool(id);
+    if (row.startsOnArrival) {
+        t.pair.showIconOnly();
+        if (!covers(id, row.releaseTarget)) t.locked = false;
+        return;
+    }
+    if (t.arrived && covers(id, row.releaseTarget)) {
+        startTreatment(id);
+        t.pair.icon->setOpacity(available);
+    } else if (!t.locked) {
+        sendBack(id);
     }
 }
 
-void level_1::releaseInjection() {
-    if (covers(Injection, kCheckupTools[Injection].releaseTarget) && toolArrived[Injection] && injArrived2) {
-        inj_blood_sch();
-        injection.icon->setOpacity(available);
-    } else if (!toolLocked[Injection]) {
-        injection.showIconOnly();
-    }
+// The scanner's treatment started on arrival.
+void level_1::startTreatment(ToolId id) {
+    static constexpr Step kTreatmentStarts[kToolCount] = {&level_1::startHeartbeat, &level_1::inj_blood_sch,
+                                                          &level_1::spreadGel, nullptr, &level_1::startCardiogram};
+    if (const Step start = kTreatmentStarts[std::size_t(id)]) (this->*start)();
 }
 
-void level_1::releaseTube() {
-    if (covers(Tube, kCheckupTools[Tube].releaseTarget) && toolArrived[Tube]) {
-        cream_spread_sch();
-        tube.icon->setVisible(true);
-        tube.inUse->setVisible(false);
-        tube.inUse->setPosition(inUseHome(Tube));
-        sonoHand.hide();
-        tube.icon->setOpacity(available);
-        injInHand = false;
-        gelPlaced = true;
-        gelRubHand->setVisible(true);
-        scanner.icon->setOpacity(done);
-        monitor.icon->setPosition(monitor.home);
-    } else if (!toolLocked[Tube]) {
-        putHome(Tube);
-        tube.showIconOnly();
-    }
+void level_1::startHeartbeat() {
+    stetho_heart_sch();
+    scheduleOnce<&level_1::tool1_complete>(kStethoCompleteDelay);
+    stethoscope.lockAt(working(ToolId::Stethoscope));
+    stethoFresh = false;
+    reorderChild(stethoscope.inUse, stethoscope.idleZ);
 }
 
-// The scanner's treatment already started on arrival; whatever happened, it goes home.
-void level_1::releaseScanner() {
-    scanner.showIconOnly();
-    if (!covers(Scanner, kScannerLowerTarget)) toolLocked[Scanner] = false;
+// The gel waits on the belly to be rubbed in; the gel-rub hand shows where.
+void level_1::spreadGel() {
+    cream_spread_sch();
+    tube.icon->setVisible(true);
+    tube.inUse->setVisible(false);
+    tube.inUse->setPosition(inUseHome(ToolId::Tube));
+    tool(ToolId::Scanner).hand.hide();
+    tool(ToolId::Injection).inHand = false;
+    gelPlaced = true;
+    gelRubHand->setVisible(true);
+    scanner.icon->setOpacity(done);
+    monitor.icon->setPosition(monitor.home);
 }
 
-void level_1::releaseMonitor() {
-    const bool onTarget = covers(Monitor, kCheckupTools[Monitor].releaseTarget);
-    if (onTarget) {
-        monitor.icon->setVisible(false);
-        if (toolArrived[Monitor]) {
-            cardio_gram_sch();
-            monitor.icon->setOpacity(available);
-        }
-    }
-    if (!(onTarget && toolArrived[Monitor]) && !toolLocked[Monitor]) monitor.showIconOnly();
+void level_1::startCardiogram() {
+    monitor.icon->setVisible(false);
+    cardio_gram_sch();
+}
+
+// At once, without animation or sound.
+void level_1::sendBack(ToolId id) {
+    const CheckupTool& row = layoutOf(id);
+    ToolPair& pair = tool(id).pair;
+    pair.showIconOnly();
+    if (row.homeRestoresZ) reorderChild(pair.inUse, pair.idleZ);
+    if (row.homeRestoresInUse) pair.inUse->setPosition(inUseHome(id));
 }
 
 void level_1::rewriteToolCodes() {
-    for (ToolPair* tool : {&stethoscope, &injection, &tube, &monitor}) tool->setCode(available);
+    for (ToolPair* pair : {&stethoscope, &injection, &tube, &monitor}) pair->setCode(available);
     scanner.setCode(notUnlocked);
     if (gameState.checkup.for_inj == InjectionState::SampleTaken) injection.icon->setOpacity(done);
     if (gameState.checkup.for_sono) {

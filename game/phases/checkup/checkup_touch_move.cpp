@@ -8,22 +8,12 @@ namespace game {
 
 namespace {
 
+using namespace checkup;
 using namespace tool_code::checkup;
 
 constexpr float kEyesStopBelowY = 300;
 constexpr double kScannerSparkleDelay = 0.2;
 constexpr double kScannerZoomDelay = 0.2;
-
-// The stethoscope's picture stays below the top of the belly and, with the finger at the
-// far left, is pinned to one column.
-constexpr float kStethoTopY = 690;
-constexpr float kStethoLeftFingerX = 95;
-constexpr float kStethoPinnedX = 395;
-// The monitor probe only follows the finger above this line or left of this column.
-constexpr float kProbeLineY = 300;
-constexpr float kProbeColumnX = 555;
-constexpr float kProbeFollowRight = 20;
-constexpr float kProbePinnedX = 605;
 
 }  // namespace
 
@@ -32,110 +22,84 @@ void level_1::touchesMoved(const engine::TouchSet& touches) {
     progress.markIfFull();
     if (location.y <= kEyesStopBelowY) mother->fun_eyeRotateStop();
 
-    dragStethoscope();
-    dragInjection();
-    dragTube();
-    dragScanner();
-    dragMonitor();
+    if (!isHeld(ToolId::Stethoscope) && !stethoFresh) putHome(ToolId::Stethoscope);
+    if (isHeld(ToolId::Tube)) keepScannerDimmedWhileTubeHeld();
+    for (ToolId id : kAllTools)
+        if (isDragging(id)) drag(id);
 
     monitor.icon->setPosition(monitor.home);
     if (gameState.checkup.for_inj == InjectionState::SampleTaken) injection.icon->setOpacity(done);
 }
 
-void level_1::dragStethoscope() {
-    if (!stethoscope.hasCode(held)) {
-        if (!stethoFresh) putHome(Stethoscope);
-        return;
-    }
-    if (!toolHeld[Stethoscope] || toolLocked[Stethoscope] || !stethoInHand) return;
-    stethoscope.follow(dragPoint(Stethoscope));
-    putHome(Injection);
-    putHome(Tube);
-    putHome(Scanner);
-    putHome(Monitor);
-    reorderChild(stethoscope.inUse, kToolDragZ);
+// The held code lasts from the pick-up to the touch end, which writes every code again.
+bool level_1::isHeld(ToolId id) const { return tool(id).pair.inUseHasCode(held); }
 
-    const engine::Vec2 offset = kCheckupTools[Stethoscope].dragOffset;
-    if (location.y > kStethoTopY || location.x < kStethoLeftFingerX)
-        stethoscope.inUse->setPosition(location.x + offset.x, kStethoTopY);
-    if (location.x < kStethoLeftFingerX) stethoscope.inUse->setPosition(kStethoPinnedX, location.y);
-
-    if (covers(Stethoscope, kCheckupTools[Stethoscope].arrivalTarget)) {
-        unscheduleAllSelectors();
-        stethoHand.hide();
-        unschedule(kStethoPromptKeys.prompt);
-        stethoscope.lockAt(working(Stethoscope));
-        toolArrived[Stethoscope] = true;
-        toolLocked[Stethoscope] = true;
-    }
+bool level_1::isDragging(ToolId id) const {
+    const Tool& t = tool(id);
+    return isHeld(id) && t.held && !t.locked && (!layoutOf(id).dragsOnlyInHand || t.inHand);
 }
 
-void level_1::dragInjection() {
-    if (!injection.hasCode(held) || !toolHeld[Injection] || toolLocked[Injection] || !injInHand) return;
-    if (dragTo(Injection)) {
-        unscheduleAllSelectors();
-        injHand.hide();
-        injection.lockAt(working(Injection));
-        audio().playEffect("aahh its pain full.mp3");
-        toolArrived[Injection] = true;
-        injArrived2 = true;
-        toolLocked[Injection] = true;
-    }
-}
-
-void level_1::dragTube() {
-    if (!tube.inUseHasCode(held)) return;
+// Also once the tube is at work, until the finger lifts.
+void level_1::keepScannerDimmedWhileTubeHeld() {
     scanner.icon->setOpacity(done);
     gelFirstHand.hide();
     unschedule<&level_1::hint2_sch>();
-    if (toolHeld[Tube] && !toolLocked[Tube]) {
-        if (dragTo(Tube)) {
-            unscheduleAllSelectors();
-            gelHand.hide();
-            tube.lockAt(working(Tube));
-            toolArrived[Tube] = true;
-            audio().playEffect("8 cream.mp3");
-            gelStill->setVisible(true);
-            gelStill->setScale(ds.uniform());
-            gelBlob->setVisible(false);
-            toolLocked[Tube] = true;
-            injInHand = false;
-        }
-    }
-    monitor.icon->setPosition(monitor.home);
 }
 
-void level_1::dragScanner() {
-    if (!scanner.inUseHasCode(held) || !toolHeld[Scanner] || toolLocked[Scanner]) return;
-    if (dragTo(Scanner)) {
-        // The scan is done and the gel gone: the touch end would cancel the hand-over.
-        setTouchEnabled(false);
-        hideGel();
-        gameState.checkup.pop = GelOnBelly::Scanned;
-        unscheduleAllSelectors();
-        sonoHand.hide();
-        scheduleOnce<&level_1::tool_completion_p>(kScannerSparkleDelay);
-        scheduleOnce<&level_1::zoom>(kScannerZoomDelay);
-        taskDone[Scanner] = true;
-        tube.icon->setOpacity(done);
-        toolLocked[Scanner] = true;
-    }
+void level_1::drag(ToolId id) {
+    const CheckupTool& row = layoutOf(id);
+    ToolPair& pair = tool(id).pair;
+    pair.follow(row.followsFinger ? dragPoint(id) : pair.inUse->position());
+    if (row.homesOtherTools)
+        for (ToolId other : kAllTools)
+            if (other != id) putHome(other);
+    if (row.dragZ) reorderChild(pair.inUse, *row.dragZ);
+    keepWithinLimits(id);
+    if (covers(id, row.arrivalTarget)) arrive(id);
 }
 
-void level_1::dragMonitor() {
-    if (!monitor.inUseHasCode(held) || !toolHeld[Monitor] || toolLocked[Monitor]) return;
-    monitor.icon->setVisible(false);
-    monitor.inUse->setVisible(true);
-    if (location.y > kProbeLineY) monitor.inUse->setPosition(location.x + kProbeFollowRight, kProbeLineY);
-    if (location.x < kProbeColumnX) monitor.inUse->setPosition(kProbePinnedX, location.y);
-    if (covers(Monitor, kCheckupTools[Monitor].arrivalTarget)) {
-        monitor.inUse->setPosition(dragPoint(Monitor));
-        unscheduleAllSelectors();
-        monitorHand.hide();
-        monitor.lockAt(working(Monitor));
-        toolArrived[Monitor] = true;
-        toolLocked[Monitor] = true;
-    }
+void level_1::keepWithinLimits(ToolId id) {
+    const std::optional<FollowLimits>& limits = layoutOf(id).limits;
+    if (!limits) return;
+    engine::Sprite* picture = tool(id).pair.inUse;
+    if (location.y > ds.sy * limits->lineY)
+        picture->setPosition(location.x + ds.sx * limits->rightOfFinger, ds.sy * limits->lineY);
+    if (location.x < ds.sx * limits->columnX) picture->setPosition(ds.sx * limits->pinnedX, location.y);
+}
+
+// Every pending hint and prompt is cancelled; the tool snaps to its working position and no
+// longer follows the finger.
+void level_1::arrive(ToolId id) {
+    const CheckupTool& row = layoutOf(id);
+    Tool& t = tool(id);
+    unscheduleAllSelectors();
+    t.hand.hide();
+    if (row.working) t.pair.lockAt(working(id));
+    if (row.arrivalSound) audio().playEffect(row.arrivalSound);
+    // The gel tube leaves the gel on the belly; the scanner hands over to the baby zoom.
+    static constexpr Step kArrivalSteps[kToolCount] = {nullptr, nullptr, &level_1::placeGel, &level_1::startScan,
+                                                       nullptr};
+    if (const Step step = kArrivalSteps[std::size_t(id)]) (this->*step)();
+    t.arrived = true;
+    t.locked = true;
+}
+
+void level_1::placeGel() {
+    gelStill->setVisible(true);
+    gelStill->setScale(ds.uniform());
+    gelBlob->setVisible(false);
+    tool(ToolId::Injection).inHand = false;
+}
+
+// The scan is done and the gel gone: touches go off, or the touch end would cancel the hand-over.
+void level_1::startScan() {
+    setTouchEnabled(false);
+    hideGel();
+    gameState.checkup.pop = GelOnBelly::Scanned;
+    scheduleOnce<&level_1::tool_completion_p>(kScannerSparkleDelay);
+    scheduleOnce<&level_1::zoom>(kScannerZoomDelay);
+    tool(ToolId::Scanner).task = true;
+    tube.icon->setOpacity(done);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@ namespace game {
 
 namespace {
 
+using checkup::ToolId;
 using engine::delayTime;
 using engine::hide;
 using engine::moveTo;
@@ -45,7 +46,7 @@ void level_1::stetho_heart_sch() { scheduleOnce<&level_1::stetho_heart>(kStethoH
 
 void level_1::stetho_heart() {
     setTouchEnabled(false);
-    const engine::Vec2 workingAt = working(Stethoscope);
+    const engine::Vec2 workingAt = working(ToolId::Stethoscope);
     stethoscope.inUse->setPosition(workingAt);
 
     heart->setVisible(true);
@@ -65,10 +66,10 @@ void level_1::stetho_heart() {
     unschedule<&level_1::stetho_hint>();
     gameState.checkup.first = true;
     all();
-    taskDone[Stethoscope] = true;
+    tool(ToolId::Stethoscope).task = true;
 }
 
-void level_1::tool1_complete() { putHome(Stethoscope); }
+void level_1::tool1_complete() { putHome(ToolId::Stethoscope); }
 
 void level_1::inj_blood_sch() { scheduleOnce<&level_1::inj_blood>(kInjBloodDelay); }
 
@@ -101,7 +102,7 @@ void level_1::cream_spread_sch() { scheduleOnce<&level_1::cream_spread>(kCreamSp
 void level_1::cream_spread() {
     gelStill->setPosition(ds.point(373, 410));
     gelStill->setVisible(true);
-    tube.inUse->runAction(sequence(delayTime(2.0), moveTo(0.5, inUseHome(Tube)), hide()));
+    tube.inUse->runAction(sequence(delayTime(2.0), moveTo(0.5, inUseHome(ToolId::Tube)), hide()));
     tube.icon->runAction(sequence(delayTime(2.5), show()));
 }
 
@@ -112,7 +113,7 @@ void level_1::cardio_gram_sch() { scheduleOnce<&level_1::cardio_gram>(kCardioDel
 void level_1::cardio_gram() {
     setTouchEnabled(false);
     scheduleUpdate();
-    const engine::Vec2 workingAt = working(Monitor);
+    const engine::Vec2 workingAt = working(ToolId::Monitor);
     monitor.inUse->setPosition(workingAt);
 
     monitorScreen->setVisible(true);
@@ -127,7 +128,7 @@ void level_1::cardio_gram() {
     unschedule<&level_1::cardio_hint>();
     gameState.checkup.fifth = true;
     all();
-    taskDone[Monitor] = true;
+    tool(ToolId::Monitor).task = true;
 }
 
 void level_1::update(float) {

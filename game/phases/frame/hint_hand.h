@@ -12,7 +12,7 @@ namespace game {
 //   while the tool is held, calls point(), which shows the hand and starts a new 0.5 s move
 //   to A and 0.5 s to B; the overlapping moves make it shuttle between A and B.
 //
-//     void stetho_hint() { stethoHand.point(); }
+//     void stetho_hint() { tool(ToolId::Stethoscope).hand.point(); }
 //     void stetho_sch() { schedule<&level_1::stetho_hint>(0.2); }
 //
 // - examination: moves endlessly between two points from the build on (1 s each way) and is

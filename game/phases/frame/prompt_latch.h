@@ -25,7 +25,7 @@ struct PromptKeys {
 // are scheduled on the scene's layer under the tool's keys:
 //
 //   // pick-up:
-//   tubePrompt.pickUp(*this, {"tool3_sound_sch", "for_sound_t3"}, "aply some jell.mp3", 0.1, Rearm::once(0.7));
+//   latch.pickUp(*this, {"tool3_sound_sch", "for_sound_t3"}, "aply some jell.mp3", 0.1, Rearm::once(0.7));
 //
 // Cancelling the scene's callbacks before the re-arm leaves the latch at 2 for good.
 class PromptLatch {

@@ -7,6 +7,7 @@
 namespace {
 
 using game::level_1;
+using game::checkup::ToolId;
 
 class CheckupTools : public CheckupFixture {
 protected:
@@ -41,7 +42,7 @@ TEST_F(CheckupTools, StethoscopeKeptBelowTheBellyTopAndPinnedAtTheFarLeft) {
         frames(1);
         expectAt(scene->stethoscope.inUse, c.expected.x, c.expected.y);
     }
-    EXPECT_FALSE(scene->toolLocked[game::Stethoscope]);
+    EXPECT_FALSE(scene->tool(ToolId::Stethoscope).locked);
 }
 
 TEST_F(CheckupTools, MonitorProbeFollowsOnlyAboveTheLineOrLeftOfTheColumn) {
@@ -63,26 +64,26 @@ TEST_F(CheckupTools, MonitorProbeFollowsOnlyAboveTheLineOrLeftOfTheColumn) {
     move(500, 350);
     frames(1);
     expectAt(scene->monitor.inUse, 585, 300);
-    EXPECT_TRUE(scene->toolLocked[game::Monitor]);
+    EXPECT_TRUE(scene->tool(ToolId::Monitor).locked);
 }
 
 struct ShortRelease {
-    game::Tool tool;
+    ToolId tool;
     engine::Vec2 from;
     engine::Vec2 to;
 };
 
 TEST_F(CheckupTools, ReleaseShortOfTheTargetSendsTheToolHomeAtOnceWithoutSound) {
     const ShortRelease cases[] = {
-        {game::Stethoscope, {135, 155}, {135, 300}},
-        {game::Injection, {289, 165}, {289, 300}},
-        {game::Tube, {410, 165}, {350, 200}},
-        {game::Monitor, {685, 100}, {685, 250}},
+        {ToolId::Stethoscope, {135, 155}, {135, 300}},
+        {ToolId::Injection, {289, 165}, {289, 300}},
+        {ToolId::Tube, {410, 165}, {350, 200}},
+        {ToolId::Monitor, {685, 100}, {685, 250}},
     };
     for (const ShortRelease& c : cases) {
-        SCOPED_TRACE(testing::Message() << "tool " << c.tool);
+        SCOPED_TRACE(testing::Message() << "tool " << int(c.tool));
         drag(c.from.x, c.from.y, c.to.x, c.to.y, 0.5);
-        const game::ToolPair& pair = scene->toolPairs[c.tool];
+        const game::ToolPair& pair = scene->tool(c.tool).pair;
         EXPECT_TRUE(pair.icon->isVisible());
         EXPECT_FALSE(pair.inUse->isVisible());
         expectAt(pair.icon, c.from.x, c.from.y);
@@ -155,6 +156,57 @@ TEST_F(CheckupTools, GelSpreadBeforeTheBloodZoomIsBackOnTheBellyAtOnce) {
     EXPECT_EQ(again->scanner.icon->opacity(), game::tool_code::checkup::available);
     EXPECT_EQ(again->tube.icon->opacity(), game::tool_code::checkup::done);
     EXPECT_EQ(again->injection.icon->opacity(), game::tool_code::checkup::done);
+}
+
+// At design factors other than 1 every design point scales once: the drags that arrive at the
+// design size arrive, the tools snap to their scaled working positions, and let go there they
+// start their treatments.
+class CheckupToolsAtTwiceTheDesignSize : public CheckupFixture {
+protected:
+    void SetUp() override {
+        CheckupFixture::SetUp();
+        director().setDesignResolutionSize({2 * game::kDesignSize.width, 2 * game::kDesignSize.height});
+    }
+};
+
+struct Arrival {
+    ToolId tool;
+    bool gelRubbedIn;  // the scanner is unlocked
+    engine::Vec2 from;
+    engine::Vec2 to;
+    engine::Vec2 snapsTo;         // where it works, or where the finger leaves it
+    bool releaseTurnsTouchesOff;  // its treatment starts at the release and runs with touches off
+};
+
+TEST_F(CheckupToolsAtTwiceTheDesignSize, DragsArriveAsAtTheDesignSize) {
+    const Arrival cases[] = {
+        {ToolId::Stethoscope, false, {135, 155}, {135, 500}, {710, 515}, true},
+        {ToolId::Injection, false, {289, 165}, {260, 461}, {338, 405}, true},
+        {ToolId::Tube, false, {410, 165}, {460, 320}, {444, 347}, false},
+        {ToolId::Scanner, true, {525, 100}, {370, 450}, {650, 150}, false},
+        {ToolId::Monitor, false, {685, 100}, {500, 350}, {585, 300}, true},
+    };
+    for (const Arrival& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tool " << int(c.tool));
+        game::gameState = {};
+        if (c.gelRubbedIn) {
+            game::gameState.checkup.for_sono = true;
+            game::gameState.checkup.pop = game::GelOnBelly::RubbedIn;
+        }
+        auto* scene = start<level_1>(level_1::scene());
+        down(c.from.x, c.from.y);
+        frames(1);
+        move(c.to.x, c.to.y);
+        frames(1);
+        EXPECT_TRUE(scene->tool(c.tool).locked);
+        const engine::Vec2 at = scene->tool(c.tool).pair.inUse->position();
+        EXPECT_FLOAT_EQ(at.x, 2 * c.snapsTo.x);
+        EXPECT_FLOAT_EQ(at.y, 2 * c.snapsTo.y);
+        up(c.to.x, c.to.y);
+        if (!c.releaseTurnsTouchesOff) continue;
+        seconds(0.2);
+        EXPECT_FALSE(scene->isTouchEnabled());
+    }
 }
 
 }  // namespace
