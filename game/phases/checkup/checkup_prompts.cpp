@@ -1,7 +1,6 @@
 #include "engine/director.h"
 #include "game/phases/checkup/checkup.h"
-#include "game/shared/game_state.h"
-#include "game/shared/sound_files.h"
+#include "game/phases/frame/phase_entry.h"
 
 namespace game {
 
@@ -11,10 +10,7 @@ void play(const char* file) { engine::Director::instance().audio().playEffect(fi
 
 void level_1::title_s() { play("i have come for check up.mp3"); }
 
-void level_1::titleSound2() {
-    if (gameState.music == 1)
-        engine::Director::instance().audio().playBackgroundMusic(sound_files::kMainScreenMusic, true);
-}
+void level_1::titleSound2() { restartMusicIfOn(); }
 
 void level_1::continuesound() { play("lets continue.mp3"); }
 void level_1::waitingsound() { play("waiting for your help.mp3"); }

@@ -2,6 +2,7 @@
 #include "engine/director.h"
 #include "game/phases/checkup/checkup.h"
 #include "game/phases/frame/back_key.h"
+#include "game/phases/frame/phase_entry.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/shared/sound_files.h"
@@ -30,9 +31,7 @@ bool level_1::init() {
     engine::Director& director = engine::Director::instance();
     director.purgeTextureCache();
     auto mom = mom_character::create();
-    demoClass::KivPromotion_ShowHomeScreenPopup(false);
-    setKeypadEnabled(true);
-    sendScreenView(className());
+    enterPhaseScene(*this);
 
     endOfPhaseCounter = 1;
     endOfPhaseOnce = true;
