@@ -7,6 +7,7 @@ add_library(engine_sdl
   src/render/axis_aligned_copy.cpp
   src/render/offscreen_surface.cpp
   src/render/sdl_scene_renderer.cpp
+  src/render/surface_copy.cpp
   src/render/texture_uploads.cpp
   src/sdl/mixer_library.cpp
   src/sdl/sdl_audio.cpp

@@ -5,6 +5,7 @@
 #include "axis_aligned_copy.h"
 #include "engine/render/scene_walker.h"
 #include "pixel_snap.h"
+#include "surface_copy.h"
 
 namespace engine::render {
 
@@ -29,7 +30,19 @@ bool quarterTurned(const Quad& q) {
 
 SDL_Vertex vertex(Vec2 at, SDL_Color c, Vec2 uv) { return SDL_Vertex{{at.x, at.y}, c, {uv.x, uv.y}}; }
 
+PixelRows rowsOf(void* pixels, int pitch, int width, int height) {
+    return {static_cast<std::uint32_t*>(pixels), pitch / 4, width, height};
+}
+
 }  // namespace
+
+SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* target, SDL_Surface* softwareSurface)
+    : target_(target),
+      surface_(softwareSurface),
+      copies_(softwareSurface ? std::make_unique<SurfaceCopy>() : nullptr),
+      uploads_(target, softwareSurface ? TextureUploads::Access::Readable : TextureUploads::Access::DrawOnly) {}
+
+SdlSceneRenderer::~SdlSceneRenderer() = default;
 
 void SdlSceneRenderer::render(const Scene& scene) {
     // The design fills the viewport (the whole output unless the host letterboxes); the clear
@@ -50,6 +63,10 @@ void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad&
     const Quad q = snapUpright(unsnapped);
     if (const auto copy = asCopy(q, texture->width(), texture->height())) {
         flush();
+        if (copies_) {
+            copyOntoSurface(t, *copy, copyBlend(blend, opaque, q.color.a), q.color);
+            return;
+        }
         SDL_SetTextureBlendMode(t, copyBlend(blend, opaque, q.color.a));
         SDL_SetTextureColorMod(t, q.color.r, q.color.g, q.color.b);
         SDL_SetTextureAlphaMod(t, q.color.a);
@@ -71,6 +88,19 @@ void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad&
     }
     vertices_.push_back(vertex((q.corner[0] + q.corner[2]) * 0.5f, c, (q.uv[0] + q.uv[2]) * 0.5f));
     for (int i : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices_.push_back(base + i);
+}
+
+void SdlSceneRenderer::copyOntoSurface(SDL_Texture* texture, const AxisAlignedCopy& copy, SDL_BlendMode mode,
+                                       Color4B color) {
+    // What SDL still holds queued lands first.
+    SDL_RenderFlush(target_);
+    void* pixels = nullptr;
+    int pitch = 0, width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+    copies_->draw(rowsOf(surface_->pixels, surface_->pitch, surface_->w, surface_->h),
+                  rowsOf(pixels, pitch, width, height), copy, mode, color);
+    SDL_UnlockTexture(texture);
 }
 
 void SdlSceneRenderer::flush() {
