@@ -30,6 +30,7 @@ constexpr unsigned divide255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 struct Combine {
     SDL_BlendMode mode;
     unsigned modulation[4];  // blue, green, red, alpha: the pixel's bytes in memory
+    bool plain;              // no modulation
     bool byShift;
 
     Pixel scalar(Pixel s, Pixel d) const {
@@ -96,8 +97,17 @@ struct Combine {
                           short(modulation[3]), short(modulation[2]), short(modulation[1]), short(modulation[0]));
         const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
         int i = 0;
+        // Runs of clear texels leave the target as it is, runs of whole ones of a plain
+        // picture replace it: both formulas agree on them.
+        const bool clearKeeps = mode != SDL_BLENDMODE_NONE, wholeReplaces = mode == SDL_BLENDMODE_BLEND && plain;
         for (; i + 4 <= n; i += 4) {
             const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+            const __m128i coverage = _mm_srli_epi32(s, 24);
+            if (clearKeeps && _mm_movemask_epi8(_mm_cmpeq_epi32(coverage, zero)) == 0xffff) continue;
+            if (wholeReplaces && _mm_movemask_epi8(_mm_cmpeq_epi32(coverage, _mm_set1_epi32(255))) == 0xffff) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), s);
+                continue;
+            }
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
             const __m128i lo = pair(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, alphaLane);
             const __m128i hi = pair(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, alphaLane);
@@ -145,7 +155,7 @@ void SurfaceCopy::draw(const PixelRows& target, const PixelRows& source, const A
     const bool inside = drawn.w == dst.w && drawn.h == dst.h;
     const bool stretchedInPlace = (src.w != dst.w || src.h != dst.h) && inside && copy.flip == SDL_FLIP_NONE;
     const bool byShift = mode == SDL_BLENDMODE_BLEND && plain && !stretchedInPlace;
-    const Combine combine{mode, {modulation.b, modulation.g, modulation.r, modulation.a}, byShift};
+    const Combine combine{mode, {modulation.b, modulation.g, modulation.r, modulation.a}, plain, byShift};
     const bool plainCopy = mode == SDL_BLENDMODE_NONE && plain;
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
         int j = y - dst.y;
