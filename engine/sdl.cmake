@@ -9,6 +9,7 @@ add_library(engine_sdl
   src/render/sdl_scene_renderer.cpp
   src/render/surface_copy.cpp
   src/render/texture_uploads.cpp
+  src/render/triangle_fill.cpp
   src/sdl/mixer_library.cpp
   src/sdl/sdl_audio.cpp
 )

@@ -6,6 +6,7 @@
 #include "engine/render/scene_walker.h"
 #include "pixel_snap.h"
 #include "surface_copy.h"
+#include "triangle_fill.h"
 
 namespace engine::render {
 
@@ -40,6 +41,7 @@ SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* target, SDL_Surface* softwareSu
     : target_(target),
       surface_(softwareSurface),
       copies_(softwareSurface ? std::make_unique<SurfaceCopy>() : nullptr),
+      triangles_(softwareSurface ? std::make_unique<TriangleFill>() : nullptr),
       uploads_(target, softwareSurface ? TextureUploads::Access::Readable : TextureUploads::Access::DrawOnly) {}
 
 SdlSceneRenderer::~SdlSceneRenderer() = default;
@@ -63,8 +65,11 @@ void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad&
     const Quad q = snapUpright(unsnapped);
     if (const auto copy = asCopy(q, texture->width(), texture->height())) {
         flush();
-        if (copies_) {
-            copyOntoSurface(t, *copy, copyBlend(blend, opaque, q.color.a), q.color);
+        if (surface_) {
+            PixelRows target{}, picture{};
+            if (!lockForDrawing(t, target, picture)) return;
+            copies_->draw(target, picture, *copy, copyBlend(blend, opaque, q.color.a), q.color);
+            SDL_UnlockTexture(t);
             return;
         }
         SDL_SetTextureBlendMode(t, copyBlend(blend, opaque, q.color.a));
@@ -72,6 +77,14 @@ void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad&
         SDL_SetTextureAlphaMod(t, q.color.a);
         if (copy->flip == SDL_FLIP_NONE) SDL_RenderCopyF(target_, t, &copy->source, &copy->destination);
         else SDL_RenderCopyExF(target_, t, &copy->source, &copy->destination, 0, nullptr, SDL_RendererFlip(copy->flip));
+        return;
+    }
+    // The fan of a quarter turn SDL still draws itself.
+    if (surface_ && !quarterTurned(q)) {
+        PixelRows target{}, picture{};
+        if (!lockForDrawing(t, target, picture)) return;
+        triangles_->draw(target, picture, q, sdlBlend(blend));
+        SDL_UnlockTexture(t);
         return;
     }
     if (t != batchTexture_ || blend != batchBlend_) {
@@ -90,17 +103,17 @@ void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad&
     for (int i : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices_.push_back(base + i);
 }
 
-void SdlSceneRenderer::copyOntoSurface(SDL_Texture* texture, const AxisAlignedCopy& copy, SDL_BlendMode mode,
-                                       Color4B color) {
+bool SdlSceneRenderer::lockForDrawing(SDL_Texture* texture, PixelRows& target, PixelRows& picture) {
     // What SDL still holds queued lands first.
+    flush();
     SDL_RenderFlush(target_);
     void* pixels = nullptr;
     int pitch = 0, width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
-    copies_->draw(rowsOf(surface_->pixels, surface_->pitch, surface_->w, surface_->h),
-                  rowsOf(pixels, pitch, width, height), copy, mode, color);
-    SDL_UnlockTexture(texture);
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    target = rowsOf(surface_->pixels, surface_->pitch, surface_->w, surface_->h);
+    picture = rowsOf(pixels, pitch, width, height);
+    return true;
 }
 
 void SdlSceneRenderer::flush() {

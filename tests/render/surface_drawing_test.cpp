@@ -1,5 +1,5 @@
-// The offscreen surface copies upright pictures with its own loops; every pixel must be the
-// one SDL's software renderer draws for the same scene.
+// The offscreen surface draws pictures with its own loops; every pixel must be the one SDL's
+// software renderer draws for the same scene.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,18 +30,18 @@ std::shared_ptr<engine::Texture> picture(const std::string& name, int w, int h, 
     return std::make_shared<engine::Texture>(name, w, h, std::move(rgba));
 }
 
-struct CopyCase {
+struct DrawCase {
     std::string name;
     engine::Vec2 at;
     float scaleX, scaleY;
     unsigned char opacity;
     engine::Color3 tint;
     bool flipX, flipY;
-    float rotation;         // half turns only: still upright
+    float rotation;         // degrees
     float stretchedBefore;  // the same picture drawn at this scale first, unless 0
 };
 
-void PrintTo(const CopyCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
 
 // SDL's software renderer over a surface of its own, drawing everything itself.
 std::vector<std::uint32_t> sdlPixels(const engine::Scene& scene) {
@@ -64,14 +64,14 @@ std::uint32_t packed(engine::render::Color4B c) {
     return std::uint32_t(c.a) << 24 | std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
 }
 
-class SurfaceCopyTest : public testing::TestWithParam<CopyCase> {
+class SurfaceDrawingTest : public testing::TestWithParam<DrawCase> {
 protected:
     void SetUp() override { engine::Director::instance().reset(); }
     void TearDown() override { engine::Director::instance().reset(); }
 };
 
-TEST_P(SurfaceCopyTest, DrawsWhatSdlDraws) {
-    const CopyCase& c = GetParam();
+TEST_P(SurfaceDrawingTest, DrawsWhatSdlDraws) {
+    const DrawCase& c = GetParam();
     auto scene = std::make_unique<engine::Scene>();
     // A translucent backdrop, so that blending meets colours other than black.
     auto backdrop = engine::Sprite::create();
@@ -114,25 +114,31 @@ TEST_P(SurfaceCopyTest, DrawsWhatSdlDraws) {
 const engine::Color3 kWhite{255, 255, 255}, kTint{200, 120, 40};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SurfaceCopyTest,
-    testing::Values(CopyCase{"AsItIs", {300, 400}, 1, 1, 255, kWhite, false, false, 0, 0},
-                    CopyCase{"Translucent", {300, 400}, 1, 1, 140, kWhite, false, false, 0, 0},
-                    CopyCase{"Tinted", {300, 400}, 1, 1, 255, kTint, false, false, 0, 0},
-                    CopyCase{"TintedTranslucent", {300, 400}, 1, 1, 90, kTint, false, false, 0, 0},
-                    CopyCase{"Enlarged", {300, 400}, 2.7f, 3.3f, 255, kWhite, false, false, 0, 0},
-                    CopyCase{"Reduced", {300, 400}, 0.6f, 0.45f, 200, kTint, false, false, 0, 0},
-                    CopyCase{"PastTheLeftEdge", {20, 400}, 5.3f, 4.1f, 255, kWhite, false, false, 0, 0},
-                    CopyCase{"PastTheRightEdge", {740, 400}, 5.3f, 4.1f, 180, kWhite, false, false, 0, 0},
-                    CopyCase{"PastTheTopEdge", {300, 1010}, 3.7f, 6.2f, 255, kTint, false, false, 0, 0},
-                    CopyCase{"PastTheBottomEdge", {300, 15}, 3.7f, 6.2f, 255, kWhite, false, false, 0, 0},
-                    CopyCase{"PastEveryEdge", {384, 512}, 19.1f, 23.7f, 230, kTint, false, false, 0, 0},
-                    CopyCase{"UnscaledPastTheCorner", {10, 1020}, 1, 1, 255, kWhite, false, false, 0, 0},
-                    CopyCase{"FlippedAcross", {300, 400}, 2.2f, 1.7f, 255, kWhite, true, false, 0, 0},
-                    CopyCase{"FlippedUpAndPastTheEdge", {750, 400}, 3.1f, 2.9f, 170, kTint, false, true, 0, 0},
-                    CopyCase{"HalfTurned", {300, 400}, 1.5f, 1.5f, 255, kWhite, false, false, 180, 0},
-                    CopyCase{"AsItIsOnceStretched", {300, 400}, 1, 1, 255, kWhite, false, false, 0, 1.5f},
-                    CopyCase{"PastTheEdgeOnceStretched", {10, 400}, 2, 2, 255, kWhite, false, false, 0, 1.5f}),
-    [](const testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
+    Cases, SurfaceDrawingTest,
+    testing::Values(DrawCase{"AsItIs", {300, 400}, 1, 1, 255, kWhite, false, false, 0, 0},
+                    DrawCase{"Translucent", {300, 400}, 1, 1, 140, kWhite, false, false, 0, 0},
+                    DrawCase{"Tinted", {300, 400}, 1, 1, 255, kTint, false, false, 0, 0},
+                    DrawCase{"TintedTranslucent", {300, 400}, 1, 1, 90, kTint, false, false, 0, 0},
+                    DrawCase{"Enlarged", {300, 400}, 2.7f, 3.3f, 255, kWhite, false, false, 0, 0},
+                    DrawCase{"Reduced", {300, 400}, 0.6f, 0.45f, 200, kTint, false, false, 0, 0},
+                    DrawCase{"PastTheLeftEdge", {20, 400}, 5.3f, 4.1f, 255, kWhite, false, false, 0, 0},
+                    DrawCase{"PastTheRightEdge", {740, 400}, 5.3f, 4.1f, 180, kWhite, false, false, 0, 0},
+                    DrawCase{"PastTheTopEdge", {300, 1010}, 3.7f, 6.2f, 255, kTint, false, false, 0, 0},
+                    DrawCase{"PastTheBottomEdge", {300, 15}, 3.7f, 6.2f, 255, kWhite, false, false, 0, 0},
+                    DrawCase{"PastEveryEdge", {384, 512}, 19.1f, 23.7f, 230, kTint, false, false, 0, 0},
+                    DrawCase{"UnscaledPastTheCorner", {10, 1020}, 1, 1, 255, kWhite, false, false, 0, 0},
+                    DrawCase{"FlippedAcross", {300, 400}, 2.2f, 1.7f, 255, kWhite, true, false, 0, 0},
+                    DrawCase{"FlippedUpAndPastTheEdge", {750, 400}, 3.1f, 2.9f, 170, kTint, false, true, 0, 0},
+                    DrawCase{"HalfTurned", {300, 400}, 1.5f, 1.5f, 255, kWhite, false, false, 180, 0},
+                    DrawCase{"Turned", {300, 400}, 1.3f, 1.3f, 255, kWhite, false, false, 30, 0},
+                    DrawCase{"TurnedTinted", {300, 400}, 2.1f, 1.6f, 150, kTint, false, false, 130, 0},
+                    DrawCase{"QuarterTurned", {300, 400}, 1.5f, 1.5f, 255, kWhite, false, false, 90, 0},
+                    DrawCase{"TurnedMirrored", {300, 400}, 0.7f, 1.9f, 200, kWhite, true, false, 250, 0},
+                    DrawCase{"TurnedPastTheEdge", {5, 400}, 2.5f, 2.5f, 255, kWhite, false, false, 60, 0},
+                    DrawCase{"TurnedPastEveryEdge", {384, 512}, 21, 27, 255, kTint, false, false, 10, 0},
+                    DrawCase{"AsItIsOnceStretched", {300, 400}, 1, 1, 255, kWhite, false, false, 0, 1.5f},
+                    DrawCase{"PastTheEdgeOnceStretched", {10, 400}, 2, 2, 255, kWhite, false, false, 0, 1.5f}),
+    [](const testing::TestParamInfo<DrawCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace render_test
