@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if MATERNITY_AVX2
+#include "pixel_combine_avx2.h"
+#endif
 
 namespace engine::render {
 
@@ -85,6 +88,10 @@ struct PixelCombine {
     }
 
     void row(Pixel* to, const Pixel* from, int n) const {
+#if MATERNITY_AVX2
+        const int done = combineRowAvx2(mode, modulation, plain, byShift, to, from, n);
+        to += done, from += done, n -= done;
+#endif
         const __m128i zero = _mm_setzero_si128();
         const __m128i mod =
             _mm_set_epi16(short(modulation[3]), short(modulation[2]), short(modulation[1]), short(modulation[0]),
