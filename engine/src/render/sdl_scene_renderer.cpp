@@ -29,6 +29,12 @@ bool quarterTurned(const Quad& q) {
     return std::fabs(dx) <= 1e-3f * std::fabs(dy);
 }
 
+bool wholePicture(const Quad& q) {
+    for (const Vec2& uv : q.uv)
+        if ((uv.x != 0 && uv.x != 1) || (uv.y != 0 && uv.y != 1)) return false;
+    return true;
+}
+
 SDL_Vertex vertex(Vec2 at, SDL_Color c, Vec2 uv) { return SDL_Vertex{{at.x, at.y}, c, {uv.x, uv.y}}; }
 
 PixelRows rowsOf(void* pixels, int pitch, int width, int height) {
@@ -79,8 +85,8 @@ void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad&
         else SDL_RenderCopyExF(target_, t, &copy->source, &copy->destination, 0, nullptr, SDL_RendererFlip(copy->flip));
         return;
     }
-    // The fan of a quarter turn SDL still draws itself.
-    if (surface_ && !quarterTurned(q)) {
+    // The fan of a quarter turn, and a part of a picture, SDL still draws itself.
+    if (surface_ && !quarterTurned(q) && wholePicture(q)) {
         PixelRows target{}, picture{};
         if (!lockForDrawing(t, target, picture)) return;
         triangles_->draw(target, picture, q, sdlBlend(blend));

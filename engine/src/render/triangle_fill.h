@@ -9,10 +9,11 @@
 
 namespace engine::render {
 
-// Draws turned quads onto a surface with the same pixels as SDL's software renderer draws
-// their two triangles (0, 1, 2 and 0, 2, 3): vertices cut to whole pixels, the top-left fill rule at pixel centres,
-// texels found by its integer interpolation over the picture's last texel, then modulation
-// and blending with its generic blitter's arithmetic.
+// Draws turned quads of whole pictures (texture coordinates 0 and 1) onto a surface with the
+// same pixels as SDL's software renderer draws their two triangles (0, 1, 2 and 0, 2, 3):
+// vertices cut to whole pixels, the top-left fill rule at pixel centres, texels found by its
+// integer interpolation over the picture's last texel, then modulation and blending with its
+// generic blitter's arithmetic.
 class TriangleFill {
 public:
     // `mode` is SDL_BLENDMODE_BLEND or _ADD; `source` covers the whole picture.
