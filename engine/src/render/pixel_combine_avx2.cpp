@@ -12,17 +12,18 @@ bool avx2() {
     return has;
 }
 
-__m256i divide255(__m256i x) {
+[[gnu::always_inline]] inline __m256i divide255(__m256i x) {
     const __m256i one = _mm256_set1_epi16(1);
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)), 8);
 }
 
-__m256i alphaOf(__m256i x) {
+[[gnu::always_inline]] inline __m256i alphaOf(__m256i x) {
     return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
 }
 
 // The same arithmetic as PixelCombine::pair, four pixels widened to 16 bits a channel.
-__m256i quad(int mode, bool byShift, __m256i s, __m256i d, __m256i mod, __m256i alphaLane) {
+[[gnu::always_inline]] inline __m256i quad(int mode, bool byShift, __m256i s, __m256i d, __m256i mod,
+                                           __m256i alphaLane) {
     if (byShift) {
         const __m256i a = alphaOf(s), full = _mm256_set1_epi16(255);
         const __m256i blended =

@@ -49,13 +49,18 @@ void SurfaceCopy::draw(const PixelRows& target, const PixelRows& source, const A
     const bool byShift = mode == SDL_BLENDMODE_BLEND && plain && !stretchedInPlace;
     const PixelCombine combine{mode, {modulation.b, modulation.g, modulation.r, modulation.a}, plain, byShift};
     const bool plainCopy = mode == SDL_BLENDMODE_NONE && plain;
+    const Pixel* gatheredRow = nullptr;
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
         int j = y - dst.y;
         if (flipY) j = dst.h - 1 - j;
         const Pixel* picture = source.pixels + std::size_t(src.y + nearest(j, src.h, dst.h)) * source.pitch;
         const Pixel* from = picture + src.x + (drawn.x - dst.x);
         if (gathered) {
-            for (std::size_t i = 0; i < columns_.size(); ++i) line_[i] = picture[columns_[i]];
+            // An enlarged picture repeats its rows: the texels read for one serve the next.
+            if (picture != gatheredRow) {
+                for (std::size_t i = 0; i < columns_.size(); ++i) line_[i] = picture[columns_[i]];
+                gatheredRow = picture;
+            }
             from = line_.data();
         }
         Pixel* to = target.pixels + std::size_t(y) * target.pitch + drawn.x;
