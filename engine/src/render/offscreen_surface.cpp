@@ -10,7 +10,7 @@ OffscreenSurface::OffscreenSurface(int width, int height) : width_(width), heigh
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, TextureUploads::kTextureFormat);
     if (!surface_) return;
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (renderer_) scene_ = std::make_unique<SdlSceneRenderer>(renderer_);
+    if (renderer_) scene_ = std::make_unique<SdlSceneRenderer>(renderer_, surface_);
 }
 
 OffscreenSurface::~OffscreenSurface() {

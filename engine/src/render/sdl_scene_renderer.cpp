@@ -5,6 +5,8 @@
 #include "axis_aligned_copy.h"
 #include "engine/render/scene_walker.h"
 #include "pixel_snap.h"
+#include "surface_copy.h"
+#include "triangle_fill.h"
 
 namespace engine::render {
 
@@ -27,9 +29,28 @@ bool quarterTurned(const Quad& q) {
     return std::fabs(dx) <= 1e-3f * std::fabs(dy);
 }
 
+bool wholePicture(const Quad& q) {
+    for (const Vec2& uv : q.uv)
+        if ((uv.x != 0 && uv.x != 1) || (uv.y != 0 && uv.y != 1)) return false;
+    return true;
+}
+
 SDL_Vertex vertex(Vec2 at, SDL_Color c, Vec2 uv) { return SDL_Vertex{{at.x, at.y}, c, {uv.x, uv.y}}; }
 
+PixelRows rowsOf(void* pixels, int pitch, int width, int height) {
+    return {static_cast<std::uint32_t*>(pixels), pitch / 4, width, height};
+}
+
 }  // namespace
+
+SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* target, SDL_Surface* softwareSurface)
+    : target_(target),
+      surface_(softwareSurface),
+      copies_(softwareSurface ? std::make_unique<SurfaceCopy>() : nullptr),
+      triangles_(softwareSurface ? std::make_unique<TriangleFill>() : nullptr),
+      uploads_(target, softwareSurface ? TextureUploads::Access::Readable : TextureUploads::Access::DrawOnly) {}
+
+SdlSceneRenderer::~SdlSceneRenderer() = default;
 
 void SdlSceneRenderer::render(const Scene& scene) {
     // The design fills the viewport (the whole output unless the host letterboxes); the clear
@@ -50,11 +71,26 @@ void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad&
     const Quad q = snapUpright(unsnapped);
     if (const auto copy = asCopy(q, texture->width(), texture->height())) {
         flush();
+        if (surface_) {
+            PixelRows target{}, picture{};
+            if (!lockForDrawing(t, target, picture)) return;
+            copies_->draw(target, picture, *copy, copyBlend(blend, opaque, q.color.a), q.color);
+            SDL_UnlockTexture(t);
+            return;
+        }
         SDL_SetTextureBlendMode(t, copyBlend(blend, opaque, q.color.a));
         SDL_SetTextureColorMod(t, q.color.r, q.color.g, q.color.b);
         SDL_SetTextureAlphaMod(t, q.color.a);
         if (copy->flip == SDL_FLIP_NONE) SDL_RenderCopyF(target_, t, &copy->source, &copy->destination);
         else SDL_RenderCopyExF(target_, t, &copy->source, &copy->destination, 0, nullptr, SDL_RendererFlip(copy->flip));
+        return;
+    }
+    // The fan of a quarter turn, and a part of a picture, SDL still draws itself.
+    if (surface_ && !quarterTurned(q) && wholePicture(q)) {
+        PixelRows target{}, picture{};
+        if (!lockForDrawing(t, target, picture)) return;
+        triangles_->draw(target, picture, q, sdlBlend(blend));
+        SDL_UnlockTexture(t);
         return;
     }
     if (t != batchTexture_ || blend != batchBlend_) {
@@ -71,6 +107,19 @@ void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad&
     }
     vertices_.push_back(vertex((q.corner[0] + q.corner[2]) * 0.5f, c, (q.uv[0] + q.uv[2]) * 0.5f));
     for (int i : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices_.push_back(base + i);
+}
+
+bool SdlSceneRenderer::lockForDrawing(SDL_Texture* texture, PixelRows& target, PixelRows& picture) {
+    // What SDL still holds queued lands first.
+    flush();
+    SDL_RenderFlush(target_);
+    void* pixels = nullptr;
+    int pitch = 0, width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    target = rowsOf(surface_->pixels, surface_->pitch, surface_->w, surface_->h);
+    picture = rowsOf(pixels, pitch, width, height);
+    return true;
 }
 
 void SdlSceneRenderer::flush() {

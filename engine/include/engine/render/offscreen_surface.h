@@ -10,7 +10,8 @@
 
 namespace engine::render {
 
-// A picture in memory drawn by SDL's software renderer with the window's drawing code.
+// A picture in memory drawn with the window's drawing code over SDL's software renderer,
+// which draws the pictures onto it itself (SdlSceneRenderer), SDL's pixels at a lower cost.
 class OffscreenSurface {
 public:
     OffscreenSurface(int width, int height);

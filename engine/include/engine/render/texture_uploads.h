@@ -20,7 +20,12 @@ public:
     // The format SDL's software blitters handle fastest.
     static constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-    explicit TextureUploads(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Readable uploads can be locked to read their pixels: on the software renderer that is
+    // the texture's own memory, no copy.
+    enum class Access { DrawOnly, Readable };
+
+    explicit TextureUploads(SDL_Renderer* renderer, Access access = Access::DrawOnly)
+        : renderer_(renderer), access_(access) {}
     ~TextureUploads();
     TextureUploads(const TextureUploads&) = delete;
     TextureUploads& operator=(const TextureUploads&) = delete;
@@ -43,6 +48,7 @@ private:
     Upload upload(const Texture& texture);
 
     SDL_Renderer* renderer_;
+    Access access_;
     std::unordered_map<const Texture*, Entry> entries_;
     bool uploadedSinceDrop_ = false;
 };
