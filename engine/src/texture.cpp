@@ -36,6 +36,10 @@ void Texture::releasePixels() const {
     decoded_ = false;
 }
 
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& kv) { return kv.second.use_count() == 1 && kv.second->reloadable(); });
+}
+
 std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     Director& d = Director::instance();

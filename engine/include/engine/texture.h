@@ -53,6 +53,8 @@ public:
     // one of its indexed size that draws nothing (and a log line).
     std::shared_ptr<Texture> load(const std::string& file);
     void removeAll() { textures_.clear(); }
+    // Drops the pictures nothing else holds that can be loaded again from their file.
+    void removeUnused();
     std::size_t size() const { return textures_.size(); }
 
 private:
