@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -57,6 +58,22 @@ TEST_F(SurfaceLifecycle, UploadsFollowTheEnginesTextures) {
         engine::Director::instance().purgeTextureCache();
     }
     EXPECT_LE(surface.uploads().size(), 2u);
+}
+
+TEST_F(SurfaceLifecycle, APictureOfManyRowsArrivesWhole) {
+    // 500 rows of 2000 bytes: uploaded in bands, the last one shorter than the others.
+    files.quadrants("tall.png", 500, kRed, kGreen, kBlue, kWhite);
+    OffscreenSurface surface(768, 1024);
+    surface.render(*sceneWith("tall.png"));
+    // The picture covers x 134..633 and y 262..761 of the surface, top row first.
+    for (auto [x, y, color] : {std::tuple{134, 262, kRed},
+                               {633, 262, kGreen},
+                               {134, 511, kRed},
+                               {134, 512, kBlue},
+                               {134, 761, kBlue},
+                               {633, 761, kWhite}}) {
+        EXPECT_TRUE(sameColor(surface.pixel(x, y), color)) << x << "," << y;
+    }
 }
 
 TEST_F(SurfaceLifecycle, PngHoldsWhatTheSurfaceShows) {
