@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -7,6 +8,7 @@
 
 #include "engine/director.h"
 #include "engine/render/offscreen_surface.h"
+#include "engine/render/png.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "picture_files.h"
@@ -93,6 +95,23 @@ TEST_F(SurfaceLifecycle, PngHoldsWhatTheSurfaceShows) {
         EXPECT_TRUE(sameColor({p[0], p[1], p[2], p[3]}, surface.pixel(x, y))) << x << "," << y;
     }
     stbi_image_free(data);
+}
+
+TEST_F(SurfaceLifecycle, APngMissingRowsOrGivenTooManyLeavesNoFile) {
+    const std::string path = files.dir() + "/partial.png";
+    const unsigned char row[4 * 4] = {};
+    for (int given : {0, 2, 4}) {
+        SCOPED_TRACE(given);
+        engine::render::PngWriter png(path, 4, 3);
+        for (int y = 0; y < given; ++y) png.addRow(row);
+        EXPECT_FALSE(png.finish());
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    {
+        engine::render::PngWriter abandoned(path, 4, 3);
+        abandoned.addRow(row);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(SurfaceLifecycle, ScreenshotWithoutSceneIsBlack) {
