@@ -148,11 +148,9 @@ bool PngWriter::finish() {
     put32(word, std::uint32_t(s.idatCrc));
     s.write(word, 4);
     s.chunk("IEND", nullptr, 0);
-    const long end = std::ftell(s.file);
     put32(word, s.idatLength);
     if (s.failed || std::fseek(s.file, s.idatAt, SEEK_SET) != 0) s.failed = true;
     s.write(word, 4);
-    if (s.failed || std::fseek(s.file, end, SEEK_SET) != 0) s.failed = true;
     const bool closed = std::fclose(s.file) == 0;
     s.file = nullptr;
     if (s.failed || !closed) {
