@@ -77,8 +77,8 @@ std::string sceneName(const Scene& scene) {
 }
 }  // namespace
 
-void Director::swapScene() {
-    if (!next_) return;
+bool Director::swapScene() {
+    if (!next_) return false;
     std::unique_ptr<Scene> old = std::move(running_);
     running_ = std::move(next_);
     touches_.clear();
@@ -89,6 +89,7 @@ void Director::swapScene() {
     running_->onEnter();
     trace("scene", {{"name", sceneName(*running_)}});
     old.reset();
+    return true;
 }
 
 void Director::stopAnimation() {
@@ -108,8 +109,10 @@ void Director::frame() {
         actions_.update(kFrameTime);
         scheduler_.update(kFrameTime);
     }
-    swapScene();
+    const bool swapped = swapScene();
     graveyard_.clear();
+    // The replaced scene is gone: the pictures only the cache still holds go with it.
+    if (swapped) textures_.removeUnused();
     if (renderer_ && running_) renderer_->render(*running_);
 }
 

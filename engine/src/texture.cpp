@@ -19,16 +19,25 @@ const std::vector<unsigned char>& Texture::pixels() const {
     decoded_ = true;
     int w = 0, h = 0, comp = 0;
     unsigned char* data = stbi_load(path_.c_str(), &w, &h, &comp, 4);
-    if (data && w == width_ && h == height_) pixels_.assign(data, data + std::size_t(w) * h * 4);
-    else Director::instance().log("Texture", "picture \"" + file_ + "\" does not decode; drawing nothing");
+    if (data && w == width_ && h == height_) {
+        pixels_.assign(data, data + std::size_t(w) * h * 4);
+    } else {
+        Director::instance().log("Texture", "picture \"" + file_ + "\" does not decode; drawing nothing");
+        broken_ = true;
+    }
     stbi_image_free(data);
     return pixels_;
 }
 
 void Texture::releasePixels() const {
-    if (path_.empty() || !decoded_) return;
-    pixels_ = {};
+    if (!reloadable() || !decoded_) return;
+    // Assigning {} would keep the capacity: swap with an empty vector to free it.
+    std::vector<unsigned char>().swap(pixels_);
     decoded_ = false;
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& kv) { return kv.second.use_count() == 1 && kv.second->reloadable(); });
 }
 
 std::shared_ptr<Texture> TextureCache::load(const std::string& file) {

@@ -42,19 +42,29 @@ bool writeContactSheet(const std::vector<std::string>& pictures, const std::stri
     const int rows = (n + cols - 1) / cols;
     const int width = cols * tw + (cols + 1) * kGap;
     const int height = rows * th + (rows + 1) * kGap;
-    std::vector<unsigned char> sheet(std::size_t(width) * height * 4, kBackdrop);
-    for (std::size_t i = 3; i < sheet.size(); i += 4) sheet[i] = 255;
 
-    for (int i = 0; i < n; ++i) {
-        int w = 0, h = 0, comp = 0;
-        std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(pictures[i].c_str(), &w, &h, &comp, 4),
-                                                               stbi_image_free);
-        if (!pixels) return false;
-        const int x0 = kGap + (i % cols) * (tw + kGap);
-        const int y0 = kGap + (i / cols) * (th + kGap);
-        paste(sheet, width, x0, y0, tw, th, pixels.get(), w, h);
+    // One row of thumbnails at a time, written as it is done: the whole sheet is never held.
+    engine::render::PngWriter png(out, width, height);
+    std::vector<unsigned char> backdrop(std::size_t(width) * 4, kBackdrop);
+    for (std::size_t i = 3; i < backdrop.size(); i += 4) backdrop[i] = 255;
+    const auto gap = [&] {
+        for (int y = 0; y < kGap; ++y) png.addRow(backdrop.data());
+    };
+    std::vector<unsigned char> strip(backdrop.size() * std::size_t(th));
+    gap();
+    for (int row = 0; row < rows; ++row) {
+        for (int y = 0; y < th; ++y) std::copy(backdrop.begin(), backdrop.end(), strip.begin() + backdrop.size() * y);
+        for (int i = row * cols; i < std::min(n, (row + 1) * cols); ++i) {
+            int w = 0, h = 0, comp = 0;
+            std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(pictures[i].c_str(), &w, &h, &comp, 4),
+                                                                   stbi_image_free);
+            if (!pixels) return false;
+            paste(strip, width, kGap + (i % cols) * (tw + kGap), 0, tw, th, pixels.get(), w, h);
+        }
+        for (int y = 0; y < th; ++y) png.addRow(strip.data() + backdrop.size() * y);
+        gap();
     }
-    return engine::render::writePng(out, width, height, sheet.data(), width * 4);
+    return png.finish();
 }
 
 }  // namespace host

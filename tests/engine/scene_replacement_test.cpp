@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/actions.h"
+#include "engine/sprite.h"
 #include "scene_fixture.h"
+#include "test_pictures.h"
 
 namespace {
 
@@ -73,6 +75,26 @@ TEST_F(SceneReplacementTest, TheNewSceneRunsFromTheNextFrame) {
     frames(1);
     EXPECT_EQ(director().runningScene(), raw);
     EXPECT_TRUE(raw->isRunning());
+}
+
+TEST_F(SceneReplacementTest, PicturesOnlyTheCacheHoldsGoWithTheReplacedScene) {
+    director().setAssetRoot(testPictures());
+    engine::TextureCache& cache = director().textureCache();
+    layer->addChild(engine::Sprite::create("frame_1.png"));
+    layer->addChild(engine::Sprite::create("frame_2.png"));
+    const auto* shared = cache.load("frame_1.png").get();
+    cache.load("frame_3.png");  // loaded, then let go of before the swap
+
+    auto next = std::make_unique<engine::Scene>();
+    next->addChild(engine::Sprite::create("frame_1.png"));
+    next->addChild(engine::Sprite::create("frame_4.png"));
+    director().replaceScene(std::move(next));
+    EXPECT_EQ(cache.size(), 4u) << "nothing goes before the swap";
+    frames(1);
+
+    EXPECT_EQ(cache.size(), 2u) << "frame_1 and frame_4, which the new scene draws";
+    EXPECT_EQ(cache.load("frame_1.png").get(), shared) << "a picture both scenes draw stays loaded";
+    EXPECT_EQ(cache.size(), 2u);
 }
 
 }  // namespace

@@ -85,6 +85,12 @@ TEST_F(TextureRefusal, ABodyThatDoesNotDecodeKeepsItsSizeDrawsNothingAndLogsOnce
     EXPECT_EQ(texture->size(), (engine::Size{8, 8}));
     EXPECT_TRUE(texture->pixels().empty());
     EXPECT_TRUE(texture->pixels().empty());
+    // Neither a renderer letting go of pixels nor a scene replacement tries it again.
+    texture->releasePixels();
+    EXPECT_TRUE(texture->pixels().empty());
+    texture.reset();
+    cache().removeUnused();
+    EXPECT_TRUE(cache().load("damaged.png")->pixels().empty());
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(logs[0].find("damaged.png"), std::string::npos) << logs[0];
     EXPECT_EQ(cache().load("whole.png")->pixels().size(), rgba.size());

@@ -2,15 +2,20 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "command_line.h"
+#include "demo/contact_sheet.h"
+#include "engine/render/png.h"
 #include "game_entry.h"
 #include "temp_dir.h"
 
@@ -55,6 +60,47 @@ TEST(Demo, PlaysEveryBuiltPhaseAndLeavesAContactSheet) {
     while (std::getline(trace, line)) last = line;
     const double lastEvent = nlohmann::json::parse(last).at("t").get<double>();
     EXPECT_GT(double(frames) / 60.0, lastEvent + 0.5) << text;
+}
+
+// Three pictures in two columns: thumbnails row by row, 8-pixel gaps, the empty cell and the
+// gaps in the backdrop grey.
+TEST(Demo, ContactSheetLaysThumbnailsOutInRows) {
+    const TempDir temp;
+    std::vector<std::string> pictures;
+    for (unsigned char c : {0, 1, 2}) {
+        std::vector<unsigned char> rgba(8 * 8 * 4, 0);
+        for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i + c] = rgba[i + 3] = 255;
+        pictures.push_back((temp / ("p" + std::to_string(c) + ".png")).string());
+        ASSERT_TRUE(engine::render::writePng(pictures.back(), 8, 8, rgba.data(), 8 * 4));
+    }
+    const std::string out = (temp / "sheet.png").string();
+    ASSERT_TRUE(host::writeContactSheet(pictures, out, 2, 4, 4));
+
+    int w = 0, h = 0, comp = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> sheet(stbi_load(out.c_str(), &w, &h, &comp, 4), stbi_image_free);
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(w, 2 * 4 + 3 * 8);
+    ASSERT_EQ(h, 2 * 4 + 3 * 8);
+    const auto rgb = [&](int x, int y) {
+        const unsigned char* p = sheet.get() + (std::size_t(y) * w + x) * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const std::array<int, 3> red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, grey{40, 40, 40};
+    for (auto [x, y, colour] : {std::tuple{8, 8, red},
+                                {11, 11, red},
+                                {20, 8, green},
+                                {23, 11, green},
+                                {8, 20, blue},
+                                {11, 23, blue},
+                                {20, 20, grey},
+                                {0, 0, grey},
+                                {14, 14, grey},
+                                {31, 31, grey}}) {
+        EXPECT_EQ(rgb(x, y), colour) << x << "," << y;
+    }
+
+    EXPECT_FALSE(host::writeContactSheet({pictures[0], (temp / "missing.png").string()}, out));
+    EXPECT_FALSE(fs::exists(out)) << "no half-written sheet is left";
 }
 
 }  // namespace

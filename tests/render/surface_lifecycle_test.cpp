@@ -1,11 +1,14 @@
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
 #include "engine/director.h"
 #include "engine/render/offscreen_surface.h"
+#include "engine/render/png.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "picture_files.h"
@@ -59,6 +62,22 @@ TEST_F(SurfaceLifecycle, UploadsFollowTheEnginesTextures) {
     EXPECT_LE(surface.uploads().size(), 2u);
 }
 
+TEST_F(SurfaceLifecycle, APictureOfManyRowsArrivesWhole) {
+    // 500 rows of 2000 bytes: uploaded in bands, the last one shorter than the others.
+    files.quadrants("tall.png", 500, kRed, kGreen, kBlue, kWhite);
+    OffscreenSurface surface(768, 1024);
+    surface.render(*sceneWith("tall.png"));
+    // The picture covers x 134..633 and y 262..761 of the surface, top row first.
+    for (auto [x, y, color] : {std::tuple{134, 262, kRed},
+                               {633, 262, kGreen},
+                               {134, 511, kRed},
+                               {134, 512, kBlue},
+                               {134, 761, kBlue},
+                               {633, 761, kWhite}}) {
+        EXPECT_TRUE(sameColor(surface.pixel(x, y), color)) << x << "," << y;
+    }
+}
+
 TEST_F(SurfaceLifecycle, PngHoldsWhatTheSurfaceShows) {
     files.quadrants("q.png", 64, kRed, kGreen, kBlue, kWhite);
     OffscreenSurface surface(300, 200);
@@ -76,6 +95,23 @@ TEST_F(SurfaceLifecycle, PngHoldsWhatTheSurfaceShows) {
         EXPECT_TRUE(sameColor({p[0], p[1], p[2], p[3]}, surface.pixel(x, y))) << x << "," << y;
     }
     stbi_image_free(data);
+}
+
+TEST_F(SurfaceLifecycle, APngMissingRowsOrGivenTooManyLeavesNoFile) {
+    const std::string path = files.dir() + "/partial.png";
+    const unsigned char row[4 * 4] = {};
+    for (int given : {0, 2, 4}) {
+        SCOPED_TRACE(given);
+        engine::render::PngWriter png(path, 4, 3);
+        for (int y = 0; y < given; ++y) png.addRow(row);
+        EXPECT_FALSE(png.finish());
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    {
+        engine::render::PngWriter abandoned(path, 4, 3);
+        abandoned.addRow(row);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(SurfaceLifecycle, ScreenshotWithoutSceneIsBlack) {

@@ -128,7 +128,8 @@ public:
 
 private:
     Director();
-    void swapScene();
+    // True when a scene was waiting and now runs.
+    bool swapScene();
     void directorOp(const char* op);
 
     Services services_;

@@ -32,14 +32,18 @@ public:
     // Lets go of decoded pixels once a renderer holds its own copy; a picture from the pack
     // is decoded again if asked for, one from memory keeps them.
     void releasePixels() const;
+    // From a file that decodes (or has not been tried yet): loading it again gives the same.
+    bool reloadable() const { return !path_.empty() && !broken_; }
 
 private:
     std::string file_;
-    std::string path_;
+    std::string path_;  // empty for pixels from memory
     int width_;
     int height_;
     mutable std::vector<unsigned char> pixels_;
     mutable bool decoded_ = false;
+    // The body did not decode: it is not tried again, so its log line comes once.
+    mutable bool broken_ = false;
 };
 
 class TextureCache {
@@ -49,6 +53,8 @@ public:
     // one of its indexed size that draws nothing (and a log line).
     std::shared_ptr<Texture> load(const std::string& file);
     void removeAll() { textures_.clear(); }
+    // Drops the pictures nothing else holds that can be loaded again from their file.
+    void removeUnused();
     std::size_t size() const { return textures_.size(); }
 
 private:

@@ -42,10 +42,16 @@ Color4B OffscreenSurface::pixel(int x, int y) const {
 
 bool OffscreenSurface::writePng(const std::string& path) const {
     if (!surface_) return false;
-    std::vector<unsigned char> rgba(std::size_t(width_) * height_ * 4);
-    SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels, surface_->pitch,
-                      SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4);
-    return engine::render::writePng(path, width_, height_, rgba.data(), width_ * 4);
+    // A row at a time: a converted copy of the whole surface would cost its size again.
+    PngWriter png(path, width_, height_);
+    std::vector<unsigned char> row(std::size_t(width_) * 4);
+    const auto* pixels = static_cast<const unsigned char*>(surface_->pixels);
+    for (int y = 0; y < height_; ++y) {
+        SDL_ConvertPixels(width_, 1, surface_->format->format, pixels + std::size_t(y) * surface_->pitch,
+                          surface_->pitch, SDL_PIXELFORMAT_RGBA32, row.data(), width_ * 4);
+        png.addRow(row.data());
+    }
+    return png.finish();
 }
 
 namespace {

@@ -1,6 +1,13 @@
 #include "engine/render/texture_uploads.h"
 
+#include <algorithm>
+
 namespace engine::render {
+
+namespace {
+// Rows converted per update: small enough to stay out of the picture's way in memory.
+constexpr std::size_t kBandBytes = 64 * 1024;
+}  // namespace
 
 TextureUploads::~TextureUploads() {
     for (auto& [key, entry] : entries_)
@@ -10,11 +17,16 @@ TextureUploads::~TextureUploads() {
 TextureUploads::Upload TextureUploads::get(const std::shared_ptr<Texture>& texture) {
     auto it = entries_.find(texture.get());
     if (it != entries_.end() && !it->second.owner.expired()) return it->second.upload;
+    // Pictures of a replaced scene go before the new ones arrive, not after them.
+    if (!uploadedSinceDrop_) {
+        uploadedSinceDrop_ = true;
+        releaseExpired();
+        it = entries_.find(texture.get());
+    }
     if (it != entries_.end()) {
         if (it->second.upload.texture) SDL_DestroyTexture(it->second.upload.texture);
         entries_.erase(it);
     }
-    uploadedSinceDrop_ = true;
     const Upload uploaded = upload(*texture);
     entries_.emplace(texture.get(), Entry{texture, uploaded});
     return uploaded;
@@ -30,10 +42,17 @@ TextureUploads::Upload TextureUploads::upload(const Texture& texture) {
     if (!t) return {};
     bool opaque = true;
     for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
-    // Scratch for this upload only: kept, it would stay the size of the largest picture.
-    std::vector<unsigned char> converted(pixels.size());
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, kTextureFormat, converted.data(), w * 4);
-    SDL_UpdateTexture(t, nullptr, converted.data(), w * 4);
+    // Converted a band of rows at a time: a whole picture's scratch would double the
+    // memory an upload needs at its peak.
+    const std::size_t rowBytes = std::size_t(w) * 4;
+    const int bandRows = int(std::max<std::size_t>(1, kBandBytes / rowBytes));
+    std::vector<unsigned char> band(rowBytes * std::size_t(std::min(bandRows, h)));
+    for (int y = 0; y < h; y += bandRows) {
+        const SDL_Rect rows{0, y, w, std::min(bandRows, h - y)};
+        SDL_ConvertPixels(w, rows.h, SDL_PIXELFORMAT_RGBA32, pixels.data() + rowBytes * std::size_t(y), w * 4,
+                          kTextureFormat, band.data(), w * 4);
+        SDL_UpdateTexture(t, &rows, band.data(), w * 4);
+    }
     texture.releasePixels();
     return {t, opaque};
 }
@@ -41,6 +60,10 @@ TextureUploads::Upload TextureUploads::upload(const Texture& texture) {
 void TextureUploads::dropExpired() {
     if (!uploadedSinceDrop_) return;
     uploadedSinceDrop_ = false;
+    releaseExpired();
+}
+
+void TextureUploads::releaseExpired() {
     std::erase_if(entries_, [](auto& kv) {
         if (!kv.second.owner.expired()) return false;
         if (kv.second.upload.texture) SDL_DestroyTexture(kv.second.upload.texture);

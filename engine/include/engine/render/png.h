@@ -1,8 +1,28 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine::render {
+
+// Writes a PNG file of 8-bit RGBA rows as they come, top row first, so that a picture
+// need not be held whole a second time to be saved. A file left unfinished is removed.
+class PngWriter {
+public:
+    PngWriter(const std::string& path, int width, int height);
+    ~PngWriter();
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+
+    // One row of width * 4 bytes.
+    void addRow(const unsigned char* rgba);
+    // True when every row arrived and the file was written whole.
+    bool finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // Writes 8-bit RGBA rows (top row first, `pitch` bytes apart) as a PNG file.
 bool writePng(const std::string& path, int width, int height, const unsigned char* rgba, int pitch);

@@ -12,9 +12,9 @@
 namespace engine::render {
 
 // The renderer's copies of the engine's pictures, uploaded once per Texture object, which
-// then lets go of its decoded pixels. An
-// entry whose Texture has gone (the engine purged its cache and the last sprite let go)
-// is replaced on the next miss at that address and dropped by dropExpired.
+// then lets go of its decoded pixels. The entries whose Texture has gone (the engine
+// purged its cache, or replaced the scene, and the last sprite let go) are released before
+// the next upload, so that two scenes' pictures are not held at once, and by dropExpired.
 class TextureUploads {
 public:
     // The format SDL's software blitters handle fastest.
@@ -46,6 +46,7 @@ private:
         Upload upload;
     };
     Upload upload(const Texture& texture);
+    void releaseExpired();
 
     SDL_Renderer* renderer_;
     Access access_;

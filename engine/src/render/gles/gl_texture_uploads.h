@@ -10,7 +10,8 @@ namespace engine::render {
 
 // The GL textures of the engine's pictures, uploaded once per Texture object, as the
 // software renderer's TextureUploads keeps its SDL textures; after a context loss every
-// picture still alive is uploaded again.
+// picture still alive is uploaded again (decoded again from its file: the Texture lets go
+// of its pixels once GL holds them).
 class GlTextureUploads {
 public:
     GlTextureUploads() = default;
