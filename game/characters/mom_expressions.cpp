@@ -252,7 +252,7 @@ void mom_character::NackExpression_R() {
             engine::repeat(engine::sequence(engine::moveBy(0.5, Vec2{-1, 0}), engine::moveBy(0.5, Vec2{1, 0})), 5));
     }
 
-    lips->setTexture(framePicture(mom_shared::lipFrames, 14));
+    lips->setTexture(numberedFrames(mom_shared::lipFrames, {14})[0]);
     lips->runAction(engine::sequence(engine::delayTime(0.2), lipFrames({{14, 16}, {14, 14}}, 0.1)));
 
     scheduleReturnToNormal(12.0);
