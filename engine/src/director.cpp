@@ -25,6 +25,7 @@ void Director::reset() {
     scheduler_.clear();
     actions_.clear();
     textures_.removeAll();
+    particleDefinitions_.removeAll();
     touches_.clear();
     notifications_ = NotificationCenter();
     random_.reseed(1);
@@ -120,6 +121,7 @@ void Director::restoreGLContext() {
 
 void Director::purgeTextureCache() {
     textures_.removeAll();
+    particleDefinitions_.removeAll();
     directorOp("purge_textures");
 }
 
