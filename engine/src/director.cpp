@@ -90,6 +90,8 @@ void Director::swapScene() {
     running_->onEnter();
     trace("scene", {{"name", sceneName(*running_)}});
     old.reset();
+    // The definitions only the old scene's effects used go with it.
+    particleDefinitions_.removeUnused();
 }
 
 void Director::stopAnimation() {

@@ -22,4 +22,8 @@ std::shared_ptr<const ParticleDefinitionCache::Entry> ParticleDefinitionCache::l
     return entry;
 }
 
+void ParticleDefinitionCache::removeUnused() {
+    std::erase_if(entries_, [](const auto& kv) { return kv.second.entry.use_count() == 1; });
+}
+
 }  // namespace engine

@@ -14,8 +14,8 @@ namespace engine {
 // Definition files parsed once and shared, with their pictures, by every effect made from
 // the same file: an effect made again and again (on a timer, at each birth) reads its file
 // but parses and decodes nothing. A file whose text has changed is parsed again. The
-// director empties it with its textures (purge, reset), so it holds only definitions used
-// since.
+// director drops the definitions no effect uses when it replaces a scene, and all of them
+// with its textures (purge, reset).
 class ParticleDefinitionCache {
 public:
     struct Entry {
@@ -28,6 +28,8 @@ public:
     // `plistFile` is looked up under the director's asset root.
     std::shared_ptr<const Entry> load(const std::string& plistFile);
     void removeAll() { entries_.clear(); }
+    // Drops the definitions no effect holds.
+    void removeUnused();
     std::size_t size() const { return entries_.size(); }
 
 private:

@@ -268,6 +268,16 @@ TEST_F(Particles, ARewrittenDefinitionIsReadAgainAndAPurgeDropsIt) {
     EXPECT_EQ(five->particleCount(), 5u) << "a live effect keeps its definition";
 }
 
+TEST_F(Particles, AReplacedSceneTakesTheDefinitionsOnlyItsEffectsUsed) {
+    add("burst.plist");
+    const std::unique_ptr<ParticleSystem> kept = ParticleSystem::create("fountain.plist");
+    Director::instance().replaceScene(std::make_unique<engine::Scene>());
+    EXPECT_EQ(Director::instance().particleDefinitions().size(), 2u);
+    frames(1);
+    EXPECT_EQ(Director::instance().particleDefinitions().size(), 1u);
+    EXPECT_EQ(ParticleSystem::create("fountain.plist")->texture(), kept->texture());
+}
+
 // --- emission and life --------------------------------------------------------------
 
 TEST_F(Particles, FiniteBurstRemovesItselfWhenItsLastParticleDies) {
