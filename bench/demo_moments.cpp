@@ -29,13 +29,13 @@ protected:
 // record of every call, which is no cost of the game's frames.
 class SilentAudio final : public engine::AudioEngine {
 public:
-    void playBackgroundMusic(const std::string&, bool) override {}
+    void playBackgroundMusic(std::string_view, bool) override {}
     void stopBackgroundMusic() override {}
     void setBackgroundMusicVolume(float) override {}
-    unsigned playEffect(const std::string&, bool) override { return ++lastId_; }
+    unsigned playEffect(std::string_view, bool) override { return ++lastId_; }
     void stopEffect(unsigned) override {}
     void stopAllEffects() override {}
-    void preloadEffect(const std::string&) override {}
+    void preloadEffect(std::string_view) override {}
     void setEffectsVolume(float) override {}
 
 private:

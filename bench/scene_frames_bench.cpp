@@ -59,12 +59,22 @@ void frameUpdate(benchmark::State& state, const SceneMoment& moment) {
     });
 }
 
+// Over the frames of the minute that the photographed scene runs: the frame that builds the
+// next scene (the injection opens the blood zoom) and those after it belong to that scene.
 void allocations(benchmark::State& state, const SceneMoment& moment) {
     atMoment(state, moment, [&] {
         engine::Director& d = engine::Director::instance();
-        const std::size_t before = heapAllocations();
-        for (auto _ : state) d.frame();
-        state.counters["value"] = double(heapAllocations() - before) / double(state.iterations());
+        const engine::Scene* scene = d.runningScene();
+        std::size_t allocated = 0, frames = 0;
+        for (auto _ : state) {
+            const std::size_t before = heapAllocations();
+            d.frame();
+            if (scene && d.runningScene() != scene) scene = nullptr;
+            if (!scene) continue;
+            allocated += heapAllocations() - before;
+            ++frames;
+        }
+        state.counters["value"] = frames ? double(allocated) / double(frames) : 0;
     });
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/director.h"
 #include "engine/sprite.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ public:
             original_ = sprite_->texture();
             originalRect_ = sprite_->textureRect();
         }
+        // Every picture is in the cache before the first shows, so that a file is never
+        // opened in the middle of the animation.
+        TextureCache& cache = Director::instance().textureCache();
+        for (std::size_t i = 1; i < animation_.frames.size(); ++i) cache.load(animation_.frames[i]);
         showFrame(0);
     }
 

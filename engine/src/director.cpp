@@ -25,6 +25,7 @@ void Director::reset() {
     scheduler_.clear();
     actions_.clear();
     textures_.removeAll();
+    particleDefinitions_.removeAll();
     touches_.clear();
     notifications_ = NotificationCenter();
     random_.reseed(1);
@@ -111,8 +112,12 @@ void Director::frame() {
     }
     const bool swapped = swapScene();
     graveyard_.clear();
-    // The replaced scene is gone: the pictures only the cache still holds go with it.
-    if (swapped) textures_.removeUnused();
+    // The replaced scene is gone: the particle definitions and then the pictures only the
+    // caches still hold go with it.
+    if (swapped) {
+        particleDefinitions_.removeUnused();
+        textures_.removeUnused();
+    }
     if (renderer_ && running_) renderer_->render(*running_);
 }
 
@@ -123,6 +128,7 @@ void Director::restoreGLContext() {
 
 void Director::purgeTextureCache() {
     textures_.removeAll();
+    particleDefinitions_.removeAll();
     directorOp("purge_textures");
 }
 

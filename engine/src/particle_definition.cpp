@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/decimal.h"
-#include "engine/file_io.h"
 #include "plist_dictionary.h"
 
 namespace engine {
@@ -59,20 +58,6 @@ void readColor(PlistReader& in, const std::string& prefix, Color4F& c) {
 }
 
 }  // namespace
-
-std::optional<ParticleDefinition> loadParticleDefinition(const std::string& path, std::string& problems) {
-    problems.clear();
-    const FileRead file = readRegularFile(path, kMaxParticleDefinitionSize);
-    if (file.status == FileRead::Status::Missing) {
-        problems = "file not found";
-        return std::nullopt;
-    }
-    if (file.status != FileRead::Status::Read) {
-        problems = file.error;
-        return std::nullopt;
-    }
-    return parseParticleDefinition(file.contents, problems);
-}
 
 std::optional<ParticleDefinition> parseParticleDefinition(std::string_view text, std::string& problems) {
     problems.clear();

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "engine/director.h"
-#include "engine/particle_texture.h"
 
 namespace engine {
 
@@ -33,26 +32,29 @@ Vec2 polar(float radians, float length) { return {std::cos(radians) * length, st
 }  // namespace
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
-    std::unique_ptr<ParticleSystem> system(new ParticleSystem());
     Director& director = Director::instance();
-    std::string problems;
-    std::optional<ParticleDefinition> definition = loadParticleDefinition(director.fullPath(plistFile), problems);
-    if (!problems.empty()) director.warn("Particles", "\"" + plistFile + "\": " + problems);
-    if (!definition) {
-        system->definition_.maxParticles = 0;
-        return system;
-    }
-    std::string problem;
-    std::shared_ptr<Texture> texture = loadParticleTexture(*definition, plistFile, problem);
-    if (!texture) director.warn("Particles", "\"" + plistFile + "\": " + problem);
-    system->start(std::move(*definition), std::move(texture));
+    std::unique_ptr<ParticleSystem> system(new ParticleSystem(director.particleDefinitions().load(plistFile)));
+    const ParticleDefinitionCache::Entry& source = *system->source_;
+    if (!source.problems.empty()) director.warn("Particles", "\"" + plistFile + "\": " + source.problems);
+    if (!source.definition) return system;
+    if (!source.texture) director.warn("Particles", "\"" + plistFile + "\": " + source.textureProblem);
+    system->start();
     return system;
 }
 
-void ParticleSystem::start(ParticleDefinition definition, std::shared_ptr<Texture> texture) {
-    definition_ = std::move(definition);
-    texture_ = std::move(texture);
-    particles_.resize(std::size_t(definition_.maxParticles));
+ParticleSystem::ParticleSystem(std::shared_ptr<const ParticleDefinitionCache::Entry> source)
+    : source_(std::move(source)) {
+    // A definition that did not load gives an effect with no pool.
+    static const ParticleDefinition kNothing = [] {
+        ParticleDefinition d;
+        d.maxParticles = 0;
+        return d;
+    }();
+    definition_ = source_->definition ? &*source_->definition : &kNothing;
+}
+
+void ParticleSystem::start() {
+    particles_.resize(std::size_t(definition_->maxParticles));
     motions_.resize(particles_.size());
     active_ = true;
     scheduleUpdate();
@@ -74,7 +76,7 @@ void ParticleSystem::update(float dt) {
 
     // New particles show their starting state in the frame they appear.
     if (active_) {
-        emitCounter_ += dt * definition_.emissionRate();
+        emitCounter_ += dt * definition_->emissionRate();
         while (count_ < particles_.size() && emitCounter_ >= 1 - kEpsilon) {
             emit();
             emitCounter_ -= 1;
@@ -83,14 +85,14 @@ void ParticleSystem::update(float dt) {
         // steady effect keeps its count instead of dipping each cycle.
         emitCounter_ = std::min(emitCounter_, 1.f);
         elapsed_ += dt;
-        if (definition_.duration >= 0 && elapsed_ >= definition_.duration - kEpsilon) active_ = false;
+        if (definition_->duration >= 0 && elapsed_ >= definition_->duration - kEpsilon) active_ = false;
     }
 
     if (isDone()) removeFromParent();
 }
 
 void ParticleSystem::emit() {
-    const ParticleDefinition& d = definition_;
+    const ParticleDefinition& d = *definition_;
     Particle& p = particles_[count_];
     Motion& m = motions_[count_];
     ++count_;
@@ -131,12 +133,12 @@ void ParticleSystem::emit() {
 }
 
 void ParticleSystem::advance(Particle& p, Motion& m, float dt) const {
-    if (definition_.emitterType == EmitterType::Gravity) {
+    if (definition_->emitterType == EmitterType::Gravity) {
         // Radial and tangential accelerations act about the emitter's origin.
         const float distance = std::hypot(p.position.x, p.position.y);
         const Vec2 radial = distance > 0 ? p.position * (1 / distance) : Vec2{};
         const Vec2 tangential{-radial.y, radial.x};
-        const Vec2 accel = radial * m.radialAccel + tangential * m.tangentialAccel + definition_.gravity;
+        const Vec2 accel = radial * m.radialAccel + tangential * m.tangentialAccel + definition_->gravity;
         m.velocity += accel * dt;
         p.position += m.velocity * dt;
     } else {

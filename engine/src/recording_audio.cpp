@@ -14,7 +14,8 @@ double traced(float volume) { return std::round(double(volume) * 1000) / 1000; }
 
 }  // namespace
 
-void RecordingAudio::playBackgroundMusic(const std::string& file, bool loop) {
+void RecordingAudio::playBackgroundMusic(std::string_view name, bool loop) {
+    const std::string file(name);
     musicFile_ = file;
     musicLoop_ = loop;
     musicPlaying_ = true;
@@ -31,7 +32,8 @@ void RecordingAudio::setBackgroundMusicVolume(float volume) {
     trace_.record("music_volume", {{"value", traced(volume)}});
 }
 
-unsigned RecordingAudio::playEffect(const std::string& file, bool loop) {
+unsigned RecordingAudio::playEffect(std::string_view name, bool loop) {
+    const std::string file(name);
     auto [it, added] = fileNumbers_.try_emplace(file, std::uint32_t(files_.size()));
     if (added) files_.push_back(file);
     played_.push_back({it->second, loop, true});
@@ -58,8 +60,8 @@ void RecordingAudio::stopAllEffects() {
     trace_.record("effect", {{"op", "stop_all"}});
 }
 
-void RecordingAudio::preloadEffect(const std::string& file) {
-    trace_.record("effect", {{"op", "preload"}, {"file", file}});
+void RecordingAudio::preloadEffect(std::string_view file) {
+    trace_.record("effect", {{"op", "preload"}, {"file", std::string(file)}});
 }
 
 void RecordingAudio::setEffectsVolume(float volume) {

@@ -50,6 +50,7 @@ bool mom_character::init() {
         break;
     }
 
+    holdExpressionPictures();
     schedule<&mom_character::Character_Breathing>(3.0);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "engine/actions_animation.h"
 #include "engine/layer.h"
@@ -119,6 +120,11 @@ private:
     void eyeWhitesToRest(double duration);
     void playEyeFrames(std::initializer_list<FrameRun> runs, double delay);
     void eyeballsToRest(engine::Vec2 offset, bool stopFirst);
+    void holdExpressionPictures();
+
+    // The pictures the expressions play, loaded at set-up and held while the character
+    // lives, so that a first expression loads nothing mid-scene.
+    std::vector<std::shared_ptr<engine::Texture>> expressionPictures;
 };
 
 }  // namespace game

@@ -23,6 +23,16 @@ engine::ActionPtr lipFrames(std::initializer_list<FrameRun> runs, double delay) 
 
 }  // namespace
 
+// Every eye frame and the lips' frames 7-10 and 14-17: what the expressions below play.
+void mom_character::holdExpressionPictures() {
+    engine::TextureCache& cache = engine::Director::instance().textureCache();
+    for (const char* pattern : {leftEyeFrames, rightEyeFrames})
+        for (const std::string& file : frameRange(pattern, 1, 10)) expressionPictures.push_back(cache.load(file));
+    for (const FrameRun& lips : {FrameRun{7, 10}, FrameRun{14, 17}})
+        for (const std::string& file : frameRange(mom_shared::lipFrames, lips.from, lips.to))
+            expressionPictures.push_back(cache.load(file));
+}
+
 // --- normal face -----------------------------------------------------------------------
 
 void mom_character::NormalExpressionScheduled() {
@@ -252,7 +262,7 @@ void mom_character::NackExpression_R() {
             engine::repeat(engine::sequence(engine::moveBy(0.5, Vec2{-1, 0}), engine::moveBy(0.5, Vec2{1, 0})), 5));
     }
 
-    lips->setTexture(framePicture(mom_shared::lipFrames, 14));
+    lips->setTexture(numberedFrames(mom_shared::lipFrames, {14})[0]);
     lips->runAction(engine::sequence(engine::delayTime(0.2), lipFrames({{14, 16}, {14, 14}}, 0.1)));
 
     scheduleReturnToNormal(12.0);

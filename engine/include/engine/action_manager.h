@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/action.h"
+#include "engine/recycled_storage.h"
 
 namespace engine {
 
@@ -39,8 +40,12 @@ private:
 
     std::vector<Entry> entries_;
     // Each target's actions, in the order started; kept while the node lives so that its
-    // next action finds the storage.
-    std::unordered_map<const Node*, std::vector<Action*>> byTarget_;
+    // next action finds the storage. In recycled storage, like the actions: a node built
+    // mid-scene takes the lists that nodes gone before it left.
+    using TargetActions = std::vector<Action*, RecycledAllocator<Action*>>;
+    std::unordered_map<const Node*, TargetActions, std::hash<const Node*>, std::equal_to<const Node*>,
+                       RecycledAllocator<std::pair<const Node* const, TargetActions>>>
+        byTarget_;
     std::vector<const Node*> stoppedTargets_;
     int updating_ = 0;
 };

@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/notification_center.h"
 #include "engine/pack_index.h"
+#include "engine/particle_definition_cache.h"
 #include "engine/random.h"
 #include "engine/scheduler.h"
 #include "engine/settings.h"
@@ -106,6 +107,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actionManager() { return actions_; }
     TextureCache& textureCache() { return textures_; }
+    ParticleDefinitionCache& particleDefinitions() { return particleDefinitions_; }
     TouchDispatcher& touchDispatcher() { return touches_; }
     NotificationCenter& notificationCenter() { return notifications_; }
     Random& random() { return random_; }
@@ -149,6 +151,7 @@ private:
     Scheduler scheduler_;
     ActionManager actions_;
     TextureCache textures_;
+    ParticleDefinitionCache particleDefinitions_;
     TouchDispatcher touches_;
     NotificationCenter notifications_;
     Random random_;

@@ -64,13 +64,11 @@ struct ParticleDefinition {
 // The largest definition file read; the game's are a few kilobytes, pictures embedded.
 inline constexpr std::size_t kMaxParticleDefinitionSize = 4u << 20;
 
-// Reads an XML property-list definition from `path`. Nothing when the file is missing, is
-// not a regular file of at most kMaxParticleDefinitionSize bytes or is not a property list;
-// a key whose value is not a number keeps its default. Either way `problems` tells what was
-// wrong (empty when nothing was).
-std::optional<ParticleDefinition> loadParticleDefinition(const std::string& path, std::string& problems);
-
-// The same from the text of a definition.
+// Reads the text of an XML property-list definition (a file is read through
+// ParticleDefinitionCache, which refuses one that is not a regular file of at most
+// kMaxParticleDefinitionSize bytes). Nothing when it is not a property list; a key whose
+// value is not a number keeps its default. Either way `problems` tells what was wrong
+// (empty when nothing was).
 std::optional<ParticleDefinition> parseParticleDefinition(std::string_view text, std::string& problems);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/node.h"
 #include "engine/particle_definition.h"
+#include "engine/particle_definition_cache.h"
 #include "engine/texture.h"
 
 namespace engine {
@@ -36,12 +37,12 @@ public:
 
     const char* typeName() const override { return "Particles"; }
 
-    const ParticleDefinition& definition() const { return definition_; }
+    const ParticleDefinition& definition() const { return *definition_; }
     std::size_t particleCount() const { return count_; }
     std::span<const Particle> particles() const { return {particles_.data(), count_}; }
     // Null when the definition names no picture that loads.
-    const std::shared_ptr<Texture>& texture() const { return texture_; }
-    BlendFunc blendFunc() const { return definition_.blend; }
+    const std::shared_ptr<Texture>& texture() const { return source_->texture; }
+    BlendFunc blendFunc() const { return definition().blend; }
 
     // Still emitting.
     bool isActive() const { return active_; }
@@ -69,13 +70,14 @@ private:
         float deltaRadius;
     };
 
-    ParticleSystem() = default;
-    void start(ParticleDefinition definition, std::shared_ptr<Texture> texture);
+    explicit ParticleSystem(std::shared_ptr<const ParticleDefinitionCache::Entry> source);
+    void start();
     void emit();
     void advance(Particle& p, Motion& m, float dt) const;
 
-    ParticleDefinition definition_;
-    std::shared_ptr<Texture> texture_;
+    // Shared with every effect of the same file; what moves is the system's own.
+    std::shared_ptr<const ParticleDefinitionCache::Entry> source_;
+    const ParticleDefinition* definition_;  // in source_, or an empty one
     std::vector<Particle> particles_;
     std::vector<Motion> motions_;
     std::size_t count_ = 0;

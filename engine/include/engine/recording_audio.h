@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -36,14 +37,14 @@ public:
 
     explicit RecordingAudio(TraceSink& trace) : trace_(trace) {}
 
-    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void playBackgroundMusic(std::string_view file, bool loop) override;
     void stopBackgroundMusic() override;
     void setBackgroundMusicVolume(float volume) override;
     // Ids count up from 1.
-    unsigned playEffect(const std::string& file, bool loop = false) override;
+    unsigned playEffect(std::string_view file, bool loop = false) override;
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
-    void preloadEffect(const std::string& file) override;
+    void preloadEffect(std::string_view file) override;
     void setEffectsVolume(float volume) override;
 
     // The last music file played, kept after a stop.

@@ -47,23 +47,25 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::chunk(const std::string& file) {
+Mix_Chunk* SdlAudio::chunk(std::string_view file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = mix_->loadWav(Director::instance().fullPath(file).c_str());
-    if (!c) Director::instance().warn(kLogTag, "cannot load sound \"" + file + "\": " + SDL_GetError());
-    chunks_.emplace(file, c);
+    const std::string name(file);
+    Mix_Chunk* c = mix_->loadWav(Director::instance().fullPath(name).c_str());
+    if (!c) Director::instance().warn(kLogTag, "cannot load sound \"" + name + "\": " + SDL_GetError());
+    chunks_.emplace(name, c);
     return c;
 }
 
-Mix_Music* SdlAudio::music(const std::string& file) {
+Mix_Music* SdlAudio::music(std::string_view file) {
     if (auto it = music_.find(file); it != music_.end()) return it->second;
-    Mix_Music* m = mix_->loadMusic(Director::instance().fullPath(file).c_str());
-    if (!m) Director::instance().warn(kLogTag, "cannot load music \"" + file + "\": " + SDL_GetError());
-    music_.emplace(file, m);
+    const std::string name(file);
+    Mix_Music* m = mix_->loadMusic(Director::instance().fullPath(name).c_str());
+    if (!m) Director::instance().warn(kLogTag, "cannot load music \"" + name + "\": " + SDL_GetError());
+    music_.emplace(name, m);
     return m;
 }
 
-void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
+void SdlAudio::playBackgroundMusic(std::string_view file, bool loop) {
     if (!open_) return;
     Mix_Music* m = music(file);
     if (!m) {
@@ -98,7 +100,7 @@ int SdlAudio::freeOrOldestChannel() const {
     return oldest;
 }
 
-unsigned SdlAudio::playEffect(const std::string& file, bool loop) {
+unsigned SdlAudio::playEffect(std::string_view file, bool loop) {
     const unsigned id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
     if (!open_) return id;
@@ -125,7 +127,7 @@ void SdlAudio::stopAllEffects() {
     for (Channel& c : channels_) c.id = 0;
 }
 
-void SdlAudio::preloadEffect(const std::string& file) {
+void SdlAudio::preloadEffect(std::string_view file) {
     if (open_) chunk(file);
 }
 

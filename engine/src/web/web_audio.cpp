@@ -21,7 +21,7 @@ namespace engine::web {
 
 namespace {
 
-std::string pathOf(const std::string& file) { return Director::instance().fullPath(file); }
+std::string pathOf(std::string_view file) { return Director::instance().fullPath(std::string(file)); }
 
 float clamped(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
 
@@ -29,7 +29,7 @@ float clamped(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
 
 WebAudio::WebAudio() : open_(maternity_audio_open(kVoices) != 0) {}
 
-void WebAudio::playBackgroundMusic(const std::string& file, bool loop) {
+void WebAudio::playBackgroundMusic(std::string_view file, bool loop) {
     if (open_) maternity_audio_play_music(pathOf(file).c_str(), loop);
 }
 
@@ -41,7 +41,7 @@ void WebAudio::setBackgroundMusicVolume(float volume) {
     if (open_) maternity_audio_music_volume(clamped(volume));
 }
 
-unsigned WebAudio::playEffect(const std::string& file, bool loop) {
+unsigned WebAudio::playEffect(std::string_view file, bool loop) {
     const unsigned id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
     if (open_) maternity_audio_play_effect(id, pathOf(file).c_str(), loop);
@@ -56,7 +56,7 @@ void WebAudio::stopAllEffects() {
     if (open_) maternity_audio_stop_all_effects();
 }
 
-void WebAudio::preloadEffect(const std::string& file) {
+void WebAudio::preloadEffect(std::string_view file) {
     if (open_) maternity_audio_preload(pathOf(file).c_str());
 }
 

@@ -239,6 +239,45 @@ TEST_F(Particles, MissingKeysTakeDefaults) {
     EXPECT_EQ(system->particleCount(), 10u);
 }
 
+// --- shared definitions -------------------------------------------------------------
+
+TEST_F(Particles, EffectsOfOneFileShareItsDefinitionButMoveOnTheirOwn) {
+    ParticleSystem* first = add("burst.plist");
+    frames(20);
+    ParticleSystem* second = add("burst.plist");
+    EXPECT_EQ(&first->definition(), &second->definition());
+    EXPECT_EQ(first->texture(), second->texture());
+    frames(10);
+    EXPECT_FALSE(first->isActive());
+    EXPECT_EQ(first->particleCount(), 30u);
+    EXPECT_TRUE(second->isActive());
+    EXPECT_EQ(second->particleCount(), 10u);
+}
+
+TEST_F(Particles, ARewrittenDefinitionIsReadAgainAndAPurgeDropsIt) {
+    // The same name and length, another pool.
+    ParticleSystem* five = add(Keys{{"maxParticles", "5"}});
+    ParticleSystem* seven = add(Keys{{"maxParticles", "7"}});
+    EXPECT_EQ(five->definition().maxParticles, 5);
+    EXPECT_EQ(seven->definition().maxParticles, 7);
+    EXPECT_EQ(Director::instance().particleDefinitions().size(), 1u);
+
+    Director::instance().purgeTextureCache();
+    EXPECT_EQ(Director::instance().particleDefinitions().size(), 0u);
+    frames(60);
+    EXPECT_EQ(five->particleCount(), 5u) << "a live effect keeps its definition";
+}
+
+TEST_F(Particles, AReplacedSceneTakesTheDefinitionsOnlyItsEffectsUsed) {
+    add("burst.plist");
+    const std::unique_ptr<ParticleSystem> kept = ParticleSystem::create("fountain.plist");
+    Director::instance().replaceScene(std::make_unique<engine::Scene>());
+    EXPECT_EQ(Director::instance().particleDefinitions().size(), 2u);
+    frames(1);
+    EXPECT_EQ(Director::instance().particleDefinitions().size(), 1u);
+    EXPECT_EQ(ParticleSystem::create("fountain.plist")->texture(), kept->texture());
+}
+
 // --- emission and life --------------------------------------------------------------
 
 TEST_F(Particles, FiniteBurstRemovesItselfWhenItsLastParticleDies) {

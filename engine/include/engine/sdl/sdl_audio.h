@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <SDL_mixer.h>
@@ -30,14 +31,14 @@ public:
 
     bool hasDevice() const { return open_; }
 
-    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void playBackgroundMusic(std::string_view file, bool loop) override;
     void stopBackgroundMusic() override;
     void setBackgroundMusicVolume(float volume) override;
 
-    unsigned playEffect(const std::string& file, bool loop = false) override;
+    unsigned playEffect(std::string_view file, bool loop = false) override;
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
-    void preloadEffect(const std::string& file) override;
+    void preloadEffect(std::string_view file) override;
     void setEffectsVolume(float volume) override;
 
     bool isEffectPlaying(unsigned id) const;
@@ -49,16 +50,23 @@ private:
         unsigned long long started = 0;
     };
 
-    Mix_Chunk* chunk(const std::string& file);
-    Mix_Music* music(const std::string& file);
+    Mix_Chunk* chunk(std::string_view file);
+    Mix_Music* music(std::string_view file);
     int channelFor(unsigned id) const;
     int freeOrOldestChannel() const;
 
     const MixerLibrary* mix_;
     bool open_ = false;
     std::array<Channel, kChannels> channels_{};
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;
-    std::unordered_map<std::string, Mix_Music*> music_;
+    // Looked up by view: a sound already loaded costs no string.
+    struct FileHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view file) const { return std::hash<std::string_view>{}(file); }
+    };
+    template <class T>
+    using ByFile = std::unordered_map<std::string, T, FileHash, std::equal_to<>>;
+    ByFile<Mix_Chunk*> chunks_;
+    ByFile<Mix_Music*> music_;
     unsigned nextId_ = 1;
     unsigned long long started_ = 0;
     int effectsVolume_ = MIX_MAX_VOLUME;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/audio.h"
 
@@ -21,14 +22,14 @@ public:
 
     bool hasDevice() const { return open_; }
 
-    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void playBackgroundMusic(std::string_view file, bool loop) override;
     void stopBackgroundMusic() override;
     void setBackgroundMusicVolume(float volume) override;
 
-    unsigned playEffect(const std::string& file, bool loop = false) override;
+    unsigned playEffect(std::string_view file, bool loop = false) override;
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
-    void preloadEffect(const std::string& file) override;
+    void preloadEffect(std::string_view file) override;
     void setEffectsVolume(float volume) override;
 
 private:

@@ -13,21 +13,21 @@ std::string number(float v) {
 }
 }  // namespace
 
-void FakeAudio::playBackgroundMusic(const std::string& file, bool loop) {
-    calls.push_back("music " + file + (loop ? " loop" : ""));
+void FakeAudio::playBackgroundMusic(std::string_view file, bool loop) {
+    calls.push_back("music " + std::string(file) + (loop ? " loop" : ""));
 }
 void FakeAudio::stopBackgroundMusic() { calls.push_back("stop music"); }
 void FakeAudio::setBackgroundMusicVolume(float volume) {
     musicVolume = volume;
     calls.push_back("music volume " + number(volume));
 }
-unsigned FakeAudio::playEffect(const std::string& file, bool loop) {
-    calls.push_back("effect " + file + (loop ? " loop" : ""));
+unsigned FakeAudio::playEffect(std::string_view file, bool loop) {
+    calls.push_back("effect " + std::string(file) + (loop ? " loop" : ""));
     return nextId_++;
 }
 void FakeAudio::stopEffect(unsigned id) { calls.push_back("stop effect " + std::to_string(id)); }
 void FakeAudio::stopAllEffects() { calls.push_back("stop all effects"); }
-void FakeAudio::preloadEffect(const std::string& file) { calls.push_back("preload " + file); }
+void FakeAudio::preloadEffect(std::string_view file) { calls.push_back("preload " + std::string(file)); }
 void FakeAudio::setEffectsVolume(float volume) {
     effectsVolume = volume;
     calls.push_back("effects volume " + number(volume));

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio.h"
@@ -13,13 +14,13 @@ namespace test {
 // Keeps every call as a line: "effect <file>", "stop all effects", "music volume 0.3", ...
 class FakeAudio : public engine::AudioEngine {
 public:
-    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void playBackgroundMusic(std::string_view file, bool loop) override;
     void stopBackgroundMusic() override;
     void setBackgroundMusicVolume(float volume) override;
-    unsigned playEffect(const std::string& file, bool loop) override;
+    unsigned playEffect(std::string_view file, bool loop) override;
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
-    void preloadEffect(const std::string& file) override;
+    void preloadEffect(std::string_view file) override;
     void setEffectsVolume(float volume) override;
 
     int effectsPlayed(const std::string& file) const;
