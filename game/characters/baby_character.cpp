@@ -49,6 +49,7 @@ void baby_character::baby_set(engine::Node& host) {
         tear->setPosition(at.x * sx_, at.y * sy_);
         tears[k] = host_->addChild(std::move(tear), bp::kTearsZ.of(scene_));
     }
+    holdExpressionPictures();
     if (scene_ == BabyScene::delivery) schedule<&baby_character::BlinkingEyeExpression>(8.0);
 }
 

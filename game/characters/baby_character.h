@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/node.h"
@@ -104,10 +105,14 @@ private:
     void eyesAtRest(engine::Vec2 offset);
     void eyebrowFrames();
     void glance(engine::Vec2 eyeballOffset);
+    void holdExpressionPictures();
 
     float sx_ = 1, sy_ = 1;
     engine::Node* host_ = nullptr;
     BabyScene scene_;
+    // The pictures the expressions play, loaded when the baby is built and held while it
+    // lives, so that a first expression loads nothing mid-scene.
+    std::vector<std::shared_ptr<engine::Texture>> expressionPictures_;
 };
 
 }  // namespace game

@@ -40,6 +40,20 @@ engine::ActionPtr easedMove(double duration, Vec2 to) { return engine::easeBackI
 
 }  // namespace
 
+// Every eye frame, the left eyebrow's frames 3 and 5, the right one's 1, 3 and 5 and the lips'
+// frames 5, 7-10 and 14-17: what the expressions below play.
+void baby_character::holdExpressionPictures() {
+    engine::TextureCache& cache = engine::Director::instance().textureCache();
+    const auto hold = [&](const std::string& file) { expressionPictures_.push_back(cache.load(file)); };
+    for (int n = 1; n <= 10; ++n) {
+        hold(framePicture(bp::kLeftEyeFrames, n));
+        hold(bp::rightEyeFrame(n));
+    }
+    for (int n : {3, 5}) hold(framePicture(bp::kLeftEyebrowFrames, n));
+    for (int n : {1, 3, 5}) hold(framePicture(bp::kRightEyebrowFrames, n));
+    for (int n : {5, 7, 8, 9, 10, 14, 15, 16, 17}) hold(framePicture(bp::kLipFrames, n));
+}
+
 // --- shared steps ---------------------------------------------------------------------
 
 // Care only: the overlays breathe on their own rhythm, deeper when the face moves.
