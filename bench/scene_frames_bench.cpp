@@ -13,9 +13,15 @@
 
 namespace {
 
+// A minute of play per repetition: long enough for every cycle of the scene to come round.
+constexpr int kUpdateFrames = 3600;
+constexpr int kRenders = 30;
+
 struct SceneMoment {
     const char* scene;
     const char* shot;
+    // How long the photographed state lasts, where a timed event ends it within the minute.
+    int steadyFrames = kUpdateFrames;
 };
 
 // The busiest steady moments: characters breathing, blinking and changing expression,
@@ -30,14 +36,11 @@ constexpr SceneMoment kMoments[] = {
     {"check-up, injection", "11-injection.png"},
     {"check-up, blood zoom", "12-blood-zoom.png"},
     {"examination", "16-examination.png"},
-    {"delivery, before the birth", "24-delivery.png"},
+    // The clock's countdown, a tick and a frame a second, runs out 7.5 s after the shot.
+    {"delivery, before the birth", "24-delivery.png", 7 * 60},
     {"delivery, after the birth", "25-baby-born.png"},
     {"new-born care", "29-newborn-care.png"},
 };
-
-// A minute of play per repetition: long enough for every cycle of the scene to come round.
-constexpr int kUpdateFrames = 3600;
-constexpr int kRenders = 30;
 
 template <class Measure>
 void atMoment(benchmark::State& state, const SceneMoment& moment, Measure measure) {
@@ -60,7 +63,9 @@ void frameUpdate(benchmark::State& state, const SceneMoment& moment) {
 }
 
 // Over the frames of the minute that the photographed scene runs: the frame that builds the
-// next scene (the injection opens the blood zoom) and those after it belong to that scene.
+// next scene (the injection opens the blood zoom) and those after it belong to that scene, as
+// the frames after a timed event that ends the photographed state (the birth) belong to the
+// state it begins.
 void allocations(benchmark::State& state, const SceneMoment& moment) {
     atMoment(state, moment, [&] {
         engine::Director& d = engine::Director::instance();
@@ -70,7 +75,7 @@ void allocations(benchmark::State& state, const SceneMoment& moment) {
             const std::size_t before = heapAllocations();
             d.frame();
             if (scene && d.runningScene() != scene) scene = nullptr;
-            if (!scene) continue;
+            if (!scene || frames == std::size_t(moment.steadyFrames)) continue;
             allocated += heapAllocations() - before;
             ++frames;
         }
