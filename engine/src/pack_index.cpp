@@ -4,6 +4,8 @@
 #include <charconv>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include <stb/stb_image.h>
 
 #include "engine/file_io.h"
@@ -134,29 +136,32 @@ const PackIndex::Entry* PackIndex::find(std::string_view file) const {
     return it != entries_.end() && it->file == file ? &*it : nullptr;
 }
 
-std::vector<std::string> PackIndex::problems(const std::filesystem::path& dir) const {
+std::vector<std::string> PackIndex::check(const std::filesystem::path& dir) {
     std::vector<std::string> out;
-    for (const Entry& e : entries_) {
+    for (Entry& e : entries_) {
+        e.intact = false;
         const std::filesystem::path path = dir / e.file;
         const std::string name = "\"" + e.file + "\"";
-        std::error_code ec;
-        const auto status = std::filesystem::status(path, ec);
-        if (!std::filesystem::exists(status)) {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0) {
             out.push_back(name + " is missing");
             continue;
         }
-        if (!std::filesystem::is_regular_file(status)) {
+        if (!S_ISREG(status.st_mode)) {
             out.push_back(name + " is not a regular file");
             continue;
         }
-        const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
-        if (ec || bytes != e.bytes) {
+        const auto bytes = std::uintmax_t(status.st_size);
+        if (bytes != e.bytes) {
             out.push_back(name + " has " + std::to_string(bytes) + " bytes, not " + std::to_string(e.bytes));
             continue;
         }
         int w = 0, h = 0, comp = 0;
-        if (e.isPicture() && (!stbi_info(path.c_str(), &w, &h, &comp) || w != e.width || h != e.height))
+        if (e.isPicture() && (!stbi_info(path.c_str(), &w, &h, &comp) || w != e.width || h != e.height)) {
             out.push_back(name + " is not a " + std::to_string(e.width) + "x" + std::to_string(e.height) + " picture");
+            continue;
+        }
+        e.intact = true;
     }
     return out;
 }

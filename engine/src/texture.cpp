@@ -44,9 +44,14 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     Director& d = Director::instance();
     const std::string path = d.fullPath(file);
+    const PackIndex::Entry* indexed = d.packIndex() ? d.packIndex()->find(file) : nullptr;
     int w = 0, h = 0, comp = 0;
-    if (file.empty() || !stbi_info(path.c_str(), &w, &h, &comp)) {
-        const PackIndex::Entry* indexed = d.packIndex() ? d.packIndex()->find(file) : nullptr;
+    // A picture the start's check found as indexed has its size in the index: its header
+    // is read again only when it is decoded.
+    if (indexed && indexed->intact && indexed->isPicture()) {
+        w = indexed->width;
+        h = indexed->height;
+    } else if (file.empty() || !stbi_info(path.c_str(), &w, &h, &comp)) {
         if (!indexed || !indexed->isPicture()) {
             d.warn("Texture", "cannot load picture \"" + file + "\"");
             return nullptr;

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(PackIndexTest, ScansEveryFileWithPictureSizesAndReadsBackWhatItWrote) {
-    const PackIndex index = PackIndex::scan(dir);
+    PackIndex index = PackIndex::scan(dir);
     ASSERT_EQ(index.entries().size(), 3u);
     const PackIndex::Entry* card = index.find("card.png");
     ASSERT_NE(card, nullptr);
@@ -50,7 +50,7 @@ TEST_F(PackIndexTest, ScansEveryFileWithPictureSizesAndReadsBackWhatItWrote) {
     const auto reread = PackIndex::parse(index.text(), error);
     ASSERT_TRUE(reread) << error;
     EXPECT_EQ(reread->text(), index.text());
-    EXPECT_TRUE(index.problems(dir).empty());
+    EXPECT_TRUE(index.check(dir).empty());
 }
 
 TEST_F(PackIndexTest, AFolderWithoutAnIndexOrWithADamagedOneIsNotAPack) {
@@ -71,12 +71,12 @@ TEST_F(PackIndexTest, AFolderWithoutAnIndexOrWithADamagedOneIsNotAPack) {
 }
 
 TEST_F(PackIndexTest, TellsEveryMissingOrDamagedFile) {
-    const PackIndex index = PackIndex::scan(dir);
+    PackIndex index = PackIndex::scan(dir);
     fs::remove(dir / "tune.mp3");
     std::vector<unsigned char> rgba(4 * 6 * 4, 90);
     stbi_write_png((dir / "card.png").string().c_str(), 4, 6, 4, rgba.data(), 4 * 4);  // same length, turned
     std::ofstream(dir / "sub" / "fx.plist") << "<plist></plist>";
-    const std::vector<std::string> problems = index.problems(dir);
+    const std::vector<std::string> problems = index.check(dir);
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(problems[0].find("\"card.png\""), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("\"sub/fx.plist\""), std::string::npos) << problems[1];
@@ -95,6 +95,24 @@ TEST_F(PackIndexTest, AMissingPictureDrawsNothingButKeepsItsIndexedSize) {
     ASSERT_NE(sprite->texture(), nullptr);
     EXPECT_TRUE(sprite->texture()->pixels().empty());
     EXPECT_EQ(engine::Sprite::create("never-indexed.png")->texture(), nullptr);
+}
+
+// Loads trust the start's check for a picture's size; one changed after it still draws nothing
+// rather than pixels of another size.
+TEST_F(PackIndexTest, APictureChangedAfterTheCheckKeepsItsIndexedSizeAndDrawsNothing) {
+    engine::Director& director = engine::Director::instance();
+    director.reset();
+    director.setAssetRoot(dir.string());
+    PackIndex index = PackIndex::scan(dir);
+    ASSERT_TRUE(index.check(dir).empty());
+    EXPECT_TRUE(index.find("card.png")->intact);
+    director.setPackIndex(std::move(index));
+    std::vector<unsigned char> rgba(4 * 6 * 4, 90);
+    stbi_write_png((dir / "card.png").string().c_str(), 4, 6, 4, rgba.data(), 4 * 4);
+    auto sprite = engine::Sprite::create("card.png");
+    EXPECT_EQ(sprite->contentSize(), (engine::Size{6, 4}));
+    ASSERT_NE(sprite->texture(), nullptr);
+    EXPECT_TRUE(sprite->texture()->pixels().empty());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ public:
         std::string file;
         std::uintmax_t bytes = 0;
         int width = 0, height = 0;  // a picture's; 0 for other files
+        bool intact = false;        // found as indexed by the last check
 
         bool isPicture() const { return width > 0 && height > 0; }
     };
@@ -41,8 +42,9 @@ public:
     const Entry* find(std::string_view file) const;
     const std::vector<Entry>& entries() const { return entries_; }
     // Every file of the index missing from `dir` or not matching its entry, each with why,
-    // e.g. "\"x.png\" is missing", "\"y.mp3\" has 10 bytes, not 4032".
-    std::vector<std::string> problems(const std::filesystem::path& dir) const;
+    // e.g. "\"x.png\" is missing", "\"y.mp3\" has 10 bytes, not 4032". The other entries
+    // are marked intact, so that loading a picture need not read its header again.
+    std::vector<std::string> check(const std::filesystem::path& dir);
 
 private:
     std::vector<Entry> entries_;  // sorted by file
