@@ -39,6 +39,7 @@ struct DrawCase {
     bool flipX, flipY;
     float rotation;         // degrees
     float stretchedBefore;  // the same picture drawn at this scale first, unless 0
+    int pictureWidth = 61, pictureHeight = 47;
 };
 
 void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
@@ -79,7 +80,7 @@ TEST_P(SurfaceDrawingTest, DrawsWhatSdlDraws) {
     backdrop->setPosition(kWidth / 2.0f, kHeight / 2.0f);
     backdrop->setScale(8);
     scene->addChild(std::move(backdrop));
-    const auto texture = picture("sprite", 61, 47, 11);
+    const auto texture = picture("sprite", c.pictureWidth, c.pictureHeight, 11);
     if (c.stretchedBefore != 0) {
         auto first = engine::Sprite::create();
         first->setTexture(texture);
@@ -115,29 +116,44 @@ const engine::Color3 kWhite{255, 255, 255}, kTint{200, 120, 40};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SurfaceDrawingTest,
-    testing::Values(DrawCase{"AsItIs", {300, 400}, 1, 1, 255, kWhite, false, false, 0, 0},
-                    DrawCase{"Translucent", {300, 400}, 1, 1, 140, kWhite, false, false, 0, 0},
-                    DrawCase{"Tinted", {300, 400}, 1, 1, 255, kTint, false, false, 0, 0},
-                    DrawCase{"TintedTranslucent", {300, 400}, 1, 1, 90, kTint, false, false, 0, 0},
-                    DrawCase{"Enlarged", {300, 400}, 2.7f, 3.3f, 255, kWhite, false, false, 0, 0},
-                    DrawCase{"Reduced", {300, 400}, 0.6f, 0.45f, 200, kTint, false, false, 0, 0},
-                    DrawCase{"PastTheLeftEdge", {20, 400}, 5.3f, 4.1f, 255, kWhite, false, false, 0, 0},
-                    DrawCase{"PastTheRightEdge", {740, 400}, 5.3f, 4.1f, 180, kWhite, false, false, 0, 0},
-                    DrawCase{"PastTheTopEdge", {300, 1010}, 3.7f, 6.2f, 255, kTint, false, false, 0, 0},
-                    DrawCase{"PastTheBottomEdge", {300, 15}, 3.7f, 6.2f, 255, kWhite, false, false, 0, 0},
-                    DrawCase{"PastEveryEdge", {384, 512}, 19.1f, 23.7f, 230, kTint, false, false, 0, 0},
-                    DrawCase{"UnscaledPastTheCorner", {10, 1020}, 1, 1, 255, kWhite, false, false, 0, 0},
-                    DrawCase{"FlippedAcross", {300, 400}, 2.2f, 1.7f, 255, kWhite, true, false, 0, 0},
-                    DrawCase{"FlippedUpAndPastTheEdge", {750, 400}, 3.1f, 2.9f, 170, kTint, false, true, 0, 0},
-                    DrawCase{"HalfTurned", {300, 400}, 1.5f, 1.5f, 255, kWhite, false, false, 180, 0},
-                    DrawCase{"Turned", {300, 400}, 1.3f, 1.3f, 255, kWhite, false, false, 30, 0},
-                    DrawCase{"TurnedTinted", {300, 400}, 2.1f, 1.6f, 150, kTint, false, false, 130, 0},
-                    DrawCase{"QuarterTurned", {300, 400}, 1.5f, 1.5f, 255, kWhite, false, false, 90, 0},
-                    DrawCase{"TurnedMirrored", {300, 400}, 0.7f, 1.9f, 200, kWhite, true, false, 250, 0},
-                    DrawCase{"TurnedPastTheEdge", {5, 400}, 2.5f, 2.5f, 255, kWhite, false, false, 60, 0},
-                    DrawCase{"TurnedPastEveryEdge", {384, 512}, 21, 27, 255, kTint, false, false, 10, 0},
-                    DrawCase{"AsItIsOnceStretched", {300, 400}, 1, 1, 255, kWhite, false, false, 0, 1.5f},
-                    DrawCase{"PastTheEdgeOnceStretched", {10, 400}, 2, 2, 255, kWhite, false, false, 0, 1.5f}),
+    testing::Values(
+        DrawCase{"AsItIs", {300, 400}, 1, 1, 255, kWhite, false, false, 0, 0},
+        DrawCase{"Translucent", {300, 400}, 1, 1, 140, kWhite, false, false, 0, 0},
+        DrawCase{"Tinted", {300, 400}, 1, 1, 255, kTint, false, false, 0, 0},
+        DrawCase{"TintedTranslucent", {300, 400}, 1, 1, 90, kTint, false, false, 0, 0},
+        DrawCase{"Enlarged", {300, 400}, 2.7f, 3.3f, 255, kWhite, false, false, 0, 0},
+        DrawCase{"Reduced", {300, 400}, 0.6f, 0.45f, 200, kTint, false, false, 0, 0},
+        DrawCase{"PastTheLeftEdge", {20, 400}, 5.3f, 4.1f, 255, kWhite, false, false, 0, 0},
+        DrawCase{"PastTheRightEdge", {740, 400}, 5.3f, 4.1f, 180, kWhite, false, false, 0, 0},
+        DrawCase{"PastTheTopEdge", {300, 1010}, 3.7f, 6.2f, 255, kTint, false, false, 0, 0},
+        DrawCase{"PastTheBottomEdge", {300, 15}, 3.7f, 6.2f, 255, kWhite, false, false, 0, 0},
+        DrawCase{"PastEveryEdge", {384, 512}, 19.1f, 23.7f, 230, kTint, false, false, 0, 0},
+        DrawCase{"UnscaledPastTheCorner", {10, 1020}, 1, 1, 255, kWhite, false, false, 0, 0},
+        DrawCase{"FlippedAcross", {300, 400}, 2.2f, 1.7f, 255, kWhite, true, false, 0, 0},
+        DrawCase{"FlippedUpAndPastTheEdge", {750, 400}, 3.1f, 2.9f, 170, kTint, false, true, 0, 0},
+        DrawCase{"HalfTurned", {300, 400}, 1.5f, 1.5f, 255, kWhite, false, false, 180, 0},
+        DrawCase{"Turned", {300, 400}, 1.3f, 1.3f, 255, kWhite, false, false, 30, 0},
+        DrawCase{"TurnedTinted", {300, 400}, 2.1f, 1.6f, 150, kTint, false, false, 130, 0},
+        DrawCase{"QuarterTurned", {300, 400}, 1.5f, 1.5f, 255, kWhite, false, false, 90, 0},
+        DrawCase{"QuarterTurnedBack", {300, 400}, 1.5f, 1.5f, 255, kWhite, false, false, -90, 0},
+        DrawCase{"QuarterTurnedAsItIs", {300, 400}, 1, 1, 255, kWhite, false, false, 270, 0},
+        DrawCase{"QuarterTurnedOffTheGrid", {300.6f, 400.3f}, 2.37f, 1.83f, 255, kWhite, false, false, 90, 0},
+        DrawCase{"QuarterTurnedReduced", {301.5f, 399.5f}, 0.55f, 0.7f, 200, kWhite, false, false, -90, 0},
+        DrawCase{"QuarterTurnedMirrored", {300, 400}, 1.9f, 1.2f, 255, kWhite, true, false, 90, 0},
+        DrawCase{"QuarterTurnedFlippedUp", {300, 400}, 1.4f, 2.6f, 230, kWhite, false, true, -90, 0},
+        DrawCase{"QuarterTurnedTinted", {300, 400}, 2.3f, 1.7f, 255, kTint, false, false, 90, 0},
+        DrawCase{"QuarterTurnedTintedTranslucent", {300, 400}, 1.6f, 3.1f, 120, kTint, true, true, -90, 0},
+        DrawCase{"QuarterTurnedEvenPicture", {300, 400}, 1.7f, 1.3f, 255, kWhite, false, false, 90, 0, 64, 48},
+        DrawCase{"QuarterTurnedPastTheLeftEdge", {20, 400}, 4.3f, 3.1f, 255, kWhite, false, false, 90, 0},
+        DrawCase{"QuarterTurnedPastTheRightEdge", {750, 400}, 4.3f, 3.1f, 180, kTint, false, false, -90, 0},
+        DrawCase{"QuarterTurnedPastTheTopEdge", {300, 1010}, 3.7f, 5.2f, 255, kWhite, true, false, 90, 0},
+        DrawCase{"QuarterTurnedPastTheBottomEdge", {300, 12}, 3.7f, 5.2f, 255, kTint, false, false, -90, 0},
+        DrawCase{"QuarterTurnedPastEveryEdge", {384, 512}, 23.1f, 17.9f, 230, kWhite, false, false, 90, 0},
+        DrawCase{"TurnedMirrored", {300, 400}, 0.7f, 1.9f, 200, kWhite, true, false, 250, 0},
+        DrawCase{"TurnedPastTheEdge", {5, 400}, 2.5f, 2.5f, 255, kWhite, false, false, 60, 0},
+        DrawCase{"TurnedPastEveryEdge", {384, 512}, 21, 27, 255, kTint, false, false, 10, 0},
+        DrawCase{"AsItIsOnceStretched", {300, 400}, 1, 1, 255, kWhite, false, false, 0, 1.5f},
+        DrawCase{"PastTheEdgeOnceStretched", {10, 400}, 2, 2, 255, kWhite, false, false, 0, 1.5f}),
     [](const testing::TestParamInfo<DrawCase>& info) { return info.param.name; });
 
 }  // namespace

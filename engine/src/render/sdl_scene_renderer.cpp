@@ -85,11 +85,12 @@ void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad&
         else SDL_RenderCopyExF(target_, t, &copy->source, &copy->destination, 0, nullptr, SDL_RendererFlip(copy->flip));
         return;
     }
-    // The fan of a quarter turn, and a part of a picture, SDL still draws itself.
-    if (surface_ && !quarterTurned(q) && wholePicture(q)) {
+    // A part of a picture SDL still draws itself.
+    if (surface_ && wholePicture(q)) {
         PixelRows target{}, picture{};
         if (!lockForDrawing(t, target, picture)) return;
-        triangles_->draw(target, picture, q, sdlBlend(blend));
+        triangles_->draw(target, picture, q,
+                         quarterTurned(q) ? TriangleFill::Split::Fan : TriangleFill::Split::Diagonal, sdlBlend(blend));
         SDL_UnlockTexture(t);
         return;
     }
@@ -105,7 +106,8 @@ void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad&
         for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
         return;
     }
-    vertices_.push_back(vertex((q.corner[0] + q.corner[2]) * 0.5f, c, (q.uv[0] + q.uv[2]) * 0.5f));
+    const FanCentre centre = fanCentre(q);
+    vertices_.push_back(vertex(centre.corner, c, centre.uv));
     for (int i : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices_.push_back(base + i);
 }
 

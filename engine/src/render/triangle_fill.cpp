@@ -17,6 +17,14 @@ bool topLeft(int ax, int ay, int bx, int by, bool clockwise) {
     return (ay == by && bx < ax) || ay < by;
 }
 
+// A triangle's texel coordinates on one axis run up to, not onto, the largest of them.
+void lastTexelInside(int& a, int& b, int& c) {
+    const int most = std::max({a, b, c});
+    if (most == std::min({a, b, c})) return;
+    for (int* t : {&a, &b, &c})
+        if (*t == most) --*t;
+}
+
 // n / d rounded down (d > 0), kept as quotient and remainder while n grows by fixed steps.
 struct Quotient {
     std::int64_t q, r, d;
@@ -32,19 +40,29 @@ struct Quotient {
 
 }  // namespace
 
-void TriangleFill::draw(const PixelRows& target, const PixelRows& source, const Quad& quad, SDL_BlendMode mode) {
-    Vertex v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = {int(quad.corner[i].x) * 2, int(quad.corner[i].y) * 2, int(quad.uv[i].x * float(source.width - 1)),
-                int(quad.uv[i].y * float(source.height - 1))};
-    triangle(target, source, v[0], v[1], v[2], quad.color, mode);
-    triangle(target, source, v[0], v[2], v[3], quad.color, mode);
+void TriangleFill::draw(const PixelRows& target, const PixelRows& source, const Quad& quad, Split split,
+                        SDL_BlendMode mode) {
+    auto vertex = [&source](Vec2 at, Vec2 uv) {
+        return Vertex{int(at.x) * 2, int(at.y) * 2, int(uv.x * float(source.width)), int(uv.y * float(source.height))};
+    };
+    Vertex v[5];
+    for (int i = 0; i < 4; ++i) v[i] = vertex(quad.corner[i], quad.uv[i]);
+    if (split == Split::Diagonal) {
+        triangle(target, source, v[0], v[1], v[2], quad.color, mode);
+        triangle(target, source, v[0], v[2], v[3], quad.color, mode);
+        return;
+    }
+    const FanCentre centre = fanCentre(quad);
+    v[4] = vertex(centre.corner, centre.uv);
+    for (int i = 0; i < 4; ++i) triangle(target, source, v[4], v[i], v[(i + 1) % 4], quad.color, mode);
 }
 
 void TriangleFill::triangle(const PixelRows& target, const PixelRows& source, Vertex d0, Vertex d1, Vertex d2,
                             Color4B color, SDL_BlendMode mode) {
     int area = cross(d0.x, d0.y, d1.x, d1.y, d2.x, d2.y);
     if (area == 0) return;
+    lastTexelInside(d0.u, d1.u, d2.u);
+    lastTexelInside(d0.v, d1.v, d2.v);
     const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
     const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
     SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
