@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "game/characters/baby_parts.h"
 #include "game/shared/log_tag.h"
+#include "game/toolkit/by_lady.h"
 #include "game/toolkit/design_space.h"
 
 namespace game {
@@ -54,22 +55,8 @@ void baby_character::baby_set(engine::Node& host) {
 }
 
 void baby_character::buildVariant(int lady) {
-    switch (lady) {
-    case 1:
-        baby1();
-        break;
-    case 2:
-        baby2();
-        break;
-    case 3:
-        baby3();
-        break;
-    case 4:
-        baby4();
-        break;
-    default:
-        break;
-    }
+    runForLady(*this, lady,
+               {&baby_character::baby1, &baby_character::baby2, &baby_character::baby3, &baby_character::baby4});
 }
 
 void baby_character::baby1() { buildVariantParts(1); }

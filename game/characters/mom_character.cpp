@@ -2,6 +2,7 @@
 
 #include "engine/actions.h"
 #include "game/shared/game_state.h"
+#include "game/toolkit/by_lady.h"
 #include "game/toolkit/design_space.h"
 #include "game/toolkit/screen_factory.h"
 
@@ -33,22 +34,9 @@ bool mom_character::init() {
     featuresLayerRest = featuresLayer->position();
     featuresLayer->setAnchorPoint({0.5f, 0});
 
-    switch (gameState.lady) {
-    case 1:
-        mom1_set();
-        break;
-    case 2:
-        mom2_set();
-        break;
-    case 3:
-        mom3_set();
-        break;
-    case 4:
-        mom4_set();
-        break;
-    default:
-        break;
-    }
+    runForLady(
+        *this, gameState.lady,
+        {&mom_character::mom1_set, &mom_character::mom2_set, &mom_character::mom3_set, &mom_character::mom4_set});
 
     holdExpressionPictures();
     schedule<&mom_character::Character_Breathing>(3.0);

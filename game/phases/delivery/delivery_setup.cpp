@@ -7,6 +7,7 @@
 #include "game/phases/frame/phase_entry.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
+#include "game/toolkit/by_lady.h"
 #include "game/toolkit/screen_factory.h"
 #include "game/toolkit/sprites.h"
 
@@ -44,22 +45,7 @@ void level_3::main_background1() {
 }
 
 void level_3::addDeliveryBedMother() {
-    switch (gameState.lady) {
-    case 1:
-        mom1_set();
-        break;
-    case 2:
-        mom2_set();
-        break;
-    case 3:
-        mom3_set();
-        break;
-    case 4:
-        mom4_set();
-        break;
-    default:
-        break;
-    }
+    runForLady(*this, gameState.lady, {&level_3::mom1_set, &level_3::mom2_set, &level_3::mom3_set, &level_3::mom4_set});
 }
 
 void level_3::mom1_set() { addDeliveryMom(*this, 1); }
