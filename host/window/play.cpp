@@ -155,7 +155,7 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
     useAssetPack(options.assets, std::move(*pack));
 
     if (options.verbose) err << "maternity play: renderer " << window.rendererName() << "\n";
-    WindowInput input(options.stretch);
+    WindowInput input(options.stretch, {options.testKeys, options.screenshotKey});
     int w = 0, h = 0;
     SDL_GetWindowSize(window.window(), &w, &h);
     const SDL_Rect view = input.fit({float(w), float(h)});

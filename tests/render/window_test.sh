@@ -47,7 +47,7 @@ printf '{ not json' >"$work/settings.json"
 
 # A landscape window: the design, 3:4, is drawn 450 x 600 between bars of 275 pixels.
 width=1000 height=600 view_x=275 view_w=450 view_h=600
-SDL_AUDIODRIVER=dummy "$maternity" play --settings "$work/settings.json" --trace "$work/trace.jsonl" \
+SDL_AUDIODRIVER=dummy "$maternity" play --screenshot-key --settings "$work/settings.json" --trace "$work/trace.jsonl" \
     --window ${width}x${height} --shot-dir "$work" >"$work/out.txt" 2>"$work/err.txt" &
 play_pid=$!
 
