@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "desktop_language.h"
 #include "engine/director.h"
 #include "engine/file_settings.h"
 #include "engine/recording_java_bridge.h"
@@ -28,15 +29,6 @@
 namespace host {
 
 namespace {
-
-std::string desktopLanguage() {
-    std::string code = "en";
-    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language && std::strlen(locales[0].language) >= 2) code.assign(locales[0].language, 2);
-        SDL_free(locales);
-    }
-    return code;
-}
 
 // Last of all, SDL's own helpers (its desktop bus connection among them).
 struct SdlQuit {
@@ -135,7 +127,7 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
     services.audio = &audio;
     services.java = &java;
     services.trace = traceSink;
-    services.languageCode = options.lang ? *options.lang : desktopLanguage();
+    services.languageCode = options.lang ? *options.lang : desktopLanguage(std::getenv);
     // Routine lines only with --verbose; what the player or the installer must know, always.
     services.logSink = [&err, verbose = options.verbose](engine::LogLevel level, std::string_view tag,
                                                          std::string_view text) {
