@@ -100,7 +100,7 @@ void NativeHost::launch(int width, int height) {
         java_ ? java_->callStaticString(game::java::kEngineActivity, "getDeviceLanguage").value_or("") : "";
     d.setServices(std::move(services));
     d.setAssetRoot(assetRoot_ ? *assetRoot_ : defaultPack().string());
-    if (!audio_->hasDevice()) log("no sound device, playing silently");
+    if (!audio_->hasDevice()) log("playing silently: " + audio_->silence());
     if (!renderer_->ok()) log("no GL ES 2.0 context current: nothing will be drawn");
     d.setRenderer(renderer_.get());
     game::nativeInit(width, height);

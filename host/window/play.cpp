@@ -1,7 +1,5 @@
 #include "play.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -32,7 +30,8 @@ namespace {
 
 // Last of all, SDL's own helpers (its desktop bus connection among them).
 struct SdlQuit {
-    ~SdlQuit() { SDL_Quit(); }
+    const engine::sdl::SdlLibrary& sdl;
+    ~SdlQuit() { sdl.Quit(); }
 };
 
 // Scenes hold the services' users; they go before the services do.
@@ -49,8 +48,9 @@ void saveShot(const SdlWindow& window, const std::filesystem::path& folder, std:
     else err << "maternity play: cannot write " << path << "\n";
 }
 
-void runFrames(SdlWindow& window, WindowInput& input, engine::render::SdlSceneRenderer& renderer,
-               const std::filesystem::path& shotFolder, std::ostream& out, std::ostream& err) {
+void runFrames(const engine::sdl::SdlLibrary& sdl, SdlWindow& window, WindowInput& input,
+               engine::render::SdlSceneRenderer& renderer, const std::filesystem::path& shotFolder, std::ostream& out,
+               std::ostream& err) {
     engine::Director& director = engine::Director::instance();
     FramePacer pacer;
     auto last = std::chrono::steady_clock::now();
@@ -58,7 +58,7 @@ void runFrames(SdlWindow& window, WindowInput& input, engine::render::SdlSceneRe
         if (input.hidden()) {
             // Nothing to draw: sleep until the window comes back, then go on from the same frame.
             SDL_Event e;
-            if (SDL_WaitEvent(&e)) open = input.handle(e);
+            if (sdl.WaitEvent(&e)) open = input.handle(e);
             last = std::chrono::steady_clock::now();
             continue;
         }
@@ -67,20 +67,20 @@ void runFrames(SdlWindow& window, WindowInput& input, engine::render::SdlSceneRe
         last = now;
         if (due == 0) {
             const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(pacer.untilNextFrame());
-            SDL_Delay(Uint32(std::max<long long>(1, wait.count())));
+            sdl.Delay(Uint32(std::max<long long>(1, wait.count())));
             continue;
         }
         // Input arrives between frames, before the first of a catch-up; only the last is drawn.
-        for (SDL_Event e; open && SDL_PollEvent(&e);) open = input.handle(e);
+        for (SDL_Event e; open && sdl.PollEvent(&e);) open = input.handle(e);
         if (!open || input.hidden()) continue;
         if (input.takeFullScreenRequest()) window.toggleFullScreen();
-        SDL_RenderSetViewport(window.renderer(), &input.view());
+        sdl.RenderSetViewport(window.renderer(), &input.view());
         for (int i = 0; i < due; ++i) {
             director.setRenderer(i + 1 == due ? &renderer : nullptr);
             director.frame();
         }
         if (input.takeScreenshotRequest()) saveShot(window, shotFolder, out, err);
-        SDL_RenderPresent(window.renderer());
+        sdl.RenderPresent(window.renderer());
     }
 }
 
@@ -93,13 +93,19 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
         err << "maternity play: " << packError << "\n";
         return 1;
     }
-    SdlQuit quitAtExit;
-    SdlWindow window(options.windowWidth, options.windowHeight, options.renderer);
-    if (!window.ok()) {
-        err << "maternity play: no display to open a window on (" << SDL_GetError()
-            << "); `make demo` plays the game headless\n";
+    const auto noDisplay = [&err](const std::string& why) {
+        err << "maternity play: no display to open a window on (" << why << "); `make demo` plays the game headless\n";
+        return 1;
+    };
+    if (const std::string why = missingDisplay(); !why.empty()) return noDisplay(why);
+    const engine::sdl::SdlLibrary* sdl = engine::sdl::SdlLibrary::get();
+    if (!sdl) {
+        err << "maternity play: " << engine::sdl::SdlLibrary::error() << "\n";
         return 1;
     }
+    SdlQuit quitAtExit{*sdl};
+    SdlWindow window(*sdl, options.windowWidth, options.windowHeight, options.renderer);
+    if (!window.ok()) return noDisplay(sdl->GetError());
 
     std::ofstream traceFile;
     std::optional<JsonLinesTrace> trace;
@@ -119,7 +125,7 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
     EchoTrace javaEcho(options.verbose ? &err : nullptr, traceSink);
     engine::RecordingJavaBridge java(javaEcho);
     engine::sdl::SdlAudio audio;
-    if (!audio.hasDevice()) err << "maternity play: no sound device, playing silently\n";
+    if (!audio.hasDevice()) err << "maternity play: playing silently: " << audio.silence() << "\n";
 
     engine::Director& director = engine::Director::instance();
     director.reset();
@@ -149,11 +155,11 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
     if (options.verbose) err << "maternity play: renderer " << window.rendererName() << "\n";
     WindowInput input(options.stretch, {options.testKeys, options.screenshotKey});
     int w = 0, h = 0;
-    SDL_GetWindowSize(window.window(), &w, &h);
+    sdl->GetWindowSize(window.window(), &w, &h);
     const SDL_Rect view = input.fit({float(w), float(h)});
     entry.nativeInit(view.w, view.h);
-    runFrames(window, input, renderer, options.shotDir ? std::filesystem::path(*options.shotDir) : picturesFolder(),
-              out, err);
+    runFrames(*sdl, window, input, renderer,
+              options.shotDir ? std::filesystem::path(*options.shotDir) : picturesFolder(), out, err);
     return 0;
 }
 
