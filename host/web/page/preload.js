@@ -43,7 +43,11 @@ async function fetchPack() {
 
   const script = Module["scriptUrl"];
   if (script !== null && script !== undefined) {
+    const response = await fetch(script);
+    // A server answers a folder's name with a redirect to the folder and its listing.
+    if (new URL(response.url).pathname.endsWith("/")) throw new Error(script + " is a folder, not a script");
+    if (!response.ok) throw new Error(script + ": " + response.status + " " + response.statusText);
     FS.mkdir("/script");
-    FS.writeFile("/script/" + script.split("/").pop(), await fetchBytes(script));
+    FS.writeFile("/script/" + script.split("/").pop(), new Uint8Array(await response.arrayBuffer()));
   }
 }
