@@ -188,6 +188,43 @@ var Module = {
   },
 };
 
+async function fetchJson(url) {
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(url + ": " + response.status + " " + response.statusText);
+  return response.json();
+}
+
+// The bytes of a bundle, read as they stream in; `arrived` is told each piece's size.
+async function fetchBundle(bundle, arrived) {
+  const response = await fetch(bundle.file);
+  if (!response.ok) throw new Error(bundle.file + ": " + response.status + " " + response.statusText);
+  const bytes = new Uint8Array(bundle.bytes);
+  let at = 0;
+  for (const reader = response.body.getReader();;) {
+    const {done, value} = await reader.read();
+    if (done) break;
+    if (at + value.length > bytes.length) throw new Error(bundle.file + " is longer than pack.json says");
+    bytes.set(value, at);
+    at += value.length;
+    arrived(value.length);
+  }
+  if (at !== bytes.length) throw new Error(bundle.file + " is shorter than pack.json says");
+  return bytes;
+}
+
+// The pack's bundles the game needs before its first frame, as [bundle, bytes] pairs.
+async function fetchPack() {
+  const index = await fetchJson("pack.json");
+  const wanted = index.bundles.filter((bundle) => bundle.file === "pack.bin");
+  const total = wanted.reduce((sum, bundle) => sum + bundle.bytes, 0);
+  let loaded = 0;
+  Module["packProgress"](0, total);
+  return Promise.all(wanted.map(async (bundle) => [bundle, await fetchBundle(bundle, (bytes) => {
+    loaded += bytes;
+    Module["packProgress"](loaded, total);
+  })]));
+}
+
 layout();
 if (scriptUrl !== null) {
   const refusal = linkRefusal();
@@ -198,8 +235,10 @@ if (scriptUrl !== null) {
     Module["scriptEnded"](2, "", "maternity: " + refusal + "\n");
   }
 }
-// The game itself is loaded only for a link it may play.
+// The game itself is loaded only for a link it may play; its pack is on its way meanwhile.
 if (!failed) {
+  Module["packArrival"] = fetchPack();
+  Module["packArrival"].catch((error) => Module["loadFailed"](error.message || String(error)));
   const game = document.createElement("script");
   game.src = "maternity.js";
   game.async = true;
