@@ -7,9 +7,11 @@
 #include "engine/application.h"
 #include "engine/director.h"
 #include "engine/scene.h"
+#include "engine/sdl/sdl_audio.h"
 #include "engine/settings_location.h"
 #include "game/app/native_entry.h"
 #include "game/shared/java_calls.h"
+#include "jni/jni_audio.h"
 #include "jni/library_location.h"
 #include "pack_location.h"
 
@@ -47,6 +49,7 @@ NativeHost& NativeHost::instance() {
 }
 
 void NativeHost::attach(JavaVM* vm, JNIEnv* env, jobject classLoader) {
+    vm_ = vm;
     java_ = std::make_unique<JniJavaBridge>(vm, env, classLoader);
     director().setServices(services());
 }
@@ -72,6 +75,16 @@ void NativeHost::configure(std::optional<std::string> assetRoot, std::optional<s
     }
     assetRoot_ = std::move(assetRoot);
     settingsFile_ = std::move(settingsFile);
+    chooseAudio();
+}
+
+void NativeHost::chooseAudio() {
+    if (audio_) return;
+    if (java_) audio_ = JniAudio::create(vm_, *java_);
+    if (audio_) return;
+    auto sdl = std::make_unique<engine::sdl::SdlAudio>();
+    if (!sdl->hasDevice()) log("no sound device, playing silently");
+    audio_ = std::move(sdl);
 }
 
 void NativeHost::init(int width, int height) {
@@ -91,7 +104,7 @@ void NativeHost::launch(int width, int height) {
     engine::Director& d = director();
     settings_ = std::make_unique<engine::FileSettings>(settingsFile_ ? std::filesystem::path(*settingsFile_)
                                                                      : engine::defaultSettingsPath("maternity"));
-    audio_ = std::make_unique<engine::sdl::SdlAudio>();
+    chooseAudio();
     renderer_ = std::make_unique<engine::render::GlesSceneRenderer>(width, height);
 
     engine::Services services = this->services();
@@ -100,7 +113,6 @@ void NativeHost::launch(int width, int height) {
         java_ ? java_->callStaticString(game::java::kEngineActivity, "getDeviceLanguage").value_or("") : "";
     d.setServices(std::move(services));
     d.setAssetRoot(assetRoot_ ? *assetRoot_ : defaultPack().string());
-    if (!audio_->hasDevice()) log("no sound device, playing silently");
     if (!renderer_->ok()) log("no GL ES 2.0 context current: nothing will be drawn");
     d.setRenderer(renderer_.get());
     game::nativeInit(width, height);
