@@ -6,7 +6,7 @@
 #
 # usage: jvm_host_test.sh CASE MATERNITY JAVA JNI_DIR SCREENSHOT_DIFF SCRIPTS CHECKUP_SCRIPT WORK
 #   CASE: playthrough | bridge-natives | missing-send-screen | soak | malformed | sound |
-#         sound-faults
+#         sound-faults | surface
 # MATERNITY_JNI_SOAK_ROUNDS sets the soak's check-up rounds (13, ten simulated minutes, by default).
 set -euo pipefail
 case_name=$1 maternity=$2 java=$3 jni_dir=$4 screenshot_diff=$5 scripts=$6 checkup=$7 work=$8
@@ -188,6 +188,14 @@ sound-faults)
   grep -q -P '^playBackgroundMusic' sound-lacking/jvm/sounds.txt || fail "the methods it has were not called"
   expect_count no-sound-class/jvm/stderr.txt "JniHelper: Failed to find class com/crestvale/engine/EngineSound" 1
   expect_count no-sound-class/jvm/stderr.txt "EngineNative: no sound device, playing silently" 1
+  ;;
+surface)
+  # A later nativeInit at another size: taps land where the new surface shows the buttons.
+  (cd jvm && SDL_AUDIODRIVER=none "$java" -Xcheck:jni -cp "$jni_dir/classes" -Djava.library.path="$jni_dir" \
+    com.crestvale.host.Driver --settings "$PWD/settings.json" --calls calls.txt "$scripts/resized_surface.sim" \
+    > stdout.txt 2> stderr.txt) || { cat jvm/stderr.txt >&2; fail "the JVM host stopped"; }
+  if grep -n -i 'warning' jvm/stderr.txt >&2; then fail "-Xcheck:jni warned"; fi
+  expect_call "$analytics\tsendScreen\t$string_arg\tCrestvale_phase"
   ;;
 malformed)
   # Natives called before the launch and with arguments that make no sense: each logged and

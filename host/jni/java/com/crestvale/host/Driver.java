@@ -14,7 +14,7 @@ import java.util.List;
 /**
  * Plays a script through the natives alone, at fixed 1/60 s steps, in an offscreen GL context: the Java host of the
  * native library. The script is the simulator's (points in design space, origin bottom left), without dump, plus
- * "repeat N" ... "end" and "memory LABEL".
+ * "repeat N" ... "end", "memory LABEL" and "surface W H" (a new context at another size).
  */
 public final class Driver {
     private static final double FRAME = 1.0 / 60.0;
@@ -134,6 +134,11 @@ public final class Driver {
         case "background": EngineNative.nativeOnPause(); break;
         case "foreground": EngineNative.nativeOnResume(); break;
         case "glreset": return newContext(l);
+        case "surface":
+            // The surface changes size (split screen, a fold): the app initialises again at the new size.
+            width = (int) n[0];
+            height = (int) n[1];
+            return newContext(l);
         case "java": return bridgeNative(l);
         case "shot":
             if (!OffscreenGl.savePng(l.text)) return fail(l, "cannot write " + l.text);
