@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "engine/application.h"
 #include "engine/director.h"
@@ -13,6 +12,7 @@
 #include "game/shared/java_calls.h"
 #include "jni/jni_audio.h"
 #include "jni/library_location.h"
+#include "jni/system_log.h"
 #include "pack_location.h"
 
 namespace host::jni {
@@ -61,8 +61,8 @@ engine::Services NativeHost::services() {
     s.settings = settings_.get();
     s.java = java_.get();
     // Every level, as the platform log keeps them all.
-    s.logSink = [](engine::LogLevel, std::string_view tag, std::string_view text) {
-        std::cerr << tag << ": " << text << "\n";
+    s.logSink = [](engine::LogLevel level, std::string_view tag, std::string_view text) {
+        SystemLog::instance().write(level, tag, text);
     };
     s.messageBoxSink = [this](const std::string& title, const std::string& text) { messageBox(title, text); };
     return s;
@@ -208,7 +208,7 @@ void NativeHost::messageBox(const std::string& title, const std::string& text) {
     if (!java_ ||
         !java_->callStaticVoid(game::java::kEngineActivity, "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V",
                                std::vector<std::string>{title, text}))
-        std::cerr << "message box \"" << title << "\": " << text << "\n";
+        SystemLog::instance().write(engine::LogLevel::Warning, kTag, "message box \"" + title + "\": " + text);
 }
 
 }  // namespace host::jni

@@ -4,12 +4,12 @@
 # order, the GL ES renderer's screenshots agree with the software renderer's, and the JVM's
 # JNI checks (-Xcheck:jni) find nothing to warn about.
 #
-# usage: jvm_host_test.sh CASE MATERNITY JAVA JNI_DIR SCREENSHOT_DIFF SCRIPTS CHECKUP_SCRIPT WORK
+# usage: jvm_host_test.sh CASE MATERNITY JAVA JNI_DIR SCREENSHOT_DIFF SCRIPTS CHECKUP_SCRIPT WORK FAKE_LIBLOG
 #   CASE: playthrough | bridge-natives | missing-send-screen | soak | malformed | sound |
-#         sound-faults | surface
+#         sound-faults | surface | system-log
 # MATERNITY_JNI_SOAK_ROUNDS sets the soak's check-up rounds (13, ten simulated minutes, by default).
 set -euo pipefail
-case_name=$1 maternity=$2 java=$3 jni_dir=$4 screenshot_diff=$5 scripts=$6 checkup=$7 work=$8
+case_name=$1 maternity=$2 java=$3 jni_dir=$4 screenshot_diff=$5 scripts=$6 checkup=$7 work=$8 fake_liblog=$9
 source_dir=$(cd "$scripts/../../.." && pwd)
 
 rm -rf "$work"
@@ -196,6 +196,36 @@ surface)
     > stdout.txt 2> stderr.txt) || { cat jvm/stderr.txt >&2; fail "the JVM host stopped"; }
   if grep -n -i 'warning' jvm/stderr.txt >&2; then fail "-Xcheck:jni warned"; fi
   expect_call "$analytics\tsendScreen\t$string_arg\tCrestvale_phase"
+  ;;
+system-log)
+  # With a liblog to find, every line the library writes arrives there, with its tag, at the
+  # warning priority (5) for a picture missing from the pack, a settings file moved aside and a
+  # Java call that failed, and at info (4) for the rest; standard error keeps none of them.
+  cp -r "$jni_dir/../pack" pack
+  rm pack/sound-on.png
+  grep -v -E '^(dump|shot)' "$scripts/front.sim" > play.sim
+  echo 'java saveShareCallback' >> play.sim
+  for run in stderr liblog; do
+    mkdir -p "$run"
+    echo '{"Completlevel": ' > "$run/settings.json"
+    (cd "$run" && FAKE_LIBLOG_FILE=$PWD/liblog.txt MATERNITY_LIBLOG=$([[ $run == liblog ]] && echo "$fake_liblog") \
+      SDL_AUDIODRIVER=none "$java" -Xcheck:jni -cp "$jni_dir/classes-no-send-screen:$jni_dir/classes" \
+      -Djava.library.path="$jni_dir" com.crestvale.host.Driver --assets "$work/pack" --surface 96x128 \
+      --settings "$PWD/settings.json" ../play.sim > stdout.txt 2> stderr.txt) ||
+      { cat "$run/stderr.txt" >&2; fail "the JVM host stopped"; }
+  done
+  [[ ! -e stderr/liblog.txt ]] || fail "a line went to liblog without MATERNITY_LIBLOG"
+  # Each run names its own folder.
+  grep -E '^[A-Za-z]+: ' stderr/stderr.txt | sed -E 's/^([A-Za-z]+): /\1\t/; s#/stderr/#/RUN/#g' > expected.txt
+  cut -f 2- liblog/liblog.txt | sed 's#/liblog/#/RUN/#g' > arrived.txt
+  diff expected.txt arrived.txt >&2 || fail "the lines in liblog are not those of standard error"
+  if grep -q -E '^[A-Za-z]+: ' liblog/stderr.txt; then fail "a line went to standard error too"; fi
+  echo "$(wc -l < arrived.txt) lines in liblog"
+  for line in $'5\tSettings\t.*moved.*' $'5\tTexture\tcannot load picture "sound-on.png".*' \
+    $'5\tJniHelper\tFailed to find static method id of sendScreen' $'4\tmaternity\tSharing Done' \
+    $'5\tGoogleAnalyticsJni\tFailed to find static method of sendScreen'; do
+    grep -q -x -- "$line" liblog/liblog.txt || fail "no line '$line' in liblog"
+  done
   ;;
 malformed)
   # Natives called before the launch and with arguments that make no sense: each logged and
