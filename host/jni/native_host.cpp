@@ -6,12 +6,15 @@
 #include "engine/application.h"
 #include "engine/director.h"
 #include "engine/scene.h"
-#include "engine/sdl/sdl_audio.h"
 #include "engine/settings_location.h"
+#if MATERNITY_DESKTOP_AUDIO
+#include "engine/sdl/sdl_audio.h"
+#endif
 #include "game/app/native_entry.h"
 #include "game/shared/java_calls.h"
 #include "jni/jni_audio.h"
 #include "jni/library_location.h"
+#include "jni/silent_audio.h"
 #include "jni/system_log.h"
 #include "pack_location.h"
 
@@ -82,9 +85,15 @@ void NativeHost::chooseAudio() {
     if (audio_) return;
     if (java_) audio_ = JniAudio::create(vm_, *java_);
     if (audio_) return;
+#if MATERNITY_DESKTOP_AUDIO
     auto sdl = std::make_unique<engine::sdl::SdlAudio>();
-    if (!sdl->hasDevice()) log("no sound device, playing silently");
+    const bool silent = !sdl->hasDevice();
     audio_ = std::move(sdl);
+#else
+    const bool silent = true;
+    audio_ = std::make_unique<SilentAudio>();
+#endif
+    if (silent) log("no sound device, playing silently");
 }
 
 void NativeHost::init(int width, int height) {
