@@ -29,18 +29,19 @@ for ((i = 0; i < 100; ++i)); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { echo "FAILED: Xvfb did not start"; exit 1; }
 export DISPLAY=:$(head -n 1 "$work/display")
 
-# Plays until the title appears (or the program ends), then closes it; its standard error
-# lands in $work/$1.err.
+# Plays until the title appears (or the program ends), then closes it; its standard error up
+# to then lands in $work/$1.err (what a sanitizer reports at exit is not the player's).
 play_to_title() {
     local name=$1
     shift
-    env "$@" "$maternity" --settings "$work/$name.json" --trace "$work/$name.jsonl" 2>"$work/$name.err" >/dev/null &
+    env "$@" "$maternity" --settings "$work/$name.json" --trace "$work/$name.jsonl" 2>"$work/$name.all.err" >/dev/null &
     play_pid=$!
     for ((i = 0; i < 150; ++i)); do
         grep -q '"name":"HelloWorld"' "$work/$name.jsonl" 2>/dev/null && break
         kill -0 "$play_pid" 2>/dev/null || break
         sleep 0.1
     done
+    cp "$work/$name.all.err" "$work/$name.err"
     kill "$play_pid" 2>/dev/null
     wait "$play_pid"
     play_pid=
@@ -60,6 +61,8 @@ play_to_title no-device SDL_AUDIODRIVER=alsa AUDIODEV=maternity_no_such_device
 one_line no-device '^maternity play: playing silently: no sound device \(.+\)$'
 grep -q '"name":"HelloWorld"' "$work/no-device.jsonl" || fail "no-device: the game did not play"
 
+# AddressSanitizer's build wants its runtime first, before a preloaded library.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 play_to_title no-mixer LD_PRELOAD="$hide" MATERNITY_TEST_HIDDEN_LIBRARY=libSDL2_mixer-2.0.so.0 SDL_AUDIODRIVER=dummy
 one_line no-mixer '^maternity play: playing silently: cannot load SDL_mixer .*install the package libsdl2-mixer-2\.0-0$'
 grep -q '"name":"HelloWorld"' "$work/no-mixer.jsonl" || fail "no-mixer: the game did not play"
