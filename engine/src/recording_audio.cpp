@@ -6,9 +6,7 @@ namespace engine {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json orNull(const std::optional<std::string>& name) { return name ? Json(*name) : Json(nullptr); }
+TraceValue orNull(const std::optional<std::string>& name) { return name ? TraceValue(*name) : TraceValue(nullptr); }
 
 double traced(float volume) { return std::round(double(volume) * 1000) / 1000; }
 
@@ -61,7 +59,7 @@ void RecordingAudio::stopAllEffects() {
 }
 
 void RecordingAudio::preloadEffect(std::string_view file) {
-    trace_.record("effect", {{"op", "preload"}, {"file", std::string(file)}});
+    trace_.record("effect", {{"op", "preload"}, {"file", file}});
 }
 
 void RecordingAudio::setEffectsVolume(float volume) {

@@ -114,13 +114,11 @@ private:
             }
             break;
         case Kind::Dump: {
-            nlohmann::ordered_json fields;
             engine::Scene* s = director().runningScene();
-            fields["scene"] = s && !s->children().empty() && s->children().front()->className()
-                                  ? nlohmann::ordered_json(s->children().front()->className())
-                                  : nullptr;
-            fields["root"] = s ? engine::dumpNode(*s) : nullptr;
-            engine::trace("dump", std::move(fields));
+            const std::string root = s ? engine::dumpNode(*s) : "null";
+            engine::trace("dump",
+                          {{"scene", s && !s->children().empty() ? s->children().front()->className() : nullptr},
+                           {"root", engine::TraceValue::json(root)}});
             break;
         }
         case Kind::Shot:
