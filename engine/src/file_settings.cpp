@@ -1,7 +1,10 @@
 #include "engine/file_settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -46,6 +49,59 @@ std::optional<Values::mapped_type> toValue(const Json& entry) {
     return std::nullopt;
 }
 
+// Whether `s` is one whole JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view s) {
+    std::size_t i = 0;
+    auto at = [&](auto test) { return i < s.size() && test(s[i]); };
+    auto digits = [&] {
+        const std::size_t start = i;
+        while (at([](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) ++i;
+        return i > start;
+    };
+    if (at([](char c) { return c == '-'; })) ++i;
+    if (at([](char c) { return c == '0'; })) ++i;
+    else if (!digits()) return false;
+    if (at([](char c) { return c == '.'; }) && (++i, !digits())) return false;
+    if (at([](char c) { return c == 'e' || c == 'E'; })) {
+        ++i;
+        if (at([](char c) { return c == '+' || c == '-'; })) ++i;
+        if (!digits()) return false;
+    }
+    return i == s.size();
+}
+
+// The JSON parser refuses a whole document for one number beyond the float's range; each such
+// number becomes null here, outside strings and nowhere else, so that its entry alone is
+// dropped and the document stays as valid or as invalid as it was.
+std::string_view withHugeNumbersAsNull(std::string_view text, std::string& rewritten) {
+    bool changed = false;
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            ++i;
+            continue;
+        }
+        if (c != '-' && !std::isdigit(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_not_of("+-.0123456789eE", i), text.size());
+        const std::string token(text.substr(i, end - i));
+        if (isJsonNumber(token) && std::isinf(std::strtof(token.c_str(), nullptr))) {
+            rewritten.append(text.substr(copied, i - copied)).append("null");
+            copied = end;
+            changed = true;
+        }
+        i = end;
+    }
+    if (!changed) return text;
+    rewritten.append(text.substr(copied));
+    return rewritten;
+}
+
 // Renames to the first free name of "<file>.corrupt", "<file>.corrupt.1", ...: nothing kept
 // aside earlier is replaced.
 std::filesystem::path moveAside(const std::filesystem::path& file, std::error_code& ec) {
@@ -62,7 +118,8 @@ std::filesystem::path moveAside(const std::filesystem::path& file, std::error_co
 }  // namespace
 
 std::optional<SettingsValues> parseSettings(std::string_view text, std::vector<std::string>& dropped) {
-    const Json doc = Json::parse(text, nullptr, false);
+    std::string rewritten;
+    const Json doc = Json::parse(withHugeNumbersAsNull(text, rewritten), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     Values values;
     for (const auto& [key, entry] : doc.items()) {
@@ -94,7 +151,7 @@ void FileSettings::load() {
         if (std::optional<Values> values = parseSettings(read.contents, dropped)) {
             values_ = std::move(*values);
             for (const std::string& key : dropped)
-                logLine(file_.string() + ": \"" + key + "\" is not a bool, int or float; dropped");
+                logLine(file_.string() + ": \"" + key + "\" is not a bool, an int or a float in range; dropped");
             return;
         }
         read.error = file_.string() + " is corrupt: not a JSON object";

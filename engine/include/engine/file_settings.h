@@ -26,8 +26,10 @@ namespace engine {
 // are kept in memory but not written.
 //
 // A missing file starts the store empty. An entry that is not a bool, an int in range or a
-// float is dropped alone, with a line logged under "Settings". A regular file that is not
-// such an object (or is larger than kMaxFileSize) is moved aside to "<file>.corrupt" (or
+// float the store can hold (any number beyond the float's range, 1e39 as much as 1e999) is
+// dropped alone, with a line logged under "Settings" naming its key; a number too small for
+// a float (1e-400) reads as 0, and of a key given twice the last wins. A regular file that is
+// not such an object (or is larger than kMaxFileSize) is moved aside to "<file>.corrupt" (or
 // "<file>.corrupt.N", the first free N from 1), one line is logged and the store starts
 // empty. Anything else is never moved nor written: a file that cannot be read (permissions,
 // an I/O error) or a path that is not a regular file (a directory, a device such as

@@ -210,7 +210,6 @@ TEST(FileSettings, ACorruptFileIsMovedAsideLoggedAndDefaultsUsed) {
         {"truncated", R"({"level": 2, "fla)"},
         {"empty", ""},
         {"not an object", "[1, 2]"},
-        {"float out of range", R"({"level": 1e40})"},
         {"binary", std::string("\x00\xff\x10", 3)},
         {"larger than a settings file can be", std::string(FileSettings::kMaxFileSize + 1, ' ')},
     };
@@ -251,10 +250,12 @@ TEST(FileSettings, EarlierCorruptFilesAreKeptAndTheNextFreeNumberUsed) {
 }
 
 TEST(FileSettings, AnEntryOfTheWrongTypeOrRangeIsDroppedAlone) {
-    const std::vector<std::pair<const char*, const char*>> cases = {
+    const std::vector<std::pair<const char*, std::string>> cases = {
         {"string value", R"("2")"},         {"null value", "null"},
         {"nested value", R"({"n": 2})"},    {"array value", "[2]"},
         {"int out of range", "3000000000"}, {"negative int out of range", "-3000000000"},
+        {"above the float range", "1e39"},  {"below the float range", "-3.5e38"},
+        {"above even a double's", "1e999"}, {"a whole number of 400 digits", std::string(400, '9')},
     };
     for (const auto& [name, value] : cases) {
         SCOPED_TRACE(name);
