@@ -102,16 +102,43 @@ std::string_view withHugeNumbersAsNull(std::string_view text, std::string& rewri
     return rewritten;
 }
 
-// Renames to the first free name of "<file>.corrupt", "<file>.corrupt.1", ...: nothing kept
-// aside earlier is replaced.
+// The copies a corrupt `file` left beside it, by number: "<file>.corrupt" is 0, "<file>.corrupt.N" is N.
+std::map<long long, std::filesystem::path> corruptCopies(const std::filesystem::path& file) {
+    std::map<long long, std::filesystem::path> copies;
+    const std::string stem = file.filename().string() + ".corrupt";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(file.parent_path().empty() ? "." : file.parent_path(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, stem.size(), stem) != 0) continue;
+        if (name.size() == stem.size()) {
+            copies.emplace(0, it->path());
+            continue;
+        }
+        const std::string number = name.substr(stem.size() + 1);
+        if (name[stem.size()] != '.' || number.empty() || number.size() > 18 ||
+            number.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        copies.emplace(std::stoll(number), it->path());
+    }
+    return copies;
+}
+
+// Renames `file` to the copy numbered one past the newest, then removes all but the newest
+// kKeptCorruptCopies: a child's progress stays findable without copies piling up.
 std::filesystem::path moveAside(const std::filesystem::path& file, std::error_code& ec) {
+    std::map<long long, std::filesystem::path> copies = corruptCopies(file);
     std::filesystem::path target = file;
     target += ".corrupt";
-    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(target)); ++n) {
-        target = file;
-        target += ".corrupt." + std::to_string(n);
-    }
+    if (!copies.empty()) target += "." + std::to_string(copies.rbegin()->first + 1);
     std::filesystem::rename(file, target, ec);
+    if (ec) return target;
+    copies.emplace(std::numeric_limits<long long>::max(), target);
+    std::error_code ignored;
+    while (copies.size() > std::size_t(FileSettings::kKeptCorruptCopies)) {
+        std::filesystem::remove(copies.begin()->second, ignored);
+        copies.erase(copies.begin());
+    }
     return target;
 }
 

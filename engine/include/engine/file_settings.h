@@ -29,9 +29,10 @@ namespace engine {
 // float the store can hold (any number beyond the float's range, 1e39 as much as 1e999) is
 // dropped alone, with a line logged under "Settings" naming its key; a number too small for
 // a float (1e-400) reads as 0, and of a key given twice the last wins. A regular file that is
-// not such an object (or is larger than kMaxFileSize) is moved aside to "<file>.corrupt" (or
-// "<file>.corrupt.N", the first free N from 1), one line is logged and the store starts
-// empty. Anything else is never moved nor written: a file that cannot be read (permissions,
+// not such an object (or is larger than kMaxFileSize) is moved aside to "<file>.corrupt" (the
+// next one to "<file>.corrupt.N", N one past the highest there), one line is logged and the
+// store starts empty; of those copies the kKeptCorruptCopies newest stay, older ones are
+// removed. Anything else is never moved nor written: a file that cannot be read (permissions,
 // an I/O error) or a path that is not a regular file (a directory, a device such as
 // /dev/null, a FIFO) leaves the store empty and detached, one line logged, flush() doing
 // nothing. The file changes only on flush(), which replaces it atomically
@@ -39,6 +40,7 @@ namespace engine {
 class FileSettings final : public SettingsStore {
 public:
     static constexpr std::size_t kMaxFileSize = 1u << 20;
+    static constexpr int kKeptCorruptCopies = 3;
 
     explicit FileSettings(std::filesystem::path file, Durability durability = Durability::Durable);
 

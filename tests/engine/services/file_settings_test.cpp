@@ -235,7 +235,7 @@ TEST(FileSettings, ACorruptFileIsMovedAsideLoggedAndDefaultsUsed) {
     }
 }
 
-TEST(FileSettings, EarlierCorruptFilesAreKeptAndTheNextFreeNumberUsed) {
+TEST(FileSettings, EarlierCorruptFilesAreKeptAndTheNextNumberUsed) {
     TempDir dir;
     const fs::path file = dir / "settings.json";
     writeText(dir / "settings.json.corrupt", "first");
@@ -247,6 +247,25 @@ TEST(FileSettings, EarlierCorruptFilesAreKeptAndTheNextFreeNumberUsed) {
     EXPECT_EQ(readText(dir / "settings.json.corrupt.1"), "second");
     EXPECT_EQ(readText(dir / "settings.json.corrupt.2"), "third");
     EXPECT_EQ(trace.lines.size(), 1u);
+}
+
+// A corrupt file at every start: the three newest copies stay, numbered in the order they came,
+// and what is not one of them is left alone.
+TEST(FileSettings, OnlyTheThreeNewestCorruptCopiesAreKept) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    writeText(dir / "settings.json.corrupt.x", "not a copy");
+    writeText(dir / "other.json.corrupt", "another file's");
+    for (int start = 0; start < 6; ++start) {
+        writeText(file, "start " + std::to_string(start));
+        TraceCapture trace;
+        FileSettings store(file);
+    }
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{"other.json.corrupt", "settings.json.corrupt.3", "settings.json.corrupt.4",
+                                        "settings.json.corrupt.5", "settings.json.corrupt.x"}));
+    EXPECT_EQ(readText(dir / "settings.json.corrupt.5"), "start 5");
+    EXPECT_EQ(readText(dir / "settings.json.corrupt.3"), "start 3");
 }
 
 TEST(FileSettings, AnEntryOfTheWrongTypeOrRangeIsDroppedAlone) {
