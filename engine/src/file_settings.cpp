@@ -186,7 +186,7 @@ void FileSettings::load() {
     }
     }
     std::error_code ec;
-    std::filesystem::path target = moveAside(file_, ec);
+    std::filesystem::path target = moveAside(followLinks(file_), ec);
     if (ec) logLine(read.error + "; could not move it aside (" + ec.message() + "); starting from defaults");
     else logLine(read.error + "; moved to " + target.string() + "; starting from defaults");
 }

@@ -35,8 +35,10 @@ namespace engine {
 // removed. Anything else is never moved nor written: a file that cannot be read (permissions,
 // an I/O error) or a path that is not a regular file (a directory, a device such as
 // /dev/null, a FIFO) leaves the store empty and detached, one line logged, flush() doing
-// nothing. The file changes only on flush(), which replaces it atomically
-// (writeFileAtomically); a failed flush is logged and the previous file stays.
+// nothing. A symbolic link is followed: what is read, moved aside and replaced is its target,
+// in the target's folder, and the link stays. The file changes only on flush(), which
+// replaces it atomically (writeFileAtomically); a failed flush is logged and the previous
+// file stays.
 class FileSettings final : public SettingsStore {
 public:
     static constexpr std::size_t kMaxFileSize = 1u << 20;
