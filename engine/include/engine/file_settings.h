@@ -46,6 +46,7 @@ public:
 
     explicit FileSettings(std::filesystem::path file, Durability durability = Durability::Durable);
 
+    bool has(const std::string& key) const override { return values_.count(key) != 0; }
     bool getBool(const std::string& key) const override { return get<bool>(key); }
     int getInt(const std::string& key) const override { return get<int>(key); }
     float getFloat(const std::string& key) const override { return get<float>(key); }

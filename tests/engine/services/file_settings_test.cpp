@@ -102,6 +102,7 @@ TEST(FileSettings, AbsentKeysAndOtherTypesReadAsDefaults) {
     for (const Case& c : {Case{"absent", false, 0, 0.0f}, Case{"b", true, 0, 0.0f}, Case{"i", false, 7, 0.0f},
                           Case{"f", false, 0, 2.5f}}) {
         SCOPED_TRACE(c.key);
+        EXPECT_EQ(store.has(c.key), c.key != std::string("absent"));
         EXPECT_EQ(store.getBool(c.key), c.asBool);
         EXPECT_EQ(store.getInt(c.key), c.asInt);
         EXPECT_EQ(store.getFloat(c.key), c.asFloat);
@@ -285,7 +286,7 @@ TEST(FileSettings, AnEntryOfTheWrongTypeOrRangeIsDroppedAlone) {
         FileSettings store(file);
         EXPECT_EQ(store.getInt("Completlevel"), 3);
         EXPECT_TRUE(store.getBool("on"));
-        EXPECT_EQ(store.getInt("level"), 0);
+        EXPECT_FALSE(store.has("level"));
         EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.json"});
         ASSERT_EQ(trace.lines.size(), 1u);
         const std::string text = nlohmann::json::parse(trace.lines[0])["text"];
