@@ -109,9 +109,7 @@ std::filesystem::path followLinks(const std::filesystem::path& path) {
     return target;
 }
 
-std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view contents,
-                                               Durability durability) {
-    const bool durable = durability == Durability::Durable;
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
     const std::filesystem::path target = followLinks(path);
     std::filesystem::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
@@ -125,14 +123,14 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& path
     if (fd.get() < 0) return describe("cannot create", temp, errno);
     std::optional<std::string> error;
     if (!writeAll(fd.get(), contents)) error = describe("cannot write", temp, errno);
-    else if (durable && ::fsync(fd.get()) != 0) error = describe("cannot sync", temp, errno);
+    else if (::fsync(fd.get()) != 0) error = describe("cannot sync", temp, errno);
     else if (!fd.close()) error = describe("cannot close", temp, errno);
     else if (::rename(temp.c_str(), target.c_str()) != 0) error = describe("cannot replace", target, errno);
     if (error) {
         ::unlink(temp.c_str());
         return error;
     }
-    return durable ? syncDirectory(dir) : std::nullopt;
+    return syncDirectory(dir);
 }
 
 }  // namespace engine

@@ -156,10 +156,7 @@ std::optional<SettingsValues> parseSettings(std::string_view text, std::vector<s
     return values;
 }
 
-FileSettings::FileSettings(std::filesystem::path file, Durability durability)
-    : file_(std::move(file)), durability_(durability) {
-    load();
-}
+FileSettings::FileSettings(std::filesystem::path file) : file_(std::move(file)), detached_(false) { load(); }
 
 void FileSettings::load() {
     FileRead read = readRegularFile(file_, kMaxFileSize);
@@ -193,7 +190,7 @@ void FileSettings::load() {
 
 void FileSettings::flush() {
     if (detached_) return;
-    if (std::optional<std::string> error = writeFileAtomically(file_, serialize(values_), durability_))
+    if (std::optional<std::string> error = writeFileAtomically(file_, serialize(values_)))
         logLine("flush failed: " + *error);
 }
 

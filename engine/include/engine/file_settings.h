@@ -9,7 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include "engine/file_io.h"
 #include "engine/settings.h"
 
 namespace engine {
@@ -44,7 +43,10 @@ public:
     static constexpr std::size_t kMaxFileSize = 1u << 20;
     static constexpr int kKeptCorruptCopies = 3;
 
-    explicit FileSettings(std::filesystem::path file, Durability durability = Durability::Durable);
+    // No file at all: the values live as long as the store and flush() writes nothing, for a
+    // run whose settings would go with it anyway.
+    FileSettings() = default;
+    explicit FileSettings(std::filesystem::path file);
 
     bool has(const std::string& key) const override { return values_.count(key) != 0; }
     bool getBool(const std::string& key) const override { return get<bool>(key); }
@@ -68,9 +70,8 @@ private:
     void load();
 
     std::filesystem::path file_;
-    Durability durability_;
     std::map<std::string, Value, std::less<>> values_;
-    bool detached_ = false;  // the file is not ours to replace
+    bool detached_ = true;  // no file, or one that is not ours to replace
 };
 
 using SettingsValues = std::map<std::string, std::variant<bool, int, float>, std::less<>>;

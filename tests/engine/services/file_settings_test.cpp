@@ -37,17 +37,19 @@ std::vector<std::string> namesIn(const fs::path& dir) {
     return names;
 }
 
-TEST(FileSettings, AThrowawayFileIsReplacedWholeLikeADurableOne) {
-    for (const engine::Durability durability : {engine::Durability::Durable, engine::Durability::Throwaway}) {
-        TempDir dir;
-        const fs::path file = dir / "settings.json";
-        writeText(file, "{\"count\": 1}");
-        FileSettings store(file, durability);
-        store.setInt("count", 2);
-        store.flush();
-        EXPECT_EQ(readText(file), "{\n  \"count\": 2\n}\n") << int(durability);
-        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.json"}) << int(durability);
-    }
+TEST(FileSettings, AStoreWithoutAFileKeepsItsValuesAndWritesNothing) {
+    TempDir dir;
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    TraceCapture trace;
+    FileSettings store;
+    store.setInt("count", 2);
+    store.flush();
+    fs::current_path(before);
+    EXPECT_EQ(store.getInt("count"), 2);
+    EXPECT_TRUE(store.has("count"));
+    EXPECT_TRUE(namesIn(dir.path()).empty());
+    EXPECT_TRUE(trace.lines.empty());
 }
 
 TEST(FileSettings, EveryTypeSurvivesAFlushIntoANewStore) {
