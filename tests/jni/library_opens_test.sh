@@ -2,16 +2,18 @@
 # What libmaternity.so opens itself at run time, as the JVM's dynamic loader reports it
 # (LD_DEBUG=files): with the app's EngineSound nothing of the desktop; without it, on the
 # desktop, SDL_mixer and SDL2 for the sound, which also shows that the report is read right.
-# Usage: library_opens_test.sh JAVA JNI_DIR SCRIPT WORK_DIR
+# Usage: library_opens_test.sh JAVA JNI_DIR WORK_DIR
 set -u
 java=$1
 jni_dir=$2
-script=$3
-work=$4
+work=$3
 desktop='file=(libSDL2|libX11|libxcb|libwayland|libdecor|libxkbcommon|libpulse|libasound|libdbus)[^ ]* .*(needed|dynamically loaded) by [^ ]*libmaternity\.so'
 rm -rf "$work" && mkdir -p "$work/no-sound-class" || exit 1
 cp -r "$jni_dir/classes/." "$work/no-sound-class/"
 rm "$work/no-sound-class/com/crestvale/engine/EngineSound.class"
+# The splash and the title with its music.
+script=$work/title.sim
+printf 'wait 3\n' >"$script"
 status=0
 
 # Plays the script in the JVM host with the classes on $2; the loader's report in $work/$1.libs.
