@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the rendered sounds against the manifest: every file decodes, is
-# audible and of a length that fits its kind, tunes start and end in silence
+# Checks the rendered sounds against the manifest, every language's voices among them
+# (an indented line is the version in voices/<code>/ of the voice above): every file
+# decodes, is audible and of a length that fits its kind, tunes start and end in silence
 # (so a looping one does not click), and rendering again gives the same bytes.
 # When it does not, the sound is rendered once more: two new renders that
 # differ from each other mean the tools (speech synthesiser, sox, lame) are not
@@ -14,8 +15,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # Longest and shortest sensible lengths in seconds, per kind.
-declare -A shortest=([voice]=0.8 [tone]=0.015 [tune]=0.2)
-declare -A longest=([voice]=5 [tone]=5 [tune]=30)
+declare -A shortest=([voice]=0.3 [tone]=0.015 [tune]=0.2)
+declare -A longest=([voice]=6 [tone]=5 [tune]=30)
 
 failures=0 checked=0 unsteady=0
 fail() {
@@ -35,11 +36,20 @@ peak() {
     END { if (found) print p + 0 }'
 }
 
-while read -r line; do
+voice=
+while IFS= read -r line; do
   [[ $line =~ ^(#|$) ]] && continue
-  IFS='|' read -r name kind _ <<<"$line"
-  name=$(sed 's/ *$//' <<<"$name")
-  kind=$(tr -d ' ' <<<"$kind")
+  if [[ $line =~ ^\ +([a-z][a-z])\ *\|\ *(.*)$ ]]; then
+    # The renderer's entry for a version: "name | voice CODE | text".
+    code=${BASH_REMATCH[1]}
+    name=voices/$code/$voice kind=voice
+    line="$voice | voice $code | ${BASH_REMATCH[2]}"
+  else
+    IFS='|' read -r name kind _ <<<"$line"
+    name=$(sed 's/ *$//' <<<"$name")
+    kind=$(tr -d ' ' <<<"$kind")
+    voice=$([[ $kind == voice ]] && echo "$name")
+  fi
   checked=$((checked + 1))
   sound=$pack/$name
   if [[ ! -f $sound ]]; then
