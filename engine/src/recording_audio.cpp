@@ -32,14 +32,25 @@ void RecordingAudio::setBackgroundMusicVolume(float volume) {
     trace_.record("music_volume", {{"value", traced(volume)}});
 }
 
-unsigned RecordingAudio::playEffect(std::string_view name, bool loop) {
+unsigned RecordingAudio::playEffect(std::string_view file, bool loop) { return play(file, {}, loop); }
+
+unsigned RecordingAudio::playVersion(std::string_view file, std::string_view version, bool loop) {
+    return play(file, version, loop);
+}
+
+// An empty `version` is the file as named.
+unsigned RecordingAudio::play(std::string_view name, std::string_view version, bool loop) {
     const std::string file(name);
     auto [it, added] = fileNumbers_.try_emplace(file, std::uint32_t(files_.size()));
     if (added) files_.push_back(file);
     played_.push_back({it->second, loop, true});
     auto id = static_cast<unsigned>(played_.size());
     live_.insert(id);
-    trace_.record("effect", {{"op", "play"}, {"file", file}, {"loop", loop}, {"id", id}});
+    Json fields = {{"op", "play"}, {"file", file}};
+    if (!version.empty()) fields["played"] = std::string(version);
+    fields["loop"] = loop;
+    fields["id"] = id;
+    trace_.record("effect", std::move(fields));
     return id;
 }
 
@@ -60,8 +71,14 @@ void RecordingAudio::stopAllEffects() {
     trace_.record("effect", {{"op", "stop_all"}});
 }
 
-void RecordingAudio::preloadEffect(std::string_view file) {
-    trace_.record("effect", {{"op", "preload"}, {"file", std::string(file)}});
+void RecordingAudio::preloadEffect(std::string_view file) { preload(file, {}); }
+
+void RecordingAudio::preloadVersion(std::string_view file, std::string_view version) { preload(file, version); }
+
+void RecordingAudio::preload(std::string_view file, std::string_view version) {
+    Json fields = {{"op", "preload"}, {"file", std::string(file)}};
+    if (!version.empty()) fields["played"] = std::string(version);
+    trace_.record("effect", std::move(fields));
 }
 
 void RecordingAudio::setEffectsVolume(float volume) {

@@ -48,6 +48,8 @@ bool HelloWorld::init() {
     engine::SettingsStore& settings = director().settings();
     if (settings.getBool(keys::IsLocalAppLanguage)) gameState.LanguageID = settings.getInt(keys::MyMultiLanguageID);
     else gameState.LanguageID = languageIndexForDeviceNumber(deviceLanguageNumber(director().deviceLanguageCode()));
+    // The prompts speak the title's language from here on; the game keeps naming them one way.
+    director().soundVersions().setFolder(voiceFolder(gameState.LanguageID));
 
     if (gameState.music == 1) {
         director().audio().stopBackgroundMusic();
