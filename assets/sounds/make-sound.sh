@@ -11,7 +11,10 @@ entry=$1 output=$2 workdir=$3
 
 readonly RATE=44100
 readonly SOX=(sox -R -D -V2)
-readonly LAME=(lame --quiet --noreplaygain -m m -b 96 -q 2)
+readonly LAME=(lame --quiet --noreplaygain -m m -q 2)
+# espeak-ng speaks at 22 kHz: 48 kbit/s keeps all of a voice at half the bytes of the
+# other sounds' 96, which counts with eleven languages in the pack.
+declare -A BITRATE=([voice]=48 [tone]=96 [tune]=96)
 # A clear, light and unhurried voice for the prompts, by language: espeak-ng's
 # voice with a female variant, then pitch (0-99) and words a minute. Languages
 # of many short syllables go a little faster, so that no prompt drags. espeak-ng
@@ -165,6 +168,6 @@ case $kind in
     ;;
 esac
 
-"${LAME[@]}" "$work/sound.wav" "$work/sound.mp3"
+"${LAME[@]}" -b "${BITRATE[${kind%% *}]}" "$work/sound.wav" "$work/sound.mp3"
 mv "$work/sound.mp3" "$output"
 rm -rf "$work"
