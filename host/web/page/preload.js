@@ -34,7 +34,10 @@ async function fetchPack() {
   const queue = index.files.slice();
   async function worker() {
     for (let file; (file = queue.shift());) {
-      FS.writeFile("/pack/" + file.name, await fetchBytes("pack/" + encodeURIComponent(file.name)));
+      // A name may hold folders (voices/fr/...): each part is encoded on its own.
+      const path = "/pack/" + file.name;
+      FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
+      FS.writeFile(path, await fetchBytes("pack/" + file.name.split("/").map(encodeURIComponent).join("/")));
       loaded += file.size;
       Module["packProgress"](loaded, index.bytes);
     }
