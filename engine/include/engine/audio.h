@@ -23,14 +23,10 @@ public:
 
     // The same for `version`, a file of the pack that plays in place of `file`, the one the
     // game named (its voice in the player's language). An engine that records keeps both.
-    virtual unsigned playVersion(std::string_view file, std::string_view version, bool loop) {
-        (void)file;
+    virtual unsigned playVersion(std::string_view /*file*/, std::string_view version, bool loop) {
         return playEffect(version, loop);
     }
-    virtual void preloadVersion(std::string_view file, std::string_view version) {
-        (void)file;
-        preloadEffect(version);
-    }
+    virtual void preloadVersion(std::string_view /*file*/, std::string_view version) { preloadEffect(version); }
 };
 
 }  // namespace engine
