@@ -187,7 +187,7 @@ sound-faults)
   grep -q -P '^playEffect' sound-lacking/jvm/sounds.txt && fail "a missing method was called"
   grep -q -P '^playBackgroundMusic' sound-lacking/jvm/sounds.txt || fail "the methods it has were not called"
   expect_count no-sound-class/jvm/stderr.txt "JniHelper: Failed to find class com/crestvale/engine/EngineSound" 1
-  expect_count no-sound-class/jvm/stderr.txt "EngineNative: no sound device, playing silently" 1
+  expect_count no-sound-class/jvm/stderr.txt "EngineNative: playing silently: no sound device (" 1
   ;;
 surface)
   # A later nativeInit at another size: taps land where the new surface shows the buttons.
