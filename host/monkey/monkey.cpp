@@ -98,9 +98,11 @@ void installLastWords() {
 // Keeps no record: counts the scenes entered and notes that something happened.
 class ObservingTrace final : public engine::TraceSink {
 public:
-    void record(std::string_view ev, nlohmann::ordered_json fields) override {
+    void record(std::string_view ev, engine::TraceFields fields) override {
         ++events;
-        if (ev == "scene") ++scenes[fields.value("name", std::string("?"))];
+        if (ev != "scene") return;
+        const engine::TraceValue* name = fields.find("name");
+        ++scenes[std::string(name ? name->text() : "?")];
     }
     std::uint64_t events = 0;
     std::map<std::string, std::uint64_t> scenes;

@@ -13,6 +13,7 @@
 #include "engine/director.h"
 #include "engine/dump.h"
 #include "engine/file_settings.h"
+#include "engine/log.h"
 #include "engine/recording_audio.h"
 #include "engine/recording_java_bridge.h"
 #include "engine/recording_settings.h"
@@ -107,18 +108,16 @@ private:
             break;
         case Kind::Java:
             if (!director().java().callNative(c.name, c.arg)) {
-                err_ << "line " << c.line << ": no native method '" << c.name << "'\n";
+                err_ << "line " << c.line << ": no native method " << engine::quoted(c.name) << "\n";
                 return false;
             }
             break;
         case Kind::Dump: {
-            nlohmann::ordered_json fields;
             engine::Scene* s = director().runningScene();
-            fields["scene"] = s && !s->children().empty() && s->children().front()->className()
-                                  ? nlohmann::ordered_json(s->children().front()->className())
-                                  : nullptr;
-            fields["root"] = s ? engine::dumpNode(*s) : nullptr;
-            engine::trace("dump", std::move(fields));
+            const std::string root = s ? engine::dumpNode(*s) : "null";
+            engine::trace("dump",
+                          {{"scene", s && !s->children().empty() ? s->children().front()->className() : nullptr},
+                           {"root", engine::TraceValue::json(root)}});
             break;
         }
         case Kind::Shot:

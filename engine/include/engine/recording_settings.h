@@ -26,7 +26,7 @@ public:
     void flush() override;
 
 private:
-    void recordWrite(const std::string& key, const char* type, nlohmann::ordered_json value);
+    void recordWrite(const std::string& key, const char* type, TraceValue value);
 
     SettingsStore& inner_;
     TraceSink& trace_;

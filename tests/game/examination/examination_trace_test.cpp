@@ -18,7 +18,7 @@ namespace {
 // drawn. The scene runs in-process on the asset pack.
 class NoTrace : public engine::TraceSink {
 public:
-    void record(std::string_view, nlohmann::ordered_json) override {}
+    void record(std::string_view, engine::TraceFields) override {}
 };
 
 class MemorySettings : public engine::SettingsStore {

@@ -294,14 +294,14 @@ public final class NativeMonkey {
     private boolean finalCheck() throws IOException {
         atTitle();
         if (!EngineNative.nativeKeyDown(BACK)) return fail("the back key is not handled after the calls");
-        CallRecord.open(callsFile);
+        CallRecord.JAVA.open(callsFile);
         float x = (float) (493 * width / 768.0);
         float y = (float) ((1024 - 358) * height / 1024.0);
         EngineNative.nativeTouchesBegin(0, x, y);
         step(FRAME);
         EngineNative.nativeTouchesEnd(0, x, y);
         frames(3);
-        CallRecord.close();
+        CallRecord.JAVA.close();
         for (String line : Files.readAllLines(Paths.get(callsFile), StandardCharsets.UTF_8)) {
             if (line.startsWith("com/crestvale/maternity/Analytics\tsendScreen\t") && line.endsWith("\tCrestvale_phase")) {
                 return true;
