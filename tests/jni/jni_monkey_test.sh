@@ -7,7 +7,7 @@
 #
 # usage: jni_monkey_test.sh JAVA JNI_DIR WORK
 set -euo pipefail
-java=$1 jni_dir=$2 work=$3
+java=$1 jni_dir=$(realpath "$2") work=$3
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -29,9 +29,12 @@ LP_NUM_THREADS=0 SDL_AUDIODRIVER=none "$java" -Xcheck:jni -cp "$jni_dir/classes"
 wait
 cat stdout.txt
 echo "$(cat log-lines.txt) log lines"
+if [[ $status != 0 ]]; then
+  [[ -s jvm-said.txt ]] && cat jvm-said.txt >&2
+  fail "the monkey stopped with status $status"
+fi
 if grep -n -i -E 'warning|fatal' stdout.txt >&2 || { [[ -s jvm-said.txt ]] && cat jvm-said.txt >&2; }; then
   fail "the JVM warned"
 fi
-[[ $status == 0 ]] || fail "the monkey stopped with status $status"
 grep -q '^native monkey: [0-9]* events' stdout.txt || fail "the monkey gave no figures"
 echo "PASS"
