@@ -10,6 +10,7 @@
 
 #include "engine/director.h"
 #include "engine/file_io.h"
+#include "engine/log.h"
 
 namespace engine {
 
@@ -94,7 +95,7 @@ void FileSettings::load() {
         if (std::optional<Values> values = parseSettings(read.contents, dropped)) {
             values_ = std::move(*values);
             for (const std::string& key : dropped)
-                logLine(file_.string() + ": \"" + key + "\" is not a bool, int or float; dropped");
+                logLine(file_.string() + ": " + quotedShort(key) + " is not a bool, int or float; dropped");
             return;
         }
         read.error = file_.string() + " is corrupt: not a JSON object";
