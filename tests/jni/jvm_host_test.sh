@@ -131,7 +131,9 @@ soak)
   # llvmpipe thread: the native heap, the Java heap and the JNI checks must stay quiet.
   { cat "$scripts/soak_front.sim"
     echo "repeat ${MATERNITY_JNI_SOAK_ROUNDS:-13}"
-    grep -v '^dump' "$checkup"
+    # Each wait in one native call, so that a local reference left behind per sound or Java
+    # call adds up to what -Xcheck:jni reports.
+    grep -v '^dump' "$checkup" | sed -E 's/^wait /step /'
     cat "$scripts/soak_round.sim"
     echo "memory round"
     echo "end"
