@@ -56,16 +56,19 @@ ParticleSystem::ParticleSystem(std::shared_ptr<const ParticleDefinitionCache::En
 void ParticleSystem::start() {
     particles_.resize(std::size_t(definition_->maxParticles));
     motions_.resize(particles_.size());
+    steps_.resize(kKeptSteps);
     active_ = true;
     scheduleUpdate();
 }
 
 void ParticleSystem::update(float dt) {
+    if (updates_ - caughtUp_ >= kKeptSteps) catchUp();  // before the oldest step kept is overwritten
+    if (!steps_.empty()) steps_[updates_ % kKeptSteps] = dt;
+    ++updates_;
     for (std::size_t i = 0; i < count_;) {
         Motion& m = motions_[i];
         m.timeToLive -= dt;
         if (m.timeToLive > kEpsilon) {
-            advance(particles_[i], m, dt);
             ++i;
             continue;
         }
@@ -96,6 +99,7 @@ void ParticleSystem::emit() {
     Particle& p = particles_[count_];
     Motion& m = motions_[count_];
     ++count_;
+    m.moved = updates_;  // it starts from this update's state
 
     m.timeToLive = std::max(0.f, vary(d.life, d.lifeVariance));
     const float perLife = m.timeToLive > 0 ? 1 / m.timeToLive : 0;
@@ -130,6 +134,14 @@ void ParticleSystem::emit() {
         m.angularSpeed = vary(d.rotatePerSecond, d.rotatePerSecondVariance) * kRadiansPerDegree;
         p.position = m.origin + polar(m.angle, m.radius);
     }
+}
+
+void ParticleSystem::catchUp() const {
+    for (std::size_t i = 0; i < count_; ++i) {
+        Motion& m = motions_[i];
+        for (; m.moved < updates_; ++m.moved) advance(particles_[i], m, steps_[m.moved % kKeptSteps]);
+    }
+    caughtUp_ = updates_;
 }
 
 void ParticleSystem::advance(Particle& p, Motion& m, float dt) const {
