@@ -16,6 +16,7 @@ class RecordingSettings final : public SettingsStore {
 public:
     RecordingSettings(SettingsStore& inner, TraceSink& trace) : inner_(inner), trace_(trace) {}
 
+    bool has(const std::string& key) const override { return inner_.has(key); }
     bool getBool(const std::string& key) const override { return inner_.getBool(key); }
     int getInt(const std::string& key) const override { return inner_.getInt(key); }
     float getFloat(const std::string& key) const override { return inner_.getFloat(key); }

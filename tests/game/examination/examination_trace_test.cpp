@@ -23,6 +23,7 @@ public:
 
 class MemorySettings : public engine::SettingsStore {
 public:
+    bool has(const std::string& key) const override { return values_.count(key) != 0; }
     bool getBool(const std::string& key) const override { return get(key) != 0; }
     int getInt(const std::string& key) const override { return int(get(key)); }
     float getFloat(const std::string& key) const override { return get(key); }
