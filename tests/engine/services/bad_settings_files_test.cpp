@@ -116,7 +116,9 @@ TEST(BadSettingsFiles, KeepTheProgressOrAreMovedAsideWhole) {
         EXPECT_EQ(fs::exists(target), !c.movedAside && !before.empty());
         const fs::path copy = fs::path(target) += ".corrupt";
         EXPECT_EQ(fs::exists(copy), c.movedAside);
-        if (c.movedAside) EXPECT_EQ(readText(copy), before);
+        if (c.movedAside) {
+            EXPECT_EQ(readText(copy), before);
+        }
         if (c.logged) {
             ASSERT_EQ(trace.lines.size(), 1u);
             const std::string logged = nlohmann::json::parse(trace.lines[0])["text"];
