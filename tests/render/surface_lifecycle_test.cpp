@@ -59,7 +59,7 @@ TEST_F(SurfaceLifecycle, UploadsFollowTheEnginesTextures) {
         surface.render(*sceneWith(file));
         engine::Director::instance().purgeTextureCache();
     }
-    EXPECT_LE(surface.uploads().size(), 2u);
+    EXPECT_LE(surface.textureCount(), 2u);
 }
 
 TEST_F(SurfaceLifecycle, APictureOfManyRowsArrivesWhole) {
