@@ -57,7 +57,7 @@ void atDemoMoment(std::string_view shot, const std::function<void()>& measure) {
     host::GameEntry entry = host::gameEntry();
     // The moment's shot measures and then stops the run (a failed shot ends it).
     SilentAudio audio;
-    entry.shot = [shot, &measure, &audio](const std::string& file, int, int) {
+    entry.shot = [shot, &measure, &audio](const std::string& file, int, int, const engine::render::RowObserver&) {
         if (file != shot) return true;
         // Measured as on a device, without the simulator's trace of the engine's own events
         // or its record of the sounds played.

@@ -85,32 +85,33 @@ Color4B OffscreenSurface::pixel(int x, int y) const {
             static_cast<unsigned char>(p >> 24)};
 }
 
-bool OffscreenSurface::writePng(const std::string& path) const {
+bool OffscreenSurface::writePng(const std::string& path, const RowObserver& also) const {
     if (!ok()) return false;
     return render::writePng(path, width_, height_, reinterpret_cast<const unsigned char*>(drawing_->pixels.data()),
-                            width_ * 4);
+                            width_ * 4, also);
 }
 
 std::size_t OffscreenSurface::textureCount() const { return drawing_->pictures.size(); }
 
 namespace {
-bool shoot(OffscreenSurface& surface, const Scene* scene, const std::string& path) {
+bool shoot(OffscreenSurface& surface, const Scene* scene, const std::string& path, const RowObserver& also) {
     if (!surface.ok()) return false;
     if (scene) surface.render(*scene);
     else surface.clear();
-    return surface.writePng(path);
+    return surface.writePng(path, also);
 }
 }  // namespace
 
-bool writeScreenshot(const Scene* scene, int width, int height, const std::string& path) {
+bool writeScreenshot(const Scene* scene, int width, int height, const std::string& path, const RowObserver& also) {
     OffscreenSurface surface(width, height);
-    return shoot(surface, scene, path);
+    return shoot(surface, scene, path, also);
 }
 
-bool ScreenshotWriter::write(const Scene* scene, int width, int height, const std::string& path) {
+bool ScreenshotWriter::write(const Scene* scene, int width, int height, const std::string& path,
+                             const RowObserver& also) {
     if (!surface_ || surface_->width() != width || surface_->height() != height)
         surface_ = std::make_unique<OffscreenSurface>(width, height);
-    return shoot(*surface_, scene, path);
+    return shoot(*surface_, scene, path, also);
 }
 
 }  // namespace engine::render

@@ -191,9 +191,14 @@ bool PngWriter::finish() {
 
 #endif
 
-bool writePng(const std::string& path, int width, int height, const unsigned char* rgba, int pitch) {
+bool writePng(const std::string& path, int width, int height, const unsigned char* rgba, int pitch,
+              const RowObserver& also) {
     PngWriter png(path, width, height);
-    for (int y = 0; y < height; ++y) png.addRow(rgba + std::size_t(y) * pitch);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = rgba + std::size_t(y) * pitch;
+        png.addRow(row);
+        if (also) also(row);
+    }
     return png.finish();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/png.h"
 #include "engine/render/quad.h"
 
 namespace engine {
@@ -32,7 +33,8 @@ public:
     void clear();
     // Top-left origin, y down.
     Color4B pixel(int x, int y) const;
-    bool writePng(const std::string& path) const;
+    // `also`, when set, sees each row as it is written.
+    bool writePng(const std::string& path, const RowObserver& also = {}) const;
     // The pictures the surface holds its own copies of.
     std::size_t textureCount() const;
 
@@ -43,14 +45,15 @@ private:
     std::unique_ptr<Drawing> drawing_;
 };
 
-// Draws the scene (black without one) offscreen at the given size and writes it as PNG.
-bool writeScreenshot(const Scene* scene, int width, int height, const std::string& path);
+// Draws the scene (black without one) offscreen at the given size and writes it as PNG;
+// `also`, when set, sees each row as it is written.
+bool writeScreenshot(const Scene* scene, int width, int height, const std::string& path, const RowObserver& also = {});
 
 // The screenshots of a run: one surface, kept while the size stays the same, so that the
 // pictures are copied once and not again for every shot.
 class ScreenshotWriter {
 public:
-    bool write(const Scene* scene, int width, int height, const std::string& path);
+    bool write(const Scene* scene, int width, int height, const std::string& path, const RowObserver& also = {});
 
 private:
     std::unique_ptr<OffscreenSurface> surface_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,12 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// Writes 8-bit RGBA rows (top row first, `pitch` bytes apart) as a PNG file.
-bool writePng(const std::string& path, int width, int height, const unsigned char* rgba, int pitch);
+// Sees a picture's rows as they are written: 8-bit RGBA, top row first.
+using RowObserver = std::function<void(const unsigned char* rgba)>;
+
+// Writes 8-bit RGBA rows (top row first, `pitch` bytes apart) as a PNG file; `also`, when
+// set, sees each row as well.
+bool writePng(const std::string& path, int width, int height, const unsigned char* rgba, int pitch,
+              const RowObserver& also = {});
 
 }  // namespace engine::render
