@@ -1,7 +1,5 @@
 #include "software_pictures.h"
 
-#include <cstring>
-
 namespace engine::render {
 
 SoftwarePictures::Picture SoftwarePictures::get(const std::shared_ptr<Texture>& texture) {
@@ -18,17 +16,13 @@ SoftwarePictures::Picture SoftwarePictures::get(const std::shared_ptr<Texture>& 
 }
 
 SoftwarePictures::Entry SoftwarePictures::copy(const std::shared_ptr<Texture>& texture) {
-    Entry e{texture, {}, {}};
-    const auto& rgba = texture->pixels();
+    Entry e{texture, texture->takePixels(), {}};
     const int w = texture->width(), h = texture->height();
-    if (w <= 0 || h <= 0 || rgba.size() < std::size_t(w) * h * 4) return e;
-    // The decoded bytes are already in the surface's layout.
-    e.pixels.resize(std::size_t(w) * h);
-    std::memcpy(e.pixels.data(), rgba.data(), e.pixels.size() * sizeof(Pixel));
-    texture->releasePixels();
+    if (w <= 0 || h <= 0 || e.rgba.size() < std::size_t(w) * h * 4) return e;
     bool opaque = true;
-    for (std::size_t i = 0; i < e.pixels.size() && opaque; ++i) opaque = e.pixels[i] >> 24 == 255;
-    e.picture = {{e.pixels.data(), w, w, h}, opaque};
+    for (std::size_t i = 3; i < e.rgba.size() && opaque; i += 4) opaque = e.rgba[i] == 255;
+    // The vector's storage comes from operator new, aligned for any pixel.
+    e.picture = {{reinterpret_cast<Pixel*>(e.rgba.data()), w, w, h}, opaque};
     return e;
 }
 

@@ -29,7 +29,7 @@ public:
 private:
     struct Entry {
         std::weak_ptr<Texture> owner;
-        std::vector<Pixel> pixels;
+        std::vector<unsigned char> rgba;  // the decoded bytes, in the surface's layout already
         Picture picture;
     };
     static Entry copy(const std::shared_ptr<Texture>& texture);
