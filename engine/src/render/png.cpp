@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #if MATERNITY_PNG_ZLIB
@@ -31,10 +30,10 @@ void put32(unsigned char* at, std::uint32_t v) {
 
 }  // namespace
 
-// One IDAT chunk whose length is written once the compressed rows are all out; each row
-// is "up"-filtered (the first one against zeros, so as itself) and deflated at zlib's
-// fastest level, which costs a fraction of the writer's search over filters and levels
-// for files hardly larger.
+// One IDAT chunk whose length is written once the compressed rows are all out; the rows go
+// unfiltered and deflated at zlib's fastest level. The game's pictures are flat colours,
+// which the match search finds as well along a row as a filter would across rows: the files
+// come out smaller than "up"-filtered ones, and no filter pass is spent on them.
 struct PngWriter::State {
     std::string path;
     std::FILE* file = nullptr;
@@ -43,8 +42,7 @@ struct PngWriter::State {
     int rows = 0;
     bool failed = false;
     z_stream zip{};
-    std::vector<unsigned char> line;      // the filter byte and the filtered row
-    std::vector<unsigned char> previous;  // the row before, unfiltered
+    std::size_t rowBytes = 0;
     std::vector<unsigned char> out = std::vector<unsigned char>(kOutBytes);
     long idatAt = 0;
     std::uint32_t idatLength = 0;
@@ -68,9 +66,11 @@ struct PngWriter::State {
         put32(tail, std::uint32_t(crc));
         write(tail, 4);
     }
-    // Deflates what the stream holds and writes what comes out, until zlib wants more
-    // (or, finishing, until the stream ends).
-    void deflateInto(int flush) {
+    // Deflates `size` bytes and writes what comes out, until zlib wants more (or, finishing,
+    // until the stream ends).
+    void deflateInto(const unsigned char* data, std::size_t size, int flush) {
+        zip.next_in = const_cast<unsigned char*>(data);
+        zip.avail_in = uInt(size);
         int status = Z_OK;
         do {
             zip.next_out = out.data();
@@ -95,9 +95,7 @@ PngWriter::PngWriter(const std::string& path, int width, int height) : state_(st
         s.failed = true;
         return;
     }
-    s.line.resize(std::size_t(width) * 4 + 1);
-    s.line[0] = 2;  // up
-    s.previous.assign(std::size_t(width) * 4, 0);
+    s.rowBytes = std::size_t(width) * 4;
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     s.write(kSignature, sizeof kSignature);
     std::array<unsigned char, 13> header{};
@@ -126,16 +124,9 @@ void PngWriter::addRow(const unsigned char* rgba) {
         s.failed = true;
         return;
     }
-    // Through locals: a store through unsigned char may alias the state, which would stop
-    // the loop from being vectorised.
-    unsigned char* filtered = s.line.data() + 1;
-    unsigned char* previous = s.previous.data();
-    const std::size_t n = s.previous.size();
-    for (std::size_t i = 0; i < n; ++i) filtered[i] = static_cast<unsigned char>(rgba[i] - previous[i]);
-    std::memcpy(previous, rgba, n);
-    s.zip.next_in = s.line.data();
-    s.zip.avail_in = uInt(s.line.size());
-    s.deflateInto(Z_NO_FLUSH);
+    static constexpr unsigned char kNoFilter = 0;
+    s.deflateInto(&kNoFilter, 1, Z_NO_FLUSH);
+    s.deflateInto(rgba, s.rowBytes, Z_NO_FLUSH);
     ++s.rows;
 }
 
@@ -143,7 +134,7 @@ bool PngWriter::finish() {
     State& s = *state_;
     if (!s.file) return false;
     if (s.rows != s.height) s.failed = true;
-    if (!s.failed) s.deflateInto(Z_FINISH);
+    if (!s.failed) s.deflateInto(nullptr, 0, Z_FINISH);
     unsigned char word[4];
     put32(word, std::uint32_t(s.idatCrc));
     s.write(word, 4);
@@ -184,8 +175,8 @@ void PngWriter::addRow(const unsigned char* rgba) {
 bool PngWriter::finish() {
     State& s = *state_;
     if (s.width <= 0 || s.height <= 0 || s.rgba.size() != std::size_t(s.width) * s.height * 4) return false;
-    // One filter for every row: the writer's search over five filters per row is slow.
-    stbi_write_force_png_filter = 2;
+    // Unfiltered, as the zlib writer does: the writer's search over five filters per row is slow.
+    stbi_write_force_png_filter = 0;
     return stbi_write_png(s.path.c_str(), s.width, s.height, 4, s.rgba.data(), s.width * 4) != 0;
 }
 
