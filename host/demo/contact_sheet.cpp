@@ -30,7 +30,6 @@ ContactSheet::ContactSheet(const std::string& out, int count, int columns, int t
     for (std::size_t i = 3; i < backdrop_.size(); i += 4) backdrop_[i] = 255;
     strip_.resize(backdrop_.size() * std::size_t(thumbHeight));
     clearStrip();
-    sums_.resize(std::size_t(thumbWidth) * 4);
     for (int y = 0; y < kGap; ++y) png_->addRow(backdrop_.data());
 }
 
@@ -50,7 +49,7 @@ void ContactSheet::begin(int width, int height) {
         firstColumn_[std::size_t(x)] = firstOf(x, width, thumbWidth_);
         lastColumn_[std::size_t(x)] = lastOf(x, width, thumbWidth_);
     }
-    std::fill(sums_.begin(), sums_.end(), 0u);
+    columnSums_.assign(std::size_t(width) * 4, 0u);
 }
 
 void ContactSheet::addRow(const unsigned char* rgba) {
@@ -69,11 +68,11 @@ void ContactSheet::addRow(const unsigned char* rgba) {
 }
 
 void ContactSheet::addToThumbnail(const unsigned char* rgba) {
-    for (int x = 0; x < thumbWidth_; ++x) {
-        unsigned* sum = &sums_[std::size_t(x) * 4];
-        for (int from = firstColumn_[std::size_t(x)]; from < lastColumn_[std::size_t(x)]; ++from)
-            for (int c = 0; c < 4; ++c) sum[c] += rgba[std::size_t(from) * 4 + c];
-    }
+    // Through a local: a store through the member could alias `rgba`, which would keep the
+    // loop from being vectorised.
+    unsigned* __restrict sums = columnSums_.data();
+    const std::size_t n = columnSums_.size();
+    for (std::size_t i = 0; i < n; ++i) sums[i] += rgba[i];
 }
 
 void ContactSheet::endThumbnailRow() {
@@ -82,11 +81,15 @@ void ContactSheet::endThumbnailRow() {
     const int left = kGap + (index_ % columns_) * (thumbWidth_ + kGap);
     unsigned char* to = &strip_[(std::size_t(y) * width_ + left) * 4];
     for (int x = 0; x < thumbWidth_; ++x, to += 4) {
-        const unsigned n = rows * unsigned(lastColumn_[std::size_t(x)] - firstColumn_[std::size_t(x)]);
-        for (int c = 0; c < 3; ++c) to[c] = static_cast<unsigned char>(sums_[std::size_t(x) * 4 + c] / n);
+        const int first = firstColumn_[std::size_t(x)], last = lastColumn_[std::size_t(x)];
+        const unsigned n = rows * unsigned(last - first);
+        unsigned sum[4] = {0, 0, 0, 0};
+        for (int from = first; from < last; ++from)
+            for (int c = 0; c < 4; ++c) sum[c] += columnSums_[std::size_t(from) * 4 + c];
+        for (int c = 0; c < 3; ++c) to[c] = static_cast<unsigned char>(sum[c] / n);
         to[3] = 255;
     }
-    std::fill(sums_.begin(), sums_.end(), 0u);
+    std::fill(columnSums_.begin(), columnSums_.end(), 0u);
 }
 
 void ContactSheet::endPicture() {

@@ -46,7 +46,9 @@ private:
     int rowsIn_ = 0;
     int thumbRow_ = 0;
     std::vector<int> firstColumn_, lastColumn_;  // the picture's columns for each thumbnail column, last exclusive
-    std::vector<unsigned> sums_;                 // the thumbnail row being summed
+    // The picture's rows summed down each channel of each column, for the thumbnail row
+    // being made: added row by row, across only once the row is done.
+    std::vector<unsigned> columnSums_;
 };
 
 }  // namespace host
