@@ -5,10 +5,13 @@
 #include <vector>
 
 #if MATERNITY_PNG_ZLIB
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <new>
 #else
 // Without zlib (the browser build) the writer's own deflate does the work, on the whole picture.
 #define STB_IMAGE_WRITE_STATIC
@@ -28,25 +31,32 @@ void put32(unsigned char* at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(v >> (24 - 8 * i));
 }
 
-}  // namespace
-
-// One IDAT chunk whose length is written once the compressed rows are all out; the rows go
-// unfiltered and deflated at zlib's fastest level. The game's pictures are flat colours,
-// which the match search finds as well along a row as a filter would across rows: the files
-// come out smaller than "up"-filtered ones, and no filter pass is spent on them.
-struct PngWriter::State {
+// A PNG file being written: its signature and header, then chunks. A file not closed whole
+// is removed.
+struct PngFile {
     std::string path;
     std::FILE* file = nullptr;
-    int width = 0;
-    int height = 0;
-    int rows = 0;
     bool failed = false;
-    z_stream zip{};
-    std::size_t rowBytes = 0;
-    std::vector<unsigned char> out = std::vector<unsigned char>(kOutBytes);
-    long idatAt = 0;
-    std::uint32_t idatLength = 0;
-    uLong idatCrc = 0;
+
+    PngFile(const std::string& where, int width, int height) : path(where) {
+        file = width > 0 && height > 0 ? std::fopen(path.c_str(), "wb") : nullptr;
+        failed = !file;
+        static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        write(kSignature, sizeof kSignature);
+        std::array<unsigned char, 13> header{};
+        put32(header.data(), std::uint32_t(width));
+        put32(header.data() + 4, std::uint32_t(height));
+        header[8] = 8;  // bits per channel
+        header[9] = 6;  // RGBA
+        chunk("IHDR", header.data(), header.size());
+    }
+    ~PngFile() {
+        if (!file) return;
+        std::fclose(file);
+        std::remove(path.c_str());
+    }
+    PngFile(const PngFile&) = delete;
+    PngFile& operator=(const PngFile&) = delete;
 
     void write(const unsigned char* data, std::size_t size) {
         if (!failed && std::fwrite(data, 1, size, file) != size) failed = true;
@@ -66,6 +76,39 @@ struct PngWriter::State {
         put32(tail, std::uint32_t(crc));
         write(tail, 4);
     }
+    // Ends the file with IEND; true when all of it was written.
+    bool close() {
+        if (!file) return false;
+        chunk("IEND", nullptr, 0);
+        const bool closed = std::fclose(file) == 0;
+        file = nullptr;
+        if (failed || !closed) {
+            std::remove(path.c_str());
+            return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+// One IDAT chunk whose length is written once the compressed rows are all out; the rows go
+// unfiltered and deflated at zlib's fastest level. The game's pictures are flat colours,
+// which the match search finds as well along a row as a filter would across rows: the files
+// come out smaller than "up"-filtered ones, and no filter pass is spent on them.
+struct PngWriter::State {
+    PngFile png;
+    int height = 0;
+    int rows = 0;
+    z_stream zip{};
+    std::size_t rowBytes = 0;
+    std::vector<unsigned char> out = std::vector<unsigned char>(kOutBytes);
+    long idatAt = 0;
+    std::uint32_t idatLength = 0;
+    uLong idatCrc = 0;
+
+    State(const std::string& path, int width, int height) : png(path, width, height), height(height) {}
+
     // Deflates `size` bytes and writes what comes out, until zlib wants more (or, finishing,
     // until the stream ends).
     void deflateInto(const unsigned char* data, std::size_t size, int flush) {
@@ -77,51 +120,36 @@ struct PngWriter::State {
             zip.avail_out = uInt(out.size());
             status = deflate(&zip, flush);
             const std::size_t produced = out.size() - zip.avail_out;
-            write(out.data(), produced);
+            png.write(out.data(), produced);
             idatCrc = crc32(idatCrc, out.data(), uInt(produced));
             idatLength += std::uint32_t(produced);
         } while (zip.avail_out == 0 || (flush == Z_FINISH && status == Z_OK));
-        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) failed = true;
+        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) png.failed = true;
     }
 };
 
-PngWriter::PngWriter(const std::string& path, int width, int height) : state_(std::make_unique<State>()) {
+PngWriter::PngWriter(const std::string& path, int width, int height)
+    : state_(std::make_unique<State>(path, width, height)) {
     State& s = *state_;
-    s.path = path;
-    s.width = width;
-    s.height = height;
-    s.file = width > 0 && height > 0 ? std::fopen(path.c_str(), "wb") : nullptr;
-    if (!s.file || deflateInit(&s.zip, Z_BEST_SPEED) != Z_OK) {
-        s.failed = true;
+    if (s.png.failed || deflateInit(&s.zip, Z_BEST_SPEED) != Z_OK) {
+        s.png.failed = true;
         return;
     }
     s.rowBytes = std::size_t(width) * 4;
-    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    s.write(kSignature, sizeof kSignature);
-    std::array<unsigned char, 13> header{};
-    put32(header.data(), std::uint32_t(width));
-    put32(header.data() + 4, std::uint32_t(height));
-    header[8] = 8;  // bits per channel
-    header[9] = 6;  // RGBA
-    s.chunk("IHDR", header.data(), header.size());
-    s.idatAt = std::ftell(s.file);
+    s.idatAt = std::ftell(s.png.file);
     static constexpr unsigned char kIdat[8] = {0, 0, 0, 0, 'I', 'D', 'A', 'T'};
-    s.write(kIdat, sizeof kIdat);
+    s.png.write(kIdat, sizeof kIdat);
     s.idatCrc = crc32(0, kIdat + 4, 4);
 }
 
 PngWriter::~PngWriter() {
-    State& s = *state_;
-    if (s.zip.state) deflateEnd(&s.zip);
-    if (!s.file) return;
-    std::fclose(s.file);
-    std::remove(s.path.c_str());
+    if (state_->zip.state) deflateEnd(&state_->zip);
 }
 
 void PngWriter::addRow(const unsigned char* rgba) {
     State& s = *state_;
-    if (s.failed || s.rows == s.height) {
-        s.failed = true;
+    if (s.png.failed || s.rows == s.height) {
+        s.png.failed = true;
         return;
     }
     static constexpr unsigned char kNoFilter = 0;
@@ -132,23 +160,19 @@ void PngWriter::addRow(const unsigned char* rgba) {
 
 bool PngWriter::finish() {
     State& s = *state_;
-    if (!s.file) return false;
-    if (s.rows != s.height) s.failed = true;
-    if (!s.failed) s.deflateInto(nullptr, 0, Z_FINISH);
+    if (!s.png.file) return false;
+    if (s.rows != s.height) s.png.failed = true;
+    if (!s.png.failed) s.deflateInto(nullptr, 0, Z_FINISH);
     unsigned char word[4];
     put32(word, std::uint32_t(s.idatCrc));
-    s.write(word, 4);
-    s.chunk("IEND", nullptr, 0);
+    s.png.write(word, 4);
+    const long end = std::ftell(s.png.file);
+    // The IDAT chunk's length, now known, then back to the end for IEND.
     put32(word, s.idatLength);
-    if (s.failed || std::fseek(s.file, s.idatAt, SEEK_SET) != 0) s.failed = true;
-    s.write(word, 4);
-    const bool closed = std::fclose(s.file) == 0;
-    s.file = nullptr;
-    if (s.failed || !closed) {
-        std::remove(s.path.c_str());
-        return false;
-    }
-    return true;
+    if (s.png.failed || std::fseek(s.png.file, s.idatAt, SEEK_SET) != 0) s.png.failed = true;
+    s.png.write(word, 4);
+    if (s.png.failed || std::fseek(s.png.file, end, SEEK_SET) != 0) s.png.failed = true;
+    return s.png.close();
 }
 
 #else
@@ -182,6 +206,41 @@ bool PngWriter::finish() {
 
 #endif
 
+#if MATERNITY_PNG_ZLIB
+
+// The whole picture at once: deflated by libdeflate's fastest level, in a third less time
+// than zlib's and a tenth smaller, at the cost of one unfiltered copy of the picture while
+// it is written.
+bool writePng(const std::string& path, int width, int height, const unsigned char* rgba, int pitch,
+              const RowObserver& also) {
+    if (width <= 0 || height <= 0) return false;
+    const std::size_t rowBytes = std::size_t(width) * 4, lineBytes = rowBytes + 1, rawBytes = lineBytes * height;
+    // Not value-initialised: every byte is written, and the packed buffer's pages that stay
+    // unused are never touched.
+    const std::unique_ptr<unsigned char[]> raw(new (std::nothrow) unsigned char[rawBytes]);
+    if (!raw) return false;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = rgba + std::size_t(y) * pitch;
+        unsigned char* line = raw.get() + lineBytes * y;
+        line[0] = 0;  // no filter
+        std::memcpy(line + 1, row, rowBytes);
+        if (also) also(row);
+    }
+    const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+        libdeflate_alloc_compressor(1), libdeflate_free_compressor);
+    if (!compressor) return false;
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rawBytes);
+    const std::unique_ptr<unsigned char[]> packed(new (std::nothrow) unsigned char[bound]);
+    const std::size_t size =
+        packed ? libdeflate_zlib_compress(compressor.get(), raw.get(), rawBytes, packed.get(), bound) : 0;
+    if (size == 0 || size > 0x7fffffff) return false;
+    PngFile png(path, width, height);
+    png.chunk("IDAT", packed.get(), std::uint32_t(size));
+    return png.close();
+}
+
+#else
+
 bool writePng(const std::string& path, int width, int height, const unsigned char* rgba, int pitch,
               const RowObserver& also) {
     PngWriter png(path, width, height);
@@ -192,5 +251,7 @@ bool writePng(const std::string& path, int width, int height, const unsigned cha
     }
     return png.finish();
 }
+
+#endif
 
 }  // namespace engine::render
