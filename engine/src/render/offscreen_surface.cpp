@@ -1,6 +1,7 @@
 #include "engine/render/offscreen_surface.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <vector>
@@ -76,7 +77,13 @@ void OffscreenSurface::render(const Scene& scene) {
     drawing_->pictures.dropExpired();
 }
 
-void OffscreenSurface::clear() { std::fill(drawing_->pixels.begin(), drawing_->pixels.end(), kOpaqueBlack); }
+void OffscreenSurface::clear() {
+    if (!ok()) return;
+    // One row filled, the others copied from it: a copy moves many pixels an instruction.
+    Pixel* first = drawing_->pixels.data();
+    std::fill(first, first + width_, kOpaqueBlack);
+    for (int y = 1; y < height_; ++y) std::memcpy(first + std::size_t(y) * width_, first, std::size_t(width_) * 4);
+}
 
 Color4B OffscreenSurface::pixel(int x, int y) const {
     if (!ok() || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};

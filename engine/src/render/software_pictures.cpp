@@ -15,14 +15,32 @@ SoftwarePictures::Picture SoftwarePictures::get(const std::shared_ptr<Texture>& 
     return entries_.emplace(texture.get(), copy(texture)).first->second.picture;
 }
 
+namespace {
+
+// No pixel is transparent: their bits and-ed together a block at a time (a loop the compiler
+// vectorises), stopping at the first block with one.
+bool opaque(const Pixel* pixels, std::size_t n) {
+    constexpr std::size_t kBlock = 256;
+    std::size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        Pixel all = ~Pixel(0);
+        for (std::size_t k = 0; k < kBlock; ++k) all &= pixels[i + k];
+        if (all >> 24 != 255) return false;
+    }
+    for (; i < n; ++i)
+        if (pixels[i] >> 24 != 255) return false;
+    return true;
+}
+
+}  // namespace
+
 SoftwarePictures::Entry SoftwarePictures::copy(const std::shared_ptr<Texture>& texture) {
     Entry e{texture, texture->takePixels(), {}};
     const int w = texture->width(), h = texture->height();
     if (w <= 0 || h <= 0 || e.rgba.size() < std::size_t(w) * h * 4) return e;
-    bool opaque = true;
-    for (std::size_t i = 3; i < e.rgba.size() && opaque; i += 4) opaque = e.rgba[i] == 255;
     // The vector's storage comes from operator new, aligned for any pixel.
-    e.picture = {{reinterpret_cast<Pixel*>(e.rgba.data()), w, w, h}, opaque};
+    Pixel* pixels = reinterpret_cast<Pixel*>(e.rgba.data());
+    e.picture = {{pixels, w, w, h}, opaque(pixels, std::size_t(w) * h)};
     return e;
 }
 
