@@ -58,7 +58,8 @@ OffscreenSurface::OffscreenSurface(int width, int height)
     // Its bytes counted by int, as the drawing loops and the PNG rows count them.
     if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() / 4 / height) return;
     try {
-        drawing_->pixels.assign(std::size_t(width) * height, kOpaqueBlack);
+        // With room for a PNG's byte a row, which writing it in place needs.
+        drawing_->pixels.assign(std::size_t(width) * height + (height + 3) / 4, kOpaqueBlack);
     } catch (const std::bad_alloc&) {
         return;
     }
@@ -94,8 +95,8 @@ Color4B OffscreenSurface::pixel(int x, int y) const {
 
 bool OffscreenSurface::writePng(const std::string& path, const RowObserver& also) const {
     if (!ok()) return false;
-    return render::writePng(path, width_, height_, reinterpret_cast<const unsigned char*>(drawing_->pixels.data()),
-                            width_ * 4, also);
+    // Moved about while it is written, and back as it was when done.
+    return writePngInPlace(path, width_, height_, reinterpret_cast<unsigned char*>(drawing_->pixels.data()), also);
 }
 
 std::size_t OffscreenSurface::textureCount() const { return drawing_->pictures.size(); }

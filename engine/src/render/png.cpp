@@ -208,35 +208,58 @@ bool PngWriter::finish() {
 
 #if MATERNITY_PNG_ZLIB
 
-// The whole picture at once: deflated by libdeflate's fastest level, in a third less time
-// than zlib's and a tenth smaller, at the cost of one unfiltered copy of the picture while
-// it is written.
+namespace {
+
+// Unfiltered lines (a filter byte, then a row) of a whole picture, deflated at once by
+// libdeflate's fastest level: a third less time than zlib's and a tenth smaller.
+bool writeLines(const std::string& path, int width, int height, const unsigned char* lines, std::size_t size) {
+    const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+        libdeflate_alloc_compressor(1), libdeflate_free_compressor);
+    if (!compressor) return false;
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
+    // Not value-initialised: the pages past what the compressor writes are never touched.
+    const std::unique_ptr<unsigned char[]> packed(new (std::nothrow) unsigned char[bound]);
+    const std::size_t packedSize =
+        packed ? libdeflate_zlib_compress(compressor.get(), lines, size, packed.get(), bound) : 0;
+    if (packedSize == 0 || packedSize > 0x7fffffff) return false;
+    PngFile png(path, width, height);
+    png.chunk("IDAT", packed.get(), std::uint32_t(packedSize));
+    return png.close();
+}
+
+}  // namespace
+
 bool writePng(const std::string& path, int width, int height, const unsigned char* rgba, int pitch,
               const RowObserver& also) {
     if (width <= 0 || height <= 0) return false;
-    const std::size_t rowBytes = std::size_t(width) * 4, lineBytes = rowBytes + 1, rawBytes = lineBytes * height;
-    // Not value-initialised: every byte is written, and the packed buffer's pages that stay
-    // unused are never touched.
-    const std::unique_ptr<unsigned char[]> raw(new (std::nothrow) unsigned char[rawBytes]);
-    if (!raw) return false;
+    const std::size_t rowBytes = std::size_t(width) * 4, lineBytes = rowBytes + 1;
+    const std::unique_ptr<unsigned char[]> lines(new (std::nothrow) unsigned char[lineBytes * height]);
+    if (!lines) return false;
     for (int y = 0; y < height; ++y) {
         const unsigned char* row = rgba + std::size_t(y) * pitch;
-        unsigned char* line = raw.get() + lineBytes * y;
+        unsigned char* line = lines.get() + lineBytes * y;
         line[0] = 0;  // no filter
         std::memcpy(line + 1, row, rowBytes);
         if (also) also(row);
     }
-    const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
-        libdeflate_alloc_compressor(1), libdeflate_free_compressor);
-    if (!compressor) return false;
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rawBytes);
-    const std::unique_ptr<unsigned char[]> packed(new (std::nothrow) unsigned char[bound]);
-    const std::size_t size =
-        packed ? libdeflate_zlib_compress(compressor.get(), raw.get(), rawBytes, packed.get(), bound) : 0;
-    if (size == 0 || size > 0x7fffffff) return false;
-    PngFile png(path, width, height);
-    png.chunk("IDAT", packed.get(), std::uint32_t(size));
-    return png.close();
+    return writeLines(path, width, height, lines.get(), lineBytes * height);
+}
+
+bool writePngInPlace(const std::string& path, int width, int height, unsigned char* rgba, const RowObserver& also) {
+    if (width <= 0 || height <= 0) return false;
+    const std::size_t rowBytes = std::size_t(width) * 4, lineBytes = rowBytes + 1;
+    if (also)
+        for (int y = 0; y < height; ++y) also(rgba + rowBytes * y);
+    // Apart, the last row first, each onto rows already moved; its filter byte then lands
+    // where its own row was.
+    for (int y = height - 1; y >= 0; --y) {
+        std::memmove(rgba + lineBytes * y + 1, rgba + rowBytes * y, rowBytes);
+        rgba[lineBytes * y] = 0;  // no filter
+    }
+    const bool written = writeLines(path, width, height, rgba, lineBytes * height);
+    // Together again, the first row first.
+    for (int y = 0; y < height; ++y) std::memmove(rgba + rowBytes * y, rgba + lineBytes * y + 1, rowBytes);
+    return written;
 }
 
 #else
@@ -250,6 +273,10 @@ bool writePng(const std::string& path, int width, int height, const unsigned cha
         if (also) also(row);
     }
     return png.finish();
+}
+
+bool writePngInPlace(const std::string& path, int width, int height, unsigned char* rgba, const RowObserver& also) {
+    return writePng(path, width, height, rgba, width * 4, also);
 }
 
 #endif

@@ -33,4 +33,9 @@ using RowObserver = std::function<void(const unsigned char* rgba)>;
 bool writePng(const std::string& path, int width, int height, const unsigned char* rgba, int pitch,
               const RowObserver& also = {});
 
+// The same for rows that lie one after another (width * 4 bytes each) in a buffer with room
+// for `height` bytes more after them: the rows are moved apart in place for the file's
+// per-row bytes and back again before it returns, so that no copy of the picture is made.
+bool writePngInPlace(const std::string& path, int width, int height, unsigned char* rgba, const RowObserver& also = {});
+
 }  // namespace engine::render
