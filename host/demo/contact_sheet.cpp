@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kGap = 8;
 constexpr unsigned char kBackdrop = 40;
+// The sheet has no transparency: its rows are RGB, a quarter less to hold and to deflate.
+constexpr int kSheetChannels = 3;
 
 // The picture's rows (or columns) that thumbnail row i of n sums: [first, last).
 int firstOf(int i, int picture, int thumb) { return int(long(i) * picture / thumb); }
@@ -25,9 +27,9 @@ ContactSheet::ContactSheet(const std::string& out, int count, int columns, int t
       width_(columns_ * thumbWidth + (columns_ + 1) * kGap) {
     if (count <= 0 || columns <= 0 || thumbWidth <= 0 || thumbHeight <= 0) return;
     const int rows = (count + columns_ - 1) / columns_;
-    png_ = std::make_unique<engine::render::PngWriter>(out, width_, rows * thumbHeight + (rows + 1) * kGap);
-    backdrop_.assign(std::size_t(width_) * 4, kBackdrop);
-    for (std::size_t i = 3; i < backdrop_.size(); i += 4) backdrop_[i] = 255;
+    png_ = std::make_unique<engine::render::PngWriter>(out, width_, rows * thumbHeight + (rows + 1) * kGap,
+                                                       engine::render::PngPixels::Rgb);
+    backdrop_.assign(std::size_t(width_) * kSheetChannels, kBackdrop);
     strip_.resize(backdrop_.size() * std::size_t(thumbHeight));
     clearStrip();
     for (int y = 0; y < kGap; ++y) png_->addRow(backdrop_.data());
@@ -79,15 +81,14 @@ void ContactSheet::endThumbnailRow() {
     const int y = thumbRow_++;
     const unsigned rows = unsigned(lastOf(y, pictureHeight_, thumbHeight_) - firstOf(y, pictureHeight_, thumbHeight_));
     const int left = kGap + (index_ % columns_) * (thumbWidth_ + kGap);
-    unsigned char* to = &strip_[(std::size_t(y) * width_ + left) * 4];
-    for (int x = 0; x < thumbWidth_; ++x, to += 4) {
+    unsigned char* to = &strip_[(std::size_t(y) * width_ + left) * kSheetChannels];
+    for (int x = 0; x < thumbWidth_; ++x, to += kSheetChannels) {
         const int first = firstColumn_[std::size_t(x)], last = lastColumn_[std::size_t(x)];
         const unsigned n = rows * unsigned(last - first);
         unsigned sum[4] = {0, 0, 0, 0};
         for (int from = first; from < last; ++from)
             for (int c = 0; c < 4; ++c) sum[c] += columnSums_[std::size_t(from) * 4 + c];
         for (int c = 0; c < 3; ++c) to[c] = static_cast<unsigned char>(sum[c] / n);
-        to[3] = 255;
     }
     std::fill(columnSums_.begin(), columnSums_.end(), 0u);
 }

@@ -36,8 +36,8 @@ private:
     int width_;
     // Let go of, and its file with it, once something went wrong.
     std::unique_ptr<engine::render::PngWriter> png_;
-    std::vector<unsigned char> backdrop_;  // one row of the sheet
-    std::vector<unsigned char> strip_;     // the row of thumbnails being filled
+    std::vector<unsigned char> backdrop_;  // one row of the sheet, RGB
+    std::vector<unsigned char> strip_;     // the row of thumbnails being filled, RGB
 
     // The picture coming in.
     int index_ = -1;

@@ -38,7 +38,7 @@ struct PngFile {
     std::FILE* file = nullptr;
     bool failed = false;
 
-    PngFile(const std::string& where, int width, int height) : path(where) {
+    PngFile(const std::string& where, int width, int height, PngPixels pixels) : path(where) {
         file = width > 0 && height > 0 ? std::fopen(path.c_str(), "wb") : nullptr;
         failed = !file;
         static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -46,8 +46,8 @@ struct PngFile {
         std::array<unsigned char, 13> header{};
         put32(header.data(), std::uint32_t(width));
         put32(header.data() + 4, std::uint32_t(height));
-        header[8] = 8;  // bits per channel
-        header[9] = 6;  // RGBA
+        header[8] = 8;                                  // bits per channel
+        header[9] = pixels == PngPixels::Rgba ? 6 : 2;  // RGBA or RGB
         chunk("IHDR", header.data(), header.size());
     }
     ~PngFile() {
@@ -107,7 +107,8 @@ struct PngWriter::State {
     std::uint32_t idatLength = 0;
     uLong idatCrc = 0;
 
-    State(const std::string& path, int width, int height) : png(path, width, height), height(height) {}
+    State(const std::string& path, int width, int height, PngPixels pixels)
+        : png(path, width, height, pixels), height(height) {}
 
     // Deflates `size` bytes and writes what comes out, until zlib wants more (or, finishing,
     // until the stream ends).
@@ -128,14 +129,14 @@ struct PngWriter::State {
     }
 };
 
-PngWriter::PngWriter(const std::string& path, int width, int height)
-    : state_(std::make_unique<State>(path, width, height)) {
+PngWriter::PngWriter(const std::string& path, int width, int height, PngPixels pixels)
+    : state_(std::make_unique<State>(path, width, height, pixels)) {
     State& s = *state_;
     if (s.png.failed || deflateInit(&s.zip, Z_BEST_SPEED) != Z_OK) {
         s.png.failed = true;
         return;
     }
-    s.rowBytes = std::size_t(width) * 4;
+    s.rowBytes = std::size_t(width) * int(pixels);
     s.idatAt = std::ftell(s.png.file);
     static constexpr unsigned char kIdat[8] = {0, 0, 0, 0, 'I', 'D', 'A', 'T'};
     s.png.write(kIdat, sizeof kIdat);
@@ -146,7 +147,7 @@ PngWriter::~PngWriter() {
     if (state_->zip.state) deflateEnd(&state_->zip);
 }
 
-void PngWriter::addRow(const unsigned char* rgba) {
+void PngWriter::addRow(const unsigned char* row) {
     State& s = *state_;
     if (s.png.failed || s.rows == s.height) {
         s.png.failed = true;
@@ -154,7 +155,7 @@ void PngWriter::addRow(const unsigned char* rgba) {
     }
     static constexpr unsigned char kNoFilter = 0;
     s.deflateInto(&kNoFilter, 1, Z_NO_FLUSH);
-    s.deflateInto(rgba, s.rowBytes, Z_NO_FLUSH);
+    s.deflateInto(row, s.rowBytes, Z_NO_FLUSH);
     ++s.rows;
 }
 
@@ -181,27 +182,28 @@ struct PngWriter::State {
     std::string path;
     int width = 0;
     int height = 0;
-    std::vector<unsigned char> rgba;
+    int channels = 4;
+    std::vector<unsigned char> pixels;
 };
 
-PngWriter::PngWriter(const std::string& path, int width, int height)
-    : state_(std::make_unique<State>(State{path, width, height, {}})) {
-    if (width > 0 && height > 0) state_->rgba.reserve(std::size_t(width) * height * 4);
+PngWriter::PngWriter(const std::string& path, int width, int height, PngPixels pixels)
+    : state_(std::make_unique<State>(State{path, width, height, int(pixels), {}})) {
+    if (width > 0 && height > 0) state_->pixels.reserve(std::size_t(width) * height * state_->channels);
 }
 
 PngWriter::~PngWriter() = default;
 
-void PngWriter::addRow(const unsigned char* rgba) {
+void PngWriter::addRow(const unsigned char* row) {
     State& s = *state_;
-    s.rgba.insert(s.rgba.end(), rgba, rgba + std::size_t(s.width) * 4);
+    s.pixels.insert(s.pixels.end(), row, row + std::size_t(s.width) * s.channels);
 }
 
 bool PngWriter::finish() {
     State& s = *state_;
-    if (s.width <= 0 || s.height <= 0 || s.rgba.size() != std::size_t(s.width) * s.height * 4) return false;
+    if (s.width <= 0 || s.height <= 0 || s.pixels.size() != std::size_t(s.width) * s.height * s.channels) return false;
     // Unfiltered, as the zlib writer does: the writer's search over five filters per row is slow.
     stbi_write_force_png_filter = 0;
-    return stbi_write_png(s.path.c_str(), s.width, s.height, 4, s.rgba.data(), s.width * 4) != 0;
+    return stbi_write_png(s.path.c_str(), s.width, s.height, s.channels, s.pixels.data(), s.width * s.channels) != 0;
 }
 
 #endif
@@ -222,7 +224,7 @@ bool writeLines(const std::string& path, int width, int height, const unsigned c
     const std::size_t packedSize =
         packed ? libdeflate_zlib_compress(compressor.get(), lines, size, packed.get(), bound) : 0;
     if (packedSize == 0 || packedSize > 0x7fffffff) return false;
-    PngFile png(path, width, height);
+    PngFile png(path, width, height, PngPixels::Rgba);
     png.chunk("IDAT", packed.get(), std::uint32_t(packedSize));
     return png.close();
 }

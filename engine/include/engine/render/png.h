@@ -6,17 +6,21 @@
 
 namespace engine::render {
 
-// Writes a PNG file of 8-bit RGBA rows as they come, top row first, so that a picture
-// need not be held whole a second time to be saved. A file left unfinished is removed.
+// The bytes of a pixel, 8 bits each: red, green, blue and alpha, or only the first three
+// for a picture with no transparency.
+enum class PngPixels { Rgba = 4, Rgb = 3 };
+
+// Writes a PNG file of rows as they come, top row first, so that a picture need not be
+// held whole a second time to be saved. A file left unfinished is removed.
 class PngWriter {
 public:
-    PngWriter(const std::string& path, int width, int height);
+    PngWriter(const std::string& path, int width, int height, PngPixels pixels = PngPixels::Rgba);
     ~PngWriter();
     PngWriter(const PngWriter&) = delete;
     PngWriter& operator=(const PngWriter&) = delete;
 
-    // One row of width * 4 bytes.
-    void addRow(const unsigned char* rgba);
+    // One row of width * 4 (or 3) bytes.
+    void addRow(const unsigned char* row);
     // True when every row arrived and the file was written whole.
     bool finish();
 
