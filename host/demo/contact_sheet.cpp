@@ -105,6 +105,17 @@ void ContactSheet::clearStrip() {
         std::copy(backdrop_.begin(), backdrop_.end(), strip_.begin() + backdrop_.size() * y);
 }
 
+GameEntry shootingInto(const GameEntry& entry, ContactSheet& sheet) {
+    GameEntry shooting = entry;
+    if (entry.shot)
+        shooting.shot = [shot = entry.shot, &sheet](const std::string& file, int width, int height,
+                                                    const engine::render::RowObserver&) {
+            sheet.begin(width, height);
+            return shot(file, width, height, [&sheet](const unsigned char* row) { sheet.addRow(row); });
+        };
+    return shooting;
+}
+
 bool ContactSheet::finish() {
     if (index_ != count_ - 1 || rowsIn_ != pictureHeight_) png_.reset();
     const bool written = png_ && png_->finish();

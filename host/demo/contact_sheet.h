@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/png.h"
+#include "sim/simulator.h"
 
 namespace host {
 
@@ -50,5 +51,8 @@ private:
     // being made: added row by row, across only once the row is done.
     std::vector<unsigned> columnSums_;
 };
+
+// `entry` with each of its shots landing in `sheet` too, as the shot is written.
+GameEntry shootingInto(const GameEntry& entry, ContactSheet& sheet);
 
 }  // namespace host

@@ -77,14 +77,7 @@ int demoMain(const DemoOptions& options, const GameEntry& entry, std::ostream& o
     // Each shot lands in the contact sheet as it is written: no picture is read back.
     const fs::path sheet = options.out / "contact-sheet.png";
     ContactSheet contactSheet(sheet.string(), int(shots.size()));
-    GameEntry shooting = entry;
-    if (entry.shot)
-        shooting.shot = [&entry, &contactSheet](const std::string& file, int width, int height,
-                                                const engine::render::RowObserver&) {
-            contactSheet.begin(width, height);
-            return entry.shot(file, width, height,
-                              [&contactSheet](const unsigned char* row) { contactSheet.addRow(row); });
-        };
+    const GameEntry shooting = shootingInto(entry, contactSheet);
 
     SimOptions sim;
     sim.seed = options.seed;
