@@ -51,7 +51,7 @@ void ContactSheet::begin(int width, int height) {
         firstColumn_[std::size_t(x)] = firstOf(x, width, thumbWidth_);
         lastColumn_[std::size_t(x)] = lastOf(x, width, thumbWidth_);
     }
-    columnSums_.assign(std::size_t(width) * 4, 0u);
+    columnSums_.resize(std::size_t(width) * 4);
 }
 
 void ContactSheet::addRow(const unsigned char* rgba) {
@@ -62,19 +62,23 @@ void ContactSheet::addRow(const unsigned char* rgba) {
     const int y = rowsIn_++;
     // A picture smaller than its thumbnail gives one row to several thumbnail rows.
     while (thumbRow_ < thumbHeight_ && firstOf(thumbRow_, pictureHeight_, thumbHeight_) <= y) {
-        addToThumbnail(rgba);
+        addToThumbnail(rgba, firstOf(thumbRow_, pictureHeight_, thumbHeight_) == y);
         if (lastOf(thumbRow_, pictureHeight_, thumbHeight_) != y + 1) break;
         endThumbnailRow();
     }
     if (rowsIn_ == pictureHeight_) endPicture();
 }
 
-void ContactSheet::addToThumbnail(const unsigned char* rgba) {
+void ContactSheet::addToThumbnail(const unsigned char* rgba, bool first) {
     // Through a local: a store through the member could alias `rgba`, which would keep the
-    // loop from being vectorised.
+    // loops from being vectorised.
     unsigned* __restrict sums = columnSums_.data();
     const std::size_t n = columnSums_.size();
-    for (std::size_t i = 0; i < n; ++i) sums[i] += rgba[i];
+    // A thumbnail row's first picture row starts the sums: they need no clearing.
+    if (first)
+        for (std::size_t i = 0; i < n; ++i) sums[i] = rgba[i];
+    else
+        for (std::size_t i = 0; i < n; ++i) sums[i] += rgba[i];
 }
 
 void ContactSheet::endThumbnailRow() {
@@ -90,7 +94,6 @@ void ContactSheet::endThumbnailRow() {
             for (int c = 0; c < 4; ++c) sum[c] += columnSums_[std::size_t(from) * 4 + c];
         for (int c = 0; c < 3; ++c) to[c] = static_cast<unsigned char>(sum[c] / n);
     }
-    std::fill(columnSums_.begin(), columnSums_.end(), 0u);
 }
 
 void ContactSheet::endPicture() {

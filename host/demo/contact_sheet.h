@@ -25,7 +25,7 @@ public:
     bool finish();
 
 private:
-    void addToThumbnail(const unsigned char* rgba);
+    void addToThumbnail(const unsigned char* rgba, bool first);
     void endThumbnailRow();
     void endPicture();
     void clearStrip();
