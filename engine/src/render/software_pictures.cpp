@@ -6,13 +6,13 @@ SoftwarePictures::Picture SoftwarePictures::get(const std::shared_ptr<Texture>& 
     auto it = entries_.find(texture.get());
     if (it != entries_.end() && !it->second.owner.expired()) return it->second.picture;
     // Pictures of a replaced scene go before the new ones arrive, not after them.
-    if (!copiedSinceDrop_) {
-        copiedSinceDrop_ = true;
+    if (!takenSinceDrop_) {
+        takenSinceDrop_ = true;
         releaseExpired();
         it = entries_.find(texture.get());
     }
     if (it != entries_.end()) entries_.erase(it);
-    return entries_.emplace(texture.get(), copy(texture)).first->second.picture;
+    return entries_.emplace(texture.get(), take(texture)).first->second.picture;
 }
 
 namespace {
@@ -34,7 +34,7 @@ bool opaque(const Pixel* pixels, std::size_t n) {
 
 }  // namespace
 
-SoftwarePictures::Entry SoftwarePictures::copy(const std::shared_ptr<Texture>& texture) {
+SoftwarePictures::Entry SoftwarePictures::take(const std::shared_ptr<Texture>& texture) {
     Entry e{texture, texture->takePixels(), {}};
     const int w = texture->width(), h = texture->height();
     if (w <= 0 || h <= 0 || e.rgba.size() < std::size_t(w) * h * 4) return e;
@@ -45,8 +45,8 @@ SoftwarePictures::Entry SoftwarePictures::copy(const std::shared_ptr<Texture>& t
 }
 
 void SoftwarePictures::dropExpired() {
-    if (!copiedSinceDrop_) return;
-    copiedSinceDrop_ = false;
+    if (!takenSinceDrop_) return;
+    takenSinceDrop_ = false;
     releaseExpired();
 }
 

@@ -10,10 +10,10 @@
 
 namespace engine::render {
 
-// The software renderer's copies of the engine's pictures, made once per Texture object,
-// which then lets go of its decoded pixels. The entries whose Texture has gone (the engine
-// purged its cache, or replaced the scene, and the last sprite let go) are released before
-// the next copy, so that two scenes' pictures are not held at once, and by dropExpired.
+// The software renderer's pictures: each Texture's decoded pixels, handed over once per
+// Texture object. The entries whose Texture has gone (the engine purged its cache, or
+// replaced the scene, and the last sprite let go) are released before the next picture is
+// taken, so that two scenes' pictures are not held at once, and by dropExpired.
 class SoftwarePictures {
 public:
     struct Picture {
@@ -21,7 +21,7 @@ public:
         bool opaque = false;  // no pixel of the picture is transparent
     };
     Picture get(const std::shared_ptr<Texture>& texture);
-    // Releases the copies of Textures that no longer exist; cheap when nothing was copied
+    // Releases the pictures of Textures that no longer exist; cheap when nothing was taken
     // since the last call.
     void dropExpired();
     std::size_t size() const { return entries_.size(); }
@@ -32,11 +32,11 @@ private:
         std::vector<unsigned char> rgba;  // the decoded bytes, in the surface's layout already
         Picture picture;
     };
-    static Entry copy(const std::shared_ptr<Texture>& texture);
+    static Entry take(const std::shared_ptr<Texture>& texture);
     void releaseExpired();
 
     std::unordered_map<const Texture*, Entry> entries_;
-    bool copiedSinceDrop_ = false;
+    bool takenSinceDrop_ = false;
 };
 
 }  // namespace engine::render

@@ -35,7 +35,7 @@ public:
     Color4B pixel(int x, int y) const;
     // `also`, when set, sees each row as it is written.
     bool writePng(const std::string& path, const RowObserver& also = {}) const;
-    // The pictures the surface holds its own copies of.
+    // The pictures the surface holds.
     std::size_t textureCount() const;
 
 private:
@@ -50,7 +50,7 @@ private:
 bool writeScreenshot(const Scene* scene, int width, int height, const std::string& path, const RowObserver& also = {});
 
 // The screenshots of a run: one surface, kept while the size stays the same, so that the
-// pictures are copied once and not again for every shot.
+// pictures are taken once and not again for every shot.
 class ScreenshotWriter {
 public:
     bool write(const Scene* scene, int width, int height, const std::string& path, const RowObserver& also = {});
