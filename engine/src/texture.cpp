@@ -1,6 +1,7 @@
 #include "engine/texture.h"
 
 #include <string>
+#include <utility>
 
 #include <stb/stb_image.h>
 
@@ -34,6 +35,13 @@ void Texture::releasePixels() const {
     // Assigning {} would keep the capacity: swap with an empty vector to free it.
     std::vector<unsigned char>().swap(pixels_);
     decoded_ = false;
+}
+
+std::vector<unsigned char> Texture::takePixels() const {
+    pixels();
+    if (!reloadable()) return pixels_;
+    decoded_ = false;
+    return std::exchange(pixels_, {});
 }
 
 void TextureCache::removeUnused() {

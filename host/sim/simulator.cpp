@@ -125,7 +125,7 @@ private:
                 err_ << "line " << c.line << ": shot needs the renderer, which this build lacks\n";
                 return false;
             }
-            if (!entry_.shot(c.name, options_.surfaceWidth, options_.surfaceHeight)) {
+            if (!entry_.shot(c.name, options_.surfaceWidth, options_.surfaceHeight, {})) {
                 err_ << "line " << c.line << ": cannot write " << c.name << "\n";
                 return false;
             }

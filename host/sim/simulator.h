@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/png.h"
 #include "options.h"
 #include "script.h"
 
@@ -15,8 +16,9 @@ namespace host {
 // foreground go to engine::Application::instance().
 struct GameEntry {
     std::function<void(int width, int height)> nativeInit;
-    // Writes the current frame as PNG at the surface size; empty where no renderer is built.
-    std::function<bool(const std::string& file, int width, int height)> shot;
+    // Writes the current frame as PNG at the surface size, each row seen by `also` as well
+    // when it is set; empty where no renderer is built.
+    std::function<bool(const std::string& file, int width, int height, const engine::render::RowObserver& also)> shot;
 };
 
 // Runs `maternity sim`, the trace on `out` unless a trace file is given. Returns the exit

@@ -86,10 +86,10 @@ std::vector<unsigned char> WebGlCanvas::readPixels() const {
     return rgba;
 }
 
-bool WebGlCanvas::writePng(const std::string& path) const {
+bool WebGlCanvas::writePng(const std::string& path, const engine::render::RowObserver& also) const {
     if (!ok()) return false;
     const std::vector<unsigned char> rgba = readPixels();
-    return engine::render::writePng(path, width(), height(), rgba.data(), width() * 4);
+    return engine::render::writePng(path, width(), height(), rgba.data(), width() * 4, also);
 }
 
 }  // namespace host::web

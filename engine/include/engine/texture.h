@@ -32,6 +32,10 @@ public:
     // Lets go of decoded pixels once a renderer holds its own copy; a picture from the pack
     // is decoded again if asked for, one from memory keeps them.
     void releasePixels() const;
+    // The decoded pixels handed over to a renderer that keeps them as its own copy, which
+    // saves copying them: a picture from the pack is decoded again if asked for, one from
+    // memory keeps its pixels and hands over a copy.
+    std::vector<unsigned char> takePixels() const;
     // From a file that decodes (or has not been tried yet): loading it again gives the same.
     bool reloadable() const { return !path_.empty() && !broken_; }
 
