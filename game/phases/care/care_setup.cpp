@@ -9,6 +9,7 @@
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/sprites.h"
 
 namespace game {
@@ -24,7 +25,7 @@ bool maternityphase4::init() {
     for (CareTool& t : tools) t.latch.rearm();
     enterPhaseScene(*this);
     setTouchEnabled(true);
-    engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
+    audio().playBackgroundMusic(kMusic, true);
 
     // The rig's node comes first so that the crying can be scheduled on it before its parts.
     baby = addChild(baby_character::create(BabyScene::care));

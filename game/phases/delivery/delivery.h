@@ -36,10 +36,6 @@ public:
     const char* className() const override { return "level_3"; }
     bool init();
     void main_background1();
-    void mom1_set();
-    void mom2_set();
-    void mom3_set();
-    void mom4_set();
     void tools();
 
     void touchesBegan(const engine::TouchSet& touches) override;

@@ -7,8 +7,8 @@
 #include "game/phases/frame/phase_entry.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
-#include "game/toolkit/by_lady.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/sprites.h"
 
 namespace game {
@@ -25,7 +25,7 @@ bool level_3::init() {
     enterPhaseScene(*this);
 
     main_background1();
-    engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
+    audio().playBackgroundMusic(kMusic, true);
     demoClass::KivPromotion_HideMoreButton();
     addDeliveryBedMother();
 
@@ -44,14 +44,7 @@ void level_3::main_background1() {
     for (const DesignPicture& picture : kRoom) addDesignPicture(*this, ds, picture, 0);
 }
 
-void level_3::addDeliveryBedMother() {
-    runForLady(*this, gameState.lady, {&level_3::mom1_set, &level_3::mom2_set, &level_3::mom3_set, &level_3::mom4_set});
-}
-
-void level_3::mom1_set() { addDeliveryMom(*this, 1); }
-void level_3::mom2_set() { addDeliveryMom(*this, 2); }
-void level_3::mom3_set() { addDeliveryMom(*this, 3); }
-void level_3::mom4_set() { addDeliveryMom(*this, 4); }
+void level_3::addDeliveryBedMother() { addDeliveryMom(*this, gameState.lady); }
 
 // The holding hands first, then the blanket and the veil over the mother, the clock over them.
 void level_3::addOpeningSprites() {

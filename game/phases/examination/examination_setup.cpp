@@ -7,6 +7,7 @@
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/sprites.h"
 
 namespace game {
@@ -28,7 +29,7 @@ bool New_Phase2::init() {
         t.token = 1;
     }
 
-    engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
+    audio().playBackgroundMusic(kMusic, true);
     scheduleOnce<&New_Phase2::title_s>(0.8);
     setTouchEnabled(true);
 
