@@ -29,6 +29,8 @@ class level_1 : public engine::Layer {
 public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<level_1> create();
+    // Clears the game-wide handle on this scene's progress bar.
+    ~level_1() override;
 
     const char* className() const override { return "level_1"; }
     bool init();
@@ -56,7 +58,8 @@ public:
     // The heart-monitor trace, every frame once the monitor has run.
     void update(float dt) override;
 
-    // Hints: each `*_sch` schedules its hint member every 0.2 s.
+    // Hints: the first six schedule the last six every 0.2 s, in order; `hint2_sch` is the
+    // gel-first hand's hint, scheduled by `hint2_sch1`.
     void stetho_sch();
     void inj_sch();
     void cream_sch();
