@@ -113,6 +113,33 @@ TEST_F(TouchRoutingTest, AnItemFiresOnlyWhenTheTouchEndsOnIt) {
     EXPECT_TRUE(log.empty());
 }
 
+// Within one menu the item under the finger shows selected, but only the item the touch
+// began on can fire, and only where it ends on that item.
+TEST_F(TouchRoutingTest, ATouchThatSlidesToAnotherItemOfTheMenuFiresNeither) {
+    engine::MenuItemImage* left = button(layer, 300, 400, "left");
+    auto* menu = static_cast<engine::Menu*>(left->parent());
+    auto right = engine::MenuItemImage::create("", "", [this](engine::Node*) { log.push_back("right fired"); });
+    right->setContentSize({100, 100});
+    right->setPosition(200, 0);
+    engine::MenuItemImage* rightItem = menu->addChild(std::move(right));
+
+    down(300, 400);
+    EXPECT_TRUE(left->isSelected());
+    move(500, 400);
+    EXPECT_FALSE(left->isSelected());
+    EXPECT_TRUE(rightItem->isSelected());
+    up(500, 400);
+    EXPECT_FALSE(rightItem->isSelected());
+    EXPECT_TRUE(log.empty()) << log.front();
+
+    // Back on the first item before the release, it fires.
+    down(300, 400);
+    move(500, 400);
+    move(300, 400);
+    up(300, 400);
+    EXPECT_EQ(log, (std::vector<std::string>{"left fired"}));
+}
+
 TEST_F(TouchRoutingTest, HiddenOrDisabledMenusClaimNothing) {
     layer->addChild(std::make_unique<RecordingLayer>("layer", &log));
     engine::MenuItemImage* item = button(layer, 400, 400, "button");
