@@ -20,6 +20,7 @@
 #include "engine/scene.h"
 #include "engine/trace.h"
 #include "json_lines_trace.h"
+#include "shared/stroke.h"
 #include "temporary_settings_file.h"
 
 namespace host {
@@ -88,8 +89,8 @@ private:
             runFrames(1);
             const long n = std::lround(c.seconds * 60.0);
             for (long k = 1; k <= n; ++k) {
-                const float f = float(k) / float(n);
-                move(c.x1 + (c.x2 - c.x1) * f, c.y1 + (c.y2 - c.y1) * f);
+                const engine::Vec2 at = strokePoint({c.x1, c.y1}, {c.x2, c.y2}, k, n);
+                move(at.x, at.y);
                 runFrames(1);
             }
             up(c.x2, c.y2);
