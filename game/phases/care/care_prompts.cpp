@@ -12,8 +12,6 @@ using namespace care;
 
 void maternityphase4::title_s() { playEffect(kOpeningPrompt); }
 
-void maternityphase4::titleSound2() { restartMusicIfOn(); }
-
 void maternityphase4::prompt(Tool t) {
     PromptLatch& latch = tools[indexOf(t)].latch;
     if (latch.value() != 1) {

@@ -16,10 +16,6 @@ namespace game {
 
 using namespace care;
 
-std::unique_ptr<engine::Scene> maternityphase4::scene() { return sceneWith<maternityphase4>(); }
-
-std::unique_ptr<maternityphase4> maternityphase4::create() { return createScreen<maternityphase4>(); }
-
 bool maternityphase4::init() {
     ds = DesignSpace::read();
     for (CareTool& t : tools) t.latch.rearm();
@@ -114,7 +110,5 @@ void maternityphase4::addToolSprites() {
         eyeTargets[eye]->setOpacity(1);
     }
 }
-
-void maternityphase4::keyBackClicked() { leaveByBackKey(*this, SceneId::PhaseSelection); }
 
 }  // namespace game

@@ -24,10 +24,6 @@ constexpr double kMusicRestartAt = 0.5;
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> level_1::scene() { return sceneWith<level_1>(); }
-
-std::unique_ptr<level_1> level_1::create() { return createScreen<level_1>(); }
-
 level_1::~level_1() {
     if (gameState.progressTimer == progress.fill()) gameState.progressTimer = nullptr;
 }
@@ -163,7 +159,5 @@ void level_1::restoreToolCodes() {
         tube.setCode(done);
     }
 }
-
-void level_1::keyBackClicked() { leaveByBackKey(*this, SceneId::PhaseSelection); }
 
 }  // namespace game

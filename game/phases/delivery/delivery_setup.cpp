@@ -15,10 +15,6 @@ namespace game {
 
 using namespace delivery;
 
-std::unique_ptr<engine::Scene> level_3::scene() { return sceneWith<level_3>(); }
-
-std::unique_ptr<level_3> level_3::create() { return createScreen<level_3>(); }
-
 bool level_3::init() {
     ds = DesignSpace::read();
     setTouchEnabled(true);
@@ -106,7 +102,5 @@ void level_3::addBlanket() {
         pieces[k]->setOpacity(code::available);
     }
 }
-
-void level_3::keyBackClicked() { leaveByBackKey(*this, SceneId::PhaseSelection); }
 
 }  // namespace game

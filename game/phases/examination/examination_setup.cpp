@@ -14,10 +14,6 @@ namespace game {
 
 using namespace examination;
 
-std::unique_ptr<engine::Scene> New_Phase2::scene() { return sceneWith<New_Phase2>(); }
-
-std::unique_ptr<New_Phase2> New_Phase2::create() { return createScreen<New_Phase2>(); }
-
 bool New_Phase2::init() {
     ds = DesignSpace::read();
     enterPhaseScene(*this);
@@ -127,7 +123,5 @@ void New_Phase2::addInUseSprites() {
         pair.idleZ = l.inUseZ;
     }
 }
-
-void New_Phase2::keyBackClicked() { leaveByBackKey(*this, SceneId::PhaseSelection); }
 
 }  // namespace game
