@@ -22,7 +22,7 @@ void callActivity(const char* method) { bridge().callStaticVoid(java::kActivity,
 
 void callAnalytics(const char* method, const std::string& arg) {
     if (!bridge().callStaticVoid(java::kAnalytics, method, java::kStringArg, arg))
-        director().log("GoogleAnalyticsJni", std::string("Failed to find static method of ") + method);
+        director().warn("GoogleAnalyticsJni", std::string("Failed to find static method of ") + method);
 }
 
 }  // namespace
