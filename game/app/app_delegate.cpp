@@ -47,4 +47,11 @@ void AppDelegate::applicationWillEnterForeground() {
     if (gameState.music == 1) d.audio().setBackgroundMusicVolume(kFrontEndMusicVolume);
 }
 
+// The running scene, its nodes and the game state stay as they were.
+void AppDelegate::applicationDidRestoreGLContext() {
+    engine::Director& d = director();
+    d.postNotification("event_come_to_foreground");
+    d.restoreGLContext();
+}
+
 }  // namespace game

@@ -10,10 +10,10 @@
 #include <sstream>
 
 #include "asset_pack.h"
-#include "engine/application.h"
 #include "engine/director.h"
 #include "engine/dump.h"
 #include "engine/file_settings.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/recording_audio.h"
 #include "engine/recording_java_bridge.h"
@@ -56,11 +56,9 @@ private:
                 float((1024.0 - double(y)) * options_.surfaceHeight / 1024.0)};
     }
 
-    engine::Node* scene() { return director().runningScene(); }
-
-    void down(float x, float y) { director().touchDispatcher().touchBegan(scene(), 0, toView(x, y)); }
-    void move(float x, float y) { director().touchDispatcher().touchMoved(scene(), 0, toView(x, y)); }
-    void up(float x, float y) { director().touchDispatcher().touchEnded(scene(), 0, toView(x, y)); }
+    void down(float x, float y) { engine::input::touchBegan(0, toView(x, y)); }
+    void move(float x, float y) { engine::input::touchMoved(0, toView(x, y)); }
+    void up(float x, float y) { engine::input::touchEnded(0, toView(x, y)); }
 
     bool step(const Command& c) {
         using Kind = Command::Kind;
@@ -98,16 +96,16 @@ private:
             break;
         }
         case Kind::Back:
-            director().touchDispatcher().backKey(scene());
+            engine::input::back();
             break;
         case Kind::Background:
-            if (auto* app = engine::Application::instance()) app->applicationDidEnterBackground();
+            engine::input::background();
             break;
         case Kind::Foreground:
-            if (auto* app = engine::Application::instance()) app->applicationWillEnterForeground();
+            engine::input::foreground();
             break;
         case Kind::GlReset:
-            entry_.nativeInit(options_.surfaceWidth, options_.surfaceHeight);
+            engine::input::glContextRestored();
             break;
         case Kind::Java:
             if (!director().java().callNative(c.name, c.arg)) {

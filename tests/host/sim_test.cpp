@@ -67,6 +67,7 @@ public:
     }
     void applicationDidEnterBackground() override { engine::Director::instance().stopAnimation(); }
     void applicationWillEnterForeground() override { engine::Director::instance().startAnimation(); }
+    void applicationDidRestoreGLContext() override {}
 };
 
 std::unique_ptr<ProbeApp> app;
