@@ -21,6 +21,7 @@
 #include "game/app/native_entry.h"
 #include "shared/echo_trace.h"
 #include "shared/frame_pacer.h"
+#include "shared/frame_stepper.h"
 
 namespace host::web {
 
@@ -127,11 +128,7 @@ private:
         const auto elapsed = game->last_ ? now - *game->last_ : decltype(now)::zero();
         game->last_ = now;
         const int due = game->pacer_.advance(std::chrono::duration_cast<FramePacer::Duration>(elapsed));
-        const bool drawable = !game->canvas_.lost();
-        for (int i = 0; i < due; ++i) {
-            director().setRenderer(drawable && i + 1 == due ? &game->renderer_ : nullptr);
-            director().frame();
-        }
+        runDueFrames(due, game->canvas_.lost() ? nullptr : &game->renderer_);
         // Kept between frames, so that a restored context reaches the renderer.
         director().setRenderer(&game->renderer_);
         return EM_TRUE;

@@ -21,6 +21,7 @@
 #include "sdl_window.h"
 #include "shared/echo_trace.h"
 #include "shared/frame_pacer.h"
+#include "shared/frame_stepper.h"
 #include "sim/asset_pack.h"
 #include "sim/json_lines_trace.h"
 #include "window_input.h"
@@ -59,7 +60,6 @@ void saveShot(const SdlWindow& window, const std::filesystem::path& folder, std:
 
 void runFrames(SdlWindow& window, WindowInput& input, engine::render::SdlSceneRenderer& renderer,
                const std::filesystem::path& shotFolder, std::ostream& out, std::ostream& err) {
-    engine::Director& director = engine::Director::instance();
     FramePacer pacer;
     auto last = std::chrono::steady_clock::now();
     for (bool open = true; open;) {
@@ -83,10 +83,7 @@ void runFrames(SdlWindow& window, WindowInput& input, engine::render::SdlSceneRe
         if (!open || input.hidden()) continue;
         if (input.takeFullScreenRequest()) window.toggleFullScreen();
         SDL_RenderSetViewport(window.renderer(), &input.view());
-        for (int i = 0; i < due; ++i) {
-            director.setRenderer(i + 1 == due ? &renderer : nullptr);
-            director.frame();
-        }
+        runDueFrames(due, &renderer);
         if (input.takeScreenshotRequest()) saveShot(window, shotFolder, out, err);
         SDL_RenderPresent(window.renderer());
     }
