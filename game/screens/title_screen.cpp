@@ -10,8 +10,8 @@
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/shared/music_switch.h"
+#include "game/shared/saved_progress.h"
 #include "game/shared/scene_registry.h"
-#include "game/shared/settings_keys.h"
 #include "game/shared/sound_files.h"
 #include "game/toolkit/menu_buttons.h"
 #include "game/toolkit/scene_change.h"
@@ -46,9 +46,10 @@ std::unique_ptr<engine::Scene> HelloWorld::scene() { return sceneWith<HelloWorld
 std::unique_ptr<HelloWorld> HelloWorld::create() { return createScreen<HelloWorld>(); }
 
 bool HelloWorld::init() {
-    engine::SettingsStore& settings = director().settings();
-    if (settings.getBool(keys::IsLocalAppLanguage)) gameState.LanguageID = settings.getInt(keys::MyMultiLanguageID);
-    else gameState.LanguageID = languageIndexForDeviceNumber(deviceLanguageNumber(director().deviceLanguageCode()));
+    gameState.LanguageID =
+        pickedLanguage().value_or(languageIndexForDeviceNumber(deviceLanguageNumber(director().deviceLanguageCode())));
+    // The prompts speak the title's language from here on; the game keeps naming them one way.
+    director().soundVersions().setFolder(voiceFolder(gameState.LanguageID));
 
     if (gameState.music == 1) {
         director().audio().stopBackgroundMusic();

@@ -10,4 +10,10 @@ namespace game {
 
 int completedPhases() { return std::clamp(settingsStore().getInt(keys::Completlevel), 0, 4); }
 
+std::optional<int> pickedLanguage() {
+    const engine::SettingsStore& settings = settingsStore();
+    if (!settings.getBool(keys::IsLocalAppLanguage) || !settings.has(keys::MyMultiLanguageID)) return std::nullopt;
+    return settings.getInt(keys::MyMultiLanguageID);
+}
+
 }  // namespace game

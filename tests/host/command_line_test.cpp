@@ -35,8 +35,11 @@ TEST(CommandLine, MalformedArgumentsAreAnErrorOnStandardErrorWithStatus2) {
         std::vector<std::string> args;
         const char* named;  // what the message points at
     } cases[] = {
-        {{}, "subcommand"},
         {{"jump"}, "subcommand"},
+        // Options without a subcommand are play's.
+        {{"--stretch=maybe"}, "maternity play: "},
+        {{"--window", "800x-600"}, "maternity play: "},
+        {{"--bogus"}, "maternity play: "},
         {{"demo", "--seed", "x"}, "--seed"},
         {{"demo", "--seed", ""}, "--seed"},
         {{"demo", "--seed=18446744073709551616"}, "--seed"},
@@ -48,6 +51,8 @@ TEST(CommandLine, MalformedArgumentsAreAnErrorOnStandardErrorWithStatus2) {
         {{"sim", "--seed", "+3"}, "--seed"},
         {{"sim", "--surface", "0x1024"}, "--surface"},
         {{"sim", "--surface=768"}, "--surface"},
+        {{"sim", "--surface", "20000x20000"}, "--surface"},
+        {{"sim", "--surface", "768x8193"}, "--surface"},
         {{"sim", "--set", "Completlevel"}, "--set"},
         {{"sim", "--set", "Completlevel=two"}, "--set"},
         {{"sim", "one.sim", "two.sim"}, "two.sim"},
@@ -69,6 +74,8 @@ TEST(CommandLine, HelpGoesToStandardOutputWithStatus0) {
         const char* mentions;
     } cases[] = {
         {{"--help"}, "demo"},
+        {{"--help"}, "monkey"},
+        {{"--help"}, "Without a subcommand it plays"},
         {{"-h"}, "play"},
         {{"sim", "--help"}, "--missing-java"},
         {{"play", "--help"}, "--shot-dir"},

@@ -2,10 +2,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio.h"
@@ -20,13 +18,15 @@ namespace engine {
 //   "music"          op "play": file, loop;  op "stop": file (the last one played, or null)
 //   "music_volume"   value
 //   "effects_volume" value
-//   "effect"         op "play": file, loop, id;  op "stop": file (null for an id never given
-//                    out), id;  op "stop_all";  op "preload": file
+//   "effect"         op "play": file, played, loop, id;  op "stop": file (null for an id never
+//                    given out), id;  op "stop_all";  op "preload": file, played
+// `file` is the sound as the game names it; `played`, only when another version of it plays
+// (a language's voice), is that version's path in the pack.
 // Volumes are traced rounded to 3 decimals, so 0.3f shows as 0.3.
 //
 // Sounds have no length here: music plays and effects stay live until stopped. What is kept
 // of an effect once played is a few bytes (its file by number), so that a run of any length
-// stays small.
+// stays small; a sound already heard plays again without allocating.
 class RecordingAudio final : public AudioEngine {
 public:
     struct Effect {
@@ -35,7 +35,7 @@ public:
         bool live = false;
     };
 
-    explicit RecordingAudio(TraceSink& trace) : trace_(trace) {}
+    explicit RecordingAudio(TraceSink& trace);
 
     void playBackgroundMusic(std::string_view file, bool loop) override;
     void stopBackgroundMusic() override;
@@ -46,6 +46,8 @@ public:
     void stopAllEffects() override;
     void preloadEffect(std::string_view file) override;
     void setEffectsVolume(float volume) override;
+    unsigned playVersion(std::string_view file, std::string_view version, bool loop) override;
+    void preloadVersion(std::string_view file, std::string_view version) override;
 
     // The last music file played, kept after a stop.
     const std::optional<std::string>& musicFile() const { return musicFile_; }
@@ -59,6 +61,9 @@ public:
     std::vector<unsigned> liveEffects() const;
 
 private:
+    unsigned play(std::string_view file, std::string_view version, bool loop);
+    void preload(std::string_view file, std::string_view version);
+
     TraceSink& trace_;
     std::optional<std::string> musicFile_;
     bool musicLoop_ = false;
@@ -70,10 +75,17 @@ private:
         bool loop;
         bool live;
     };
-    std::vector<std::string> files_;
-    std::unordered_map<std::string, std::uint32_t> fileNumbers_;
+    // Each file played, by number: its name's place in names_, where they follow one another.
+    struct FileName {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    std::uint32_t fileNumber(std::string_view file);
+    std::string_view fileName(std::uint32_t file) const;
+    std::string names_;
+    std::vector<FileName> files_;
     std::vector<Played> played_;  // played_[id - 1]
-    std::set<unsigned> live_;
+    std::size_t firstLive_ = 0;   // no effect before played_[firstLive_] is live
 };
 
 }  // namespace engine
