@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/application.h"
 #include "engine/director.h"
+#include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/settings_location.h"
 #if MATERNITY_DESKTOP_AUDIO
@@ -170,42 +170,38 @@ void NativeHost::step(double seconds) {
 
 void NativeHost::touchesBegin(const std::vector<TouchPoint>& touches) {
     if (!launched("nativeTouchesBegin") || !sensible("nativeTouchesBegin", touches)) return;
-    for (const TouchPoint& t : touches)
-        director().touchDispatcher().touchBegan(director().runningScene(), t.id, {t.x, t.y});
+    for (const TouchPoint& t : touches) engine::input::touchBegan(t.id, {t.x, t.y});
 }
 
 void NativeHost::touchesMove(const std::vector<TouchPoint>& touches) {
     if (!launched("nativeTouchesMove") || !sensible("nativeTouchesMove", touches)) return;
-    for (const TouchPoint& t : touches)
-        director().touchDispatcher().touchMoved(director().runningScene(), t.id, {t.x, t.y});
+    for (const TouchPoint& t : touches) engine::input::touchMoved(t.id, {t.x, t.y});
 }
 
 void NativeHost::touchesEnd(const std::vector<TouchPoint>& touches) {
     if (!launched("nativeTouchesEnd") || !sensible("nativeTouchesEnd", touches)) return;
-    for (const TouchPoint& t : touches)
-        director().touchDispatcher().touchEnded(director().runningScene(), t.id, {t.x, t.y});
+    for (const TouchPoint& t : touches) engine::input::touchEnded(t.id, {t.x, t.y});
 }
 
 void NativeHost::touchesCancel(const std::vector<TouchPoint>& touches) {
     if (!launched("nativeTouchesCancel") || !sensible("nativeTouchesCancel", touches)) return;
-    for (const TouchPoint& t : touches)
-        director().touchDispatcher().touchCancelled(director().runningScene(), t.id, {t.x, t.y});
+    for (const TouchPoint& t : touches) engine::input::touchCancelled(t.id, {t.x, t.y});
 }
 
 bool NativeHost::keyDown(int keyCode) {
     if (keyCode != kBackKey || !launched("nativeKeyDown")) return false;
-    director().touchDispatcher().backKey(director().runningScene());
+    engine::input::back();
     return true;
 }
 
 void NativeHost::pause() {
     if (!launched("nativeOnPause")) return;
-    if (auto* app = engine::Application::instance()) app->applicationDidEnterBackground();
+    engine::input::background();
 }
 
 void NativeHost::resume() {
     if (!launched("nativeOnResume")) return;
-    if (auto* app = engine::Application::instance()) app->applicationWillEnterForeground();
+    engine::input::foreground();
 }
 
 void NativeHost::callBridgeNative(const char* name, const std::optional<std::string>& arg) {

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "asset_pack.h"
-#include "engine/application.h"
 #include "engine/director.h"
 #include "engine/dump.h"
 #include "engine/file_settings.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/recording_audio.h"
 #include "engine/recording_java_bridge.h"
@@ -20,6 +20,7 @@
 #include "engine/scene.h"
 #include "engine/trace.h"
 #include "json_lines_trace.h"
+#include "shared/stroke.h"
 
 namespace host {
 
@@ -53,11 +54,9 @@ private:
                 float((1024.0 - double(y)) * options_.surfaceHeight / 1024.0)};
     }
 
-    engine::Node* scene() { return director().runningScene(); }
-
-    void down(float x, float y) { director().touchDispatcher().touchBegan(scene(), 0, toView(x, y)); }
-    void move(float x, float y) { director().touchDispatcher().touchMoved(scene(), 0, toView(x, y)); }
-    void up(float x, float y) { director().touchDispatcher().touchEnded(scene(), 0, toView(x, y)); }
+    void down(float x, float y) { engine::input::touchBegan(0, toView(x, y)); }
+    void move(float x, float y) { engine::input::touchMoved(0, toView(x, y)); }
+    void up(float x, float y) { engine::input::touchEnded(0, toView(x, y)); }
 
     bool step(const Command& c) {
         using Kind = Command::Kind;
@@ -87,24 +86,24 @@ private:
             runFrames(1);
             const long n = std::lround(c.seconds * 60.0);
             for (long k = 1; k <= n; ++k) {
-                const float f = float(k) / float(n);
-                move(c.x1 + (c.x2 - c.x1) * f, c.y1 + (c.y2 - c.y1) * f);
+                const engine::Vec2 at = strokePoint({c.x1, c.y1}, {c.x2, c.y2}, k, n);
+                move(at.x, at.y);
                 runFrames(1);
             }
             up(c.x2, c.y2);
             break;
         }
         case Kind::Back:
-            director().touchDispatcher().backKey(scene());
+            engine::input::back();
             break;
         case Kind::Background:
-            if (auto* app = engine::Application::instance()) app->applicationDidEnterBackground();
+            engine::input::background();
             break;
         case Kind::Foreground:
-            if (auto* app = engine::Application::instance()) app->applicationWillEnterForeground();
+            engine::input::foreground();
             break;
         case Kind::GlReset:
-            entry_.nativeInit(options_.surfaceWidth, options_.surfaceHeight);
+            engine::input::glContextRestored();
             break;
         case Kind::Java:
             if (!director().java().callNative(c.name, c.arg)) {

@@ -12,8 +12,8 @@
 namespace host {
 
 // What the simulator drives: the game's native renderer initialisation, called with the
-// surface size at frame 0 and again whenever the GL context is re-created. Background and
-// foreground go to engine::Application::instance().
+// surface size at frame 0. Input, the lifecycle and a re-created GL context go through
+// engine::input.
 struct GameEntry {
     std::function<void(int width, int height)> nativeInit;
     // Writes the current frame as PNG at the surface size, each row seen by `also` as well
