@@ -1,5 +1,8 @@
 #include "engine/director.h"
 
+#include <algorithm>
+
+#include "engine/folder_assets.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "engine/trace.h"
@@ -11,7 +14,7 @@ Director& Director::instance() {
     return director;
 }
 
-Director::Director() = default;
+Director::Director() : assets_(std::make_unique<FolderAssets>("")) {}
 
 Director::~Director() { reset(); }
 
@@ -29,7 +32,7 @@ void Director::reset() {
     touches_.clear();
     notifications_ = NotificationCenter();
     random_.reseed(1);
-    assetRoot_.clear();
+    assets_ = std::make_unique<FolderAssets>("");
     packIndex_.reset();
     services_ = Services();
     renderer_ = nullptr;
@@ -42,9 +45,14 @@ void Director::reset() {
 
 void Director::setServices(Services services) { services_ = std::move(services); }
 
-std::string Director::fullPath(const std::string& file) const {
-    if (assetRoot_.empty()) return file;
-    return assetRoot_ + "/" + file;
+void Director::setAssets(std::unique_ptr<AssetReader> assets) { assets_ = std::move(assets); }
+
+void Director::setAssetRoot(std::string dir) { setAssets(std::make_unique<FolderAssets>(std::move(dir))); }
+
+AssetRead Director::readAsset(std::string_view file, std::size_t limit) const {
+    if (const PackIndex::Entry* indexed = packIndex_ ? packIndex_->find(file) : nullptr)
+        limit = std::min<std::uintmax_t>(limit, indexed->bytes);
+    return assets_->read(file, limit);
 }
 
 void Director::setOpenGLView(Size framePixels) {

@@ -32,7 +32,8 @@ public:
     // At library load: the Java side through the loader of the library's own classes.
     void attach(JavaVM* vm, JNIEnv* env, jobject classLoader);
     // Before the first init; nothing keeps the defaults (the pack beside the library, the
-    // per-user settings file).
+    // per-user settings file). The pack is a folder, an archive or ARCHIVE!/FOLDER (an APK's
+    // "base.apk!/assets/pack"), checked at the first init as the programs check theirs.
     void configure(std::optional<std::string> assetRoot, std::optional<std::string> settingsFile);
     // A GL context has been made current with a surface of that many pixels: the first
     // launches the game, later ones restore the context under the running scene.
@@ -61,6 +62,7 @@ private:
     static std::filesystem::path defaultPack();
     bool launched(const char* what);
     void launch(int width, int height);
+    void usePack(const std::string& root);
     void runFrames(long frames);
     void messageBox(const std::string& title, const std::string& text);
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <sstream>
 
-#include "asset_pack.h"
 #include "engine/application.h"
+#include "engine/asset_pack.h"
 #include "engine/director.h"
 #include "engine/dump.h"
 #include "engine/file_settings.h"
@@ -177,7 +177,7 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     }
 
     std::string packError;
-    std::optional<engine::PackIndex> pack = readAssetPack(options.assets, packError);
+    std::optional<engine::AssetPack> pack = engine::openAssetPack(options.assets, packError);
     if (!pack) {
         err << packError << "\n";
         return 1;
@@ -203,7 +203,7 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     engine::RecordingSettings settings(file, sink);
     services.settings = &settings;
     director.setServices(services);
-    useAssetPack(options.assets, std::move(*pack));
+    engine::useAssetPack(std::move(*pack));
     director.random().reseed(options.seed);
 
     entry.nativeInit(options.surfaceWidth, options.surfaceHeight);

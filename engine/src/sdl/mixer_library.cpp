@@ -17,12 +17,13 @@ bool load(MixerLibrary& m) {
     if (!library) return false;
     return resolve(library, "Mix_Init", m.init) && resolve(library, "Mix_Quit", m.quit) &&
            resolve(library, "Mix_OpenAudio", m.openAudio) && resolve(library, "Mix_CloseAudio", m.closeAudio) &&
-           resolve(library, "Mix_AllocateChannels", m.allocateChannels) && resolve(library, "Mix_LoadWAV", m.loadWav) &&
-           resolve(library, "Mix_LoadMUS", m.loadMusic) && resolve(library, "Mix_FreeChunk", m.freeChunk) &&
-           resolve(library, "Mix_FreeMusic", m.freeMusic) && resolve(library, "Mix_PlayChannel", m.playChannel) &&
-           resolve(library, "Mix_PlayMusic", m.playMusic) && resolve(library, "Mix_HaltChannel", m.haltChannel) &&
-           resolve(library, "Mix_HaltMusic", m.haltMusic) && resolve(library, "Mix_Playing", m.playing) &&
-           resolve(library, "Mix_Volume", m.volume) && resolve(library, "Mix_VolumeMusic", m.volumeMusic);
+           resolve(library, "Mix_AllocateChannels", m.allocateChannels) &&
+           resolve(library, "Mix_LoadWAV_RW", m.loadWav) && resolve(library, "Mix_LoadMUS_RW", m.loadMusic) &&
+           resolve(library, "Mix_FreeChunk", m.freeChunk) && resolve(library, "Mix_FreeMusic", m.freeMusic) &&
+           resolve(library, "Mix_PlayChannel", m.playChannel) && resolve(library, "Mix_PlayMusic", m.playMusic) &&
+           resolve(library, "Mix_HaltChannel", m.haltChannel) && resolve(library, "Mix_HaltMusic", m.haltMusic) &&
+           resolve(library, "Mix_Playing", m.playing) && resolve(library, "Mix_Volume", m.volume) &&
+           resolve(library, "Mix_VolumeMusic", m.volumeMusic);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ struct MixerLibrary {
     decltype(&Mix_OpenAudio) openAudio;
     decltype(&Mix_CloseAudio) closeAudio;
     decltype(&Mix_AllocateChannels) allocateChannels;
-    decltype(&Mix_LoadWAV) loadWav;
-    decltype(&Mix_LoadMUS) loadMusic;
+    decltype(&Mix_LoadWAV_RW) loadWav;
+    decltype(&Mix_LoadMUS_RW) loadMusic;
     decltype(&Mix_FreeChunk) freeChunk;
     decltype(&Mix_FreeMusic) freeMusic;
     decltype(&Mix_PlayChannel) playChannel;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <SDL.h>
 
@@ -41,28 +42,47 @@ SdlAudio::~SdlAudio() {
     for (auto& [file, c] : chunks_)
         if (c) mix_->freeChunk(c);
     for (auto& [file, m] : music_)
-        if (m) mix_->freeMusic(m);
+        if (m.music) mix_->freeMusic(m.music);
     mix_->closeAudio();
     mix_->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+// A sound of the pack in memory; the reason in `why` when it cannot be read.
+std::optional<std::string> soundFile(const std::string& name, std::string& why) {
+    AssetRead read = Director::instance().readAsset(name, kMaxAssetFileSize);
+    if (read.status == AssetStatus::Read) return std::move(read.bytes);
+    why = read.status == AssetStatus::Missing ? "not in the pack" : read.error;
+    return std::nullopt;
+}
+
+}  // namespace
+
 Mix_Chunk* SdlAudio::chunk(std::string_view file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     const std::string name(file);
-    Mix_Chunk* c = mix_->loadWav(Director::instance().fullPath(name).c_str());
-    if (!c) Director::instance().warn(kLogTag, "cannot load sound \"" + name + "\": " + SDL_GetError());
+    std::string why;
+    const std::optional<std::string> bytes = soundFile(name, why);
+    // Decoded whole: the file's bytes are not needed afterwards.
+    Mix_Chunk* c = bytes ? mix_->loadWav(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
+    if (!c) Director::instance().warn(kLogTag, "cannot load sound \"" + name + "\": " + (bytes ? SDL_GetError() : why));
     chunks_.emplace(name, c);
     return c;
 }
 
 Mix_Music* SdlAudio::music(std::string_view file) {
-    if (auto it = music_.find(file); it != music_.end()) return it->second;
+    if (auto it = music_.find(file); it != music_.end()) return it->second.music;
     const std::string name(file);
-    Mix_Music* m = mix_->loadMusic(Director::instance().fullPath(name).c_str());
-    if (!m) Director::instance().warn(kLogTag, "cannot load music \"" + name + "\": " + SDL_GetError());
-    music_.emplace(name, m);
-    return m;
+    std::string why;
+    std::optional<std::string> bytes = soundFile(name, why);
+    // Music is decoded as it plays: its bytes stay with it, in their place in the map.
+    Music& entry = music_.emplace(name, Music{bytes ? std::move(*bytes) : std::string(), nullptr}).first->second;
+    if (bytes) entry.music = mix_->loadMusic(SDL_RWFromConstMem(entry.bytes.data(), int(entry.bytes.size())), 1);
+    if (!entry.music)
+        Director::instance().warn(kLogTag, "cannot load music \"" + name + "\": " + (bytes ? SDL_GetError() : why));
+    return entry.music;
 }
 
 void SdlAudio::playBackgroundMusic(std::string_view file, bool loop) {

@@ -21,7 +21,9 @@ namespace engine::web {
 
 namespace {
 
-std::string pathOf(std::string_view file) { return Director::instance().fullPath(std::string(file)); }
+// The browser build's pack is a folder of the module's file system (it has no archive
+// backend), and the browser decodes a sound from its file there itself.
+std::string pathOf(std::string_view file) { return Director::instance().assets().name() + "/" + std::string(file); }
 
 float clamped(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
 

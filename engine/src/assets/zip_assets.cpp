@@ -1,0 +1,152 @@
+#include "zip_assets.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+namespace engine {
+
+namespace {
+
+std::string quoted(std::string_view file) { return "\"" + std::string(file) + "\""; }
+
+// Closes a member on every way out.
+struct Member {
+    zip_file_t* file;
+    ~Member() {
+        if (file) zip_fclose(file);
+    }
+};
+
+class ZipAssets final : public AssetReader {
+public:
+    ZipAssets(zip_t* archive, std::string name, std::string prefix)
+        : archive_(archive), name_(std::move(name)), prefix_(std::move(prefix)) {}
+    ~ZipAssets() override { zip_discard(archive_); }
+    ZipAssets(const ZipAssets&) = delete;
+    ZipAssets& operator=(const ZipAssets&) = delete;
+
+    const std::string& name() const override { return name_; }
+
+    AssetRead read(std::string_view file, std::size_t limit) const override {
+        AssetRead result;
+        zip_stat_t st;
+        const zip_int64_t index = find(file, st, result.status, result.error);
+        if (index < 0) return result;
+        if ((st.valid & ZIP_STAT_SIZE) && st.size > limit) return tooLarge(file, limit);
+        Member member{zip_fopen_index(archive_, zip_uint64_t(index), 0)};
+        if (!member.file) return damaged(file, zip_strerror(archive_));
+        // Read into place, never past one byte over the limit: a member's stream may inflate
+        // to far more than its entry claims.
+        std::string& out = result.bytes;
+        out.resize(std::size_t(std::min<zip_uint64_t>(limit, st.size)) + 1);
+        std::size_t got = 0;
+        for (;;) {
+            if (got == out.size()) {
+                if (got > limit) return tooLarge(file, limit);
+                out.resize(std::min(limit + 1, std::max<std::size_t>(4096, out.size() * 2)));
+            }
+            const zip_int64_t n = zip_fread(member.file, out.data() + got, out.size() - got);
+            if (n < 0) return damaged(file, zip_file_strerror(member.file));
+            if (n == 0) break;
+            got += std::size_t(n);
+        }
+        if (got > limit) return tooLarge(file, limit);
+        out.resize(got);
+        result.status = AssetStatus::Read;
+        return result;
+    }
+
+    AssetProbe probe(std::string_view file, std::size_t headBytes) const override {
+        AssetProbe result;
+        zip_stat_t st;
+        const zip_int64_t index = find(file, st, result.status, result.error);
+        if (index < 0) return result;
+        result.bytes = st.size;
+        if (headBytes > 0) {
+            Member member{zip_fopen_index(archive_, zip_uint64_t(index), 0)};
+            result.head.resize(headBytes);
+            const zip_int64_t n = member.file ? zip_fread(member.file, result.head.data(), headBytes) : -1;
+            if (n < 0) {
+                const char* why = member.file ? zip_file_strerror(member.file) : zip_strerror(archive_);
+                return {AssetStatus::Damaged, 0, {}, quoted(file) + " cannot be read: " + why};
+            }
+            result.head.resize(std::size_t(n));
+        }
+        result.status = AssetStatus::Read;
+        return result;
+    }
+
+private:
+    // The member holding `file` with its entry; -1 with `status` and `error` set when there is
+    // none to read.
+    zip_int64_t find(std::string_view file, zip_stat_t& st, AssetStatus& status, std::string& error) const {
+        status = AssetStatus::Missing;
+        if (!isPackFileName(file)) return -1;
+        const std::string member = prefix_ + std::string(file);
+        const zip_int64_t index = zip_name_locate(archive_, member.c_str(), 0);
+        if (index < 0) return -1;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive_, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+            status = AssetStatus::Damaged;
+            error = quoted(file) + ": " + zip_strerror(archive_);
+            return -1;
+        }
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        // A link or a device is no picture, whatever the archive's maker stored.
+        const bool unixMode =
+            zip_file_get_external_attributes(archive_, zip_uint64_t(index), 0, &system, &attributes) == 0 &&
+            system == ZIP_OPSYS_UNIX;
+        const mode_t type = unixMode ? mode_t(attributes >> 16) & S_IFMT : 0;
+        if (type != 0 && type != S_IFREG) {
+            status = AssetStatus::NotRegular;
+            error = quoted(file) + " is not a regular file";
+            return -1;
+        }
+        return index;
+    }
+
+    static AssetRead tooLarge(std::string_view file, std::size_t limit) {
+        return {AssetStatus::TooLarge, {}, quoted(file) + " is larger than " + std::to_string(limit) + " bytes"};
+    }
+    static AssetRead damaged(std::string_view file, const char* why) {
+        return {AssetStatus::Damaged, {}, quoted(file) + " cannot be read: " + why};
+    }
+
+    zip_t* archive_;
+    std::string name_;
+    std::string prefix_;  // "" or the folder's name and a slash
+};
+
+}  // namespace
+
+std::unique_ptr<AssetReader> openZipAssets(const std::string& archive, const std::string& folder, std::string& error) {
+    const std::string name = folder.empty() ? archive : archive + "!/" + folder;
+    // Opened without blocking and checked before libzip sees it: a FIFO is refused.
+    const int fd = ::open(archive.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = archive + (fd < 0 ? std::string(": ") + std::strerror(errno) : " is not a regular file");
+        if (fd >= 0) ::close(fd);
+        return nullptr;
+    }
+    int code = 0;
+    zip_t* zip = zip_fdopen(fd, ZIP_RDONLY, &code);
+    if (!zip) {
+        ::close(fd);
+        zip_error_t why;
+        zip_error_init_with_code(&why, code);
+        error = archive + " cannot be read as an archive: " + zip_error_strerror(&why);
+        zip_error_fini(&why);
+        return nullptr;
+    }
+    return std::make_unique<ZipAssets>(zip, name, folder.empty() ? "" : folder + "/");
+}
+
+}  // namespace engine
