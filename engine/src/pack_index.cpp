@@ -157,7 +157,7 @@ std::vector<std::string> PackIndex::check(const AssetReader& pack) {
     for (Entry& e : entries_) {
         e.intact = false;
         const std::string name = "\"" + e.file + "\"";
-        const AssetProbe found = pack.probe(e.file, e.isPicture() ? kPictureHeadBytes : 0);
+        const AssetProbe found = pack.probe(e.file, e.isPicture() ? kPictureHeadBytes : 0, e.bytes);
         switch (found.status) {
         case AssetStatus::Read:
             break;

@@ -97,7 +97,7 @@ std::shared_ptr<Texture> loadParticleTexture(const ParticleDefinition& definitio
     const bool named = !definition.textureFileName.empty();
     const std::string file = named ? besideDefinition(plistFile, definition.textureFileName) : plistFile;
     // Looked up first so that a missing file falls through without the cache's log line.
-    if (named && director.assets().probe(file, 0).status == AssetStatus::Read)
+    if (named && director.assets().probe(file, 0, 0).status == AssetStatus::Read)
         if (auto texture = director.textureCache().load(file)) return texture;
     if (!definition.textureImageData.empty()) return decodeEmbeddedTexture(file, definition.textureImageData, problem);
     problem = named ? "picture \"" + file + "\" not found" : "no picture";

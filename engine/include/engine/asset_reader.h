@@ -47,8 +47,9 @@ public:
     // bytes in memory, whatever the file claims.
     virtual AssetRead read(std::string_view file, std::size_t limit) const = 0;
     // Whether `file` is there as a regular file, its length, and its first `headBytes` bytes
-    // (fewer for a shorter file).
-    virtual AssetProbe probe(std::string_view file, std::size_t headBytes) const = 0;
+    // (fewer for a shorter file). A file of the `expectedBytes` it should have may be read
+    // whole for what only that shows (an archive's CRC); one of another length is not.
+    virtual AssetProbe probe(std::string_view file, std::size_t headBytes, std::uintmax_t expectedBytes) const = 0;
 };
 
 // A name that can be a file of the pack: not empty, relative, without "." or ".." parts.

@@ -19,7 +19,8 @@ public:
 
     const std::string& name() const override { return dir_; }
     AssetRead read(std::string_view file, std::size_t limit) const override;
-    AssetProbe probe(std::string_view file, std::size_t headBytes) const override;
+    // Only a file's head is read: its bytes have no checksum to hold them to.
+    AssetProbe probe(std::string_view file, std::size_t headBytes, std::uintmax_t expectedBytes) const override;
 
 private:
     // The path `file` is opened by, relative to dirFd_.

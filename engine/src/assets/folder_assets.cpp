@@ -58,7 +58,7 @@ AssetRead FolderAssets::read(std::string_view file, std::size_t limit) const {
     return result;
 }
 
-AssetProbe FolderAssets::probe(std::string_view file, std::size_t headBytes) const {
+AssetProbe FolderAssets::probe(std::string_view file, std::size_t headBytes, std::uintmax_t) const {
     AssetProbe result;
     if (!isPackFileName(file)) return result;
     const std::string path = pathOf(file);

@@ -38,47 +38,28 @@ public:
         zip_stat_t st;
         const zip_int64_t index = find(file, st, result.status, result.error);
         if (index < 0) return result;
-        if ((st.valid & ZIP_STAT_SIZE) && st.size > limit) return tooLarge(file, limit);
-        Member member{zip_fopen_index(archive_, zip_uint64_t(index), 0)};
-        if (!member.file) return damaged(file, zip_strerror(archive_));
-        // Read into place, never past one byte over the limit: a member's stream may inflate
-        // to far more than its entry claims.
-        std::string& out = result.bytes;
-        out.resize(std::size_t(std::min<zip_uint64_t>(limit, st.size)) + 1);
-        std::size_t got = 0;
-        for (;;) {
-            if (got == out.size()) {
-                if (got > limit) return tooLarge(file, limit);
-                out.resize(std::min(limit + 1, std::max<std::size_t>(4096, out.size() * 2)));
-            }
-            const zip_int64_t n = zip_fread(member.file, out.data() + got, out.size() - got);
-            if (n < 0) return damaged(file, zip_file_strerror(member.file));
-            if (n == 0) break;
-            got += std::size_t(n);
-        }
-        if (got > limit) return tooLarge(file, limit);
-        out.resize(got);
-        result.status = AssetStatus::Read;
-        return result;
+        return readMember(file, index, st.size, limit);
     }
 
-    AssetProbe probe(std::string_view file, std::size_t headBytes) const override {
+    // Only reading a member whole shows a CRC that does not match or a stream that inflates
+    // past its entry: the check reads each so, once, no further than its entry claims.
+    AssetProbe probe(std::string_view file, std::size_t headBytes, std::uintmax_t expectedBytes) const override {
         AssetProbe result;
         zip_stat_t st;
         const zip_int64_t index = find(file, st, result.status, result.error);
         if (index < 0) return result;
         result.bytes = st.size;
-        if (headBytes > 0) {
-            Member member{zip_fopen_index(archive_, zip_uint64_t(index), 0)};
-            result.head.resize(headBytes);
-            const zip_int64_t n = member.file ? zip_fread(member.file, result.head.data(), headBytes) : -1;
-            if (n < 0) {
-                const char* why = member.file ? zip_file_strerror(member.file) : zip_strerror(archive_);
-                return {AssetStatus::Damaged, 0, {}, quoted(file) + " cannot be read: " + why};
-            }
-            result.head.resize(std::size_t(n));
-        }
         result.status = AssetStatus::Read;
+        if (st.size != expectedBytes) return result;
+        AssetRead whole =
+            readMember(file, index, st.size, std::size_t(std::min<zip_uint64_t>(st.size, kMaxAssetFileSize)));
+        if (whole.status == AssetStatus::TooLarge && st.size <= kMaxAssetFileSize) {
+            whole.status = AssetStatus::Damaged;
+            whole.error = quoted(file) + " inflates past the " + std::to_string(st.size) + " bytes of its entry";
+        }
+        if (whole.status != AssetStatus::Read) return {whole.status, st.size, {}, std::move(whole.error)};
+        whole.bytes.resize(std::min(headBytes, whole.bytes.size()));
+        result.head = std::move(whole.bytes);
         return result;
     }
 
@@ -110,6 +91,32 @@ private:
             return -1;
         }
         return index;
+    }
+
+    // Reads into place, never past one byte over the limit: a member's stream may inflate to far
+    // more than its entry claims.
+    AssetRead readMember(std::string_view file, zip_int64_t index, zip_uint64_t declared, std::size_t limit) const {
+        if (declared > limit) return tooLarge(file, limit);
+        Member member{zip_fopen_index(archive_, zip_uint64_t(index), 0)};
+        if (!member.file) return damaged(file, zip_strerror(archive_));
+        AssetRead result;
+        std::string& out = result.bytes;
+        out.resize(std::size_t(declared) + 1);
+        std::size_t got = 0;
+        for (;;) {
+            if (got == out.size()) {
+                if (got > limit) return tooLarge(file, limit);
+                out.resize(std::min(limit + 1, std::max<std::size_t>(4096, out.size() * 2)));
+            }
+            const zip_int64_t n = zip_fread(member.file, out.data() + got, out.size() - got);
+            if (n < 0) return damaged(file, zip_file_strerror(member.file));
+            if (n == 0) break;
+            got += std::size_t(n);
+        }
+        if (got > limit) return tooLarge(file, limit);
+        out.resize(got);
+        result.status = AssetStatus::Read;
+        return result;
     }
 
     static AssetRead tooLarge(std::string_view file, std::size_t limit) {
