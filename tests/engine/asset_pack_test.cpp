@@ -122,7 +122,8 @@ TEST_F(AssetPackTest, AFolderAnArchiveAndAFolderInsideOneReadTheSameFiles) {
         EXPECT_EQ(opened->reader->read("tune.mp3", 299).status, AssetStatus::TooLarge);
         EXPECT_EQ(opened->reader->read("absent.png", 100).status, AssetStatus::Missing);
         // Names that reach outside the pack are no pack file's, wherever they would lead.
-        for (const char* outside : {"../pack/tune.mp3", "/etc/passwd", "sub/../tune.mp3", "./tune.mp3", "", "sub//fx.plist"})
+        for (const char* outside :
+             {"../pack/tune.mp3", "/etc/passwd", "sub/../tune.mp3", "./tune.mp3", "", "sub//fx.plist"})
             EXPECT_EQ(opened->reader->read(outside, 1000).status, AssetStatus::Missing) << outside;
     }
 }
@@ -157,10 +158,20 @@ TEST_F(AssetPackTest, EachDamageOfAnArchiveHasItsOutcome) {
          zipped([](std::string& z) { z.replace(entryOf(z, "card.png").central, 4, "XXXX"); }),
          "cannot be read as an archive",
          {}},
-        {"not an archive at all", [](AssetPackTest& t) { writeBytes(t.dir / "notes.txt", "hello\n"); return (t.dir / "notes.txt").string(); },
-         "cannot be read as an archive", {}},
-        {"a FIFO", [](AssetPackTest& t) { mkfifo((t.dir / "fifo").c_str(), 0600); return (t.dir / "fifo").string(); },
-         "neither a folder nor an archive", {}},
+        {"not an archive at all",
+         [](AssetPackTest& t) {
+             writeBytes(t.dir / "notes.txt", "hello\n");
+             return (t.dir / "notes.txt").string();
+         },
+         "cannot be read as an archive",
+         {}},
+        {"a FIFO",
+         [](AssetPackTest& t) {
+             mkfifo((t.dir / "fifo").c_str(), 0600);
+             return (t.dir / "fifo").string();
+         },
+         "neither a folder nor an archive",
+         {}},
         {"nothing there", [](AssetPackTest& t) { return (t.dir / "absent.zip").string(); }, "absent.zip", {}},
         {"a folder the archive lacks", withPack([](AssetPackTest&) {}, "!/assets/pack"), "has no pack.index", {}},
         {"no index", withPack([](AssetPackTest& t) { fs::remove(t.pack / "pack.index"); }), "has no pack.index", {}},
@@ -168,9 +179,12 @@ TEST_F(AssetPackTest, EachDamageOfAnArchiveHasItsOutcome) {
          zipped([](std::string& z) { z[dataOf(z, "pack.index") + 3] ^= 1; }),
          "not a readable asset pack",
          {}},
-        {"a member whose CRC does not match", zipped([](std::string& z) { z[dataOf(z, "tune.mp3") + 100] = 'y'; }),
-         nullptr, {"\"tune.mp3\" cannot be read: CRC error"}},
-        {"a picture whose header is damaged", zipped([](std::string& z) {
+        {"a member whose CRC does not match",
+         zipped([](std::string& z) { z[dataOf(z, "tune.mp3") + 100] = 'y'; }),
+         nullptr,
+         {"\"tune.mp3\" cannot be read: CRC error"}},
+        {"a picture whose header is damaged",
+         zipped([](std::string& z) {
              // The width, and the member's CRC to match, as a careful forger would.
              const std::size_t at = dataOf(z, "card.png");
              z[at + 19] = 7;
@@ -179,13 +193,19 @@ TEST_F(AssetPackTest, EachDamageOfAnArchiveHasItsOutcome) {
              putLittle(z, entryOf(z, "card.png").central + 16, crc);
              putLittle(z, entryOf(z, "card.png").local + 14, crc);
          }),
-         nullptr, {"\"card.png\" is not a 6x4 picture"}},
-        {"a member missing", withPack([](AssetPackTest& t) { fs::remove(t.pack / "tune.mp3"); }), nullptr,
+         nullptr,
+         {"\"card.png\" is not a 6x4 picture"}},
+        {"a member missing",
+         withPack([](AssetPackTest& t) { fs::remove(t.pack / "tune.mp3"); }),
+         nullptr,
          {"\"tune.mp3\" is missing"}},
-        {"a member of another length", withPack([](AssetPackTest& t) { writeBytes(t.pack / "tune.mp3", "short"); }),
-         nullptr, {"\"tune.mp3\" has 5 bytes, not 300"}},
+        {"a member of another length",
+         withPack([](AssetPackTest& t) { writeBytes(t.pack / "tune.mp3", "short"); }),
+         nullptr,
+         {"\"tune.mp3\" has 5 bytes, not 300"}},
         // 8 MB of spaces deflated to a few kB, its entries claiming the 8 bytes of the index.
-        {"a member inflating past its entry", [](AssetPackTest& t) {
+        {"a member inflating past its entry",
+         [](AssetPackTest& t) {
              const std::string index = readBytes(t.pack / "pack.index");
              writeBytes(t.pack / "sub" / "fx.plist", std::string(8u << 20, ' '));
              std::string z = t.archive();
@@ -194,8 +214,10 @@ TEST_F(AssetPackTest, EachDamageOfAnArchiveHasItsOutcome) {
              writeBytes(t.dir / "bomb.zip", z);
              return (t.dir / "bomb.zip").string();
          },
-         nullptr, {"\"sub/fx.plist\" inflates past the 8 bytes of its entry"}},
-        {"a member that is a link", [](AssetPackTest& t) {
+         nullptr,
+         {"\"sub/fx.plist\" inflates past the 8 bytes of its entry"}},
+        {"a member that is a link",
+         [](AssetPackTest& t) {
              t.archive();
              const std::string file = (t.dir / "pack.zip").string();
              zip_t* z = zip_open(file.c_str(), 0, nullptr);
@@ -204,16 +226,19 @@ TEST_F(AssetPackTest, EachDamageOfAnArchiveHasItsOutcome) {
              zip_close(z);
              return file;
          },
-         nullptr, {"\"tune.mp3\" is not a regular file"}},
+         nullptr,
+         {"\"tune.mp3\" is not a regular file"}},
         // An index naming files outside the pack: never read, so missing.
-        {"members named with .. or from the root", [](AssetPackTest& t) {
+        {"members named with .. or from the root",
+         [](AssetPackTest& t) {
              std::string index = readBytes(t.pack / "pack.index");
              index += "../pack/tune.mp3\t300\n/tune.mp3\t300\n";
              writeBytes(t.pack / "pack.index", index);
              t.archive();
              return (t.dir / "pack.zip").string();
          },
-         nullptr, {"\"../pack/tune.mp3\" is missing", "\"/tune.mp3\" is missing"}},
+         nullptr,
+         {"\"../pack/tune.mp3\" is missing", "\"/tune.mp3\" is missing"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,7 +254,8 @@ TEST_F(AssetPackTest, EachDamageOfAnArchiveHasItsOutcome) {
         }
         ASSERT_TRUE(error.empty()) << error;
         ASSERT_EQ(problems.size(), c.named.size()) << (problems.empty() ? "" : problems[0]);
-        for (std::size_t i = 0; i < problems.size(); ++i) EXPECT_NE(problems[i].find(c.named[i]), std::string::npos) << problems[i];
+        for (std::size_t i = 0; i < problems.size(); ++i)
+            EXPECT_NE(problems[i].find(c.named[i]), std::string::npos) << problems[i];
     }
 }
 

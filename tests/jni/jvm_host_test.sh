@@ -5,9 +5,13 @@
 # JNI checks (-Xcheck:jni) find nothing to warn about.
 #
 # usage: jvm_host_test.sh CASE MATERNITY JAVA JNI_DIR SCREENSHOT_DIFF SCRIPTS CHECKUP_SCRIPT WORK
-#   CASE: playthrough | bridge-natives | missing-send-screen | soak | malformed
+#                        PACK_ARCHIVER PACK
+#   CASE: playthrough | bridge-natives | missing-send-screen | soak | malformed | apk-pack | fifo-pack
 set -euo pipefail
 case_name=$1 maternity=$2 java=$3 jni_dir=$4 screenshot_diff=$5 scripts=$6 checkup=$7 work=$8
+pack_archiver=$9 pack=${10}
+# The pack the library is configured with (nativeConfigure), when not the one beside it.
+jvm_assets=()
 
 rm -rf "$work"
 mkdir -p "$work/sim" "$work/jvm"
@@ -36,7 +40,7 @@ run_both() {
     fail "the simulator stopped"
   # No sound in tests: SDL finds no such audio driver and the library plays silently.
   (cd jvm && SDL_AUDIODRIVER=none "$java" -Xcheck:jni -cp "$classpath" -Djava.library.path="$jni_dir" \
-    com.crestvale.host.Driver --lang fr --settings "$PWD/settings.json" --calls calls.txt "$script" \
+    com.crestvale.host.Driver --lang fr "${jvm_assets[@]}" --settings "$PWD/settings.json" --calls calls.txt "$script" \
     > stdout.txt 2> stderr.txt) || { cat jvm/stderr.txt >&2; fail "the JVM host stopped"; }
   if grep -n -i 'warning' jvm/stderr.txt >&2; then fail "-Xcheck:jni warned"; fi
 
@@ -150,6 +154,29 @@ malformed)
     fail "not every senseless touch was ignored"
   # No language code: 13, as for a code outside the list.
   expect_call "$activity\tcall_multilang\t$string_arg\t13"
+  ;;
+apk-pack)
+  # The pack inside an archive made as an APK is, through nativeConfigure's asset root.
+  "$pack_archiver" "$pack" "$PWD/app.apk" assets/pack || fail "cannot make the APK"
+  jvm_assets=(--assets "$PWD/app.apk!/assets/pack")
+  grep -v '^dump' "$checkup" > checkup.sim
+  run_both "$PWD/checkup.sim" "" "$jni_dir/classes"
+  grep -q '"Completlevel": 1' jvm/settings.json || fail "the check-up was not completed"
+  if grep -n 'Pack:\|Texture:\|Audio:' jvm/stderr.txt >&2; then fail "a file of the APK's pack did not load"; fi
+  ;;
+fifo-pack)
+  # A named pipe in place of a picture: the library's check at its launch names it in the
+  # simulator's line, and nothing blocks on it (the test's time-out would end a hang).
+  cp -r -l "$pack" pack
+  rm pack/bg].png
+  mkfifo pack/bg].png
+  jvm_assets=(--assets "$PWD/pack")
+  printf 'wait 6\ntap 493 358\nwait 2\n' > title.sim
+  run_both "$PWD/title.sim" "" "$jni_dir/classes" --assets "$PWD/pack"
+  line=$(sed -n -E 's/^\{"t":0\.000,"ev":"log","tag":"Pack","text":"(.*)"\}$/Pack: \1/p' sim/trace.jsonl | sed 's/\\"/"/g')
+  [[ $line == 'Pack: 1 file(s) of the pack missing or damaged: "bg].png" is not a regular file' ]] ||
+    fail "the simulator's check did not name the pipe: $line"
+  expect_line jvm/stderr.txt "$line"
   ;;
 *)
   fail "unknown case $case_name"
