@@ -28,14 +28,17 @@ TEST(SpecialPackFiles, AFifoInPlaceOfAPictureIsAMissingFileAndTheGamePlaysOn) {
     { std::ofstream(script) << "wait 6\ntap 493 358\nwait 2\n"; }
     alarm(60);  // a loader that opened the pipe would block for ever: fail instead
     std::ostringstream trace, err;
-    const int status = host::runCommandLine({"sim", "--assets", pack.string(), script.string()}, host::gameEntry(), trace, err);
+    const int status =
+        host::runCommandLine({"sim", "--assets", pack.string(), script.string()}, host::gameEntry(), trace, err);
     alarm(0);
     EXPECT_EQ(status, 0) << err.str();
     std::istringstream lines(trace.str());
     std::string first;
     std::getline(lines, first);
-    EXPECT_NE(first.find(R"("tag":"Pack","text":"1 file(s) of the pack missing or damaged: \"bg].png\" is not a regular file")"),
-              std::string::npos)
+    EXPECT_NE(
+        first.find(
+            R"("tag":"Pack","text":"1 file(s) of the pack missing or damaged: \"bg].png\" is not a regular file")"),
+        std::string::npos)
         << first;
     EXPECT_NE(trace.str().find(R"("name":"HelloWorld")"), std::string::npos);
     fs::remove_all(pack);

@@ -7,7 +7,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
+
+#include "zip_library.h"
 
 namespace engine {
 
@@ -17,17 +18,18 @@ std::string quoted(std::string_view file) { return "\"" + std::string(file) + "\
 
 // Closes a member on every way out.
 struct Member {
+    const ZipLibrary& zip;
     zip_file_t* file;
     ~Member() {
-        if (file) zip_fclose(file);
+        if (file) zip.fclose(file);
     }
 };
 
 class ZipAssets final : public AssetReader {
 public:
-    ZipAssets(zip_t* archive, std::string name, std::string prefix)
-        : archive_(archive), name_(std::move(name)), prefix_(std::move(prefix)) {}
-    ~ZipAssets() override { zip_discard(archive_); }
+    ZipAssets(const ZipLibrary& zip, zip_t* archive, std::string name, std::string prefix)
+        : zip_(zip), archive_(archive), name_(std::move(name)), prefix_(std::move(prefix)) {}
+    ~ZipAssets() override { zip_.discard(archive_); }
     ZipAssets(const ZipAssets&) = delete;
     ZipAssets& operator=(const ZipAssets&) = delete;
 
@@ -70,20 +72,19 @@ private:
         status = AssetStatus::Missing;
         if (!isPackFileName(file)) return -1;
         const std::string member = prefix_ + std::string(file);
-        const zip_int64_t index = zip_name_locate(archive_, member.c_str(), 0);
+        const zip_int64_t index = zip_.nameLocate(archive_, member.c_str(), 0);
         if (index < 0) return -1;
-        zip_stat_init(&st);
-        if (zip_stat_index(archive_, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+        zip_.statInit(&st);
+        if (zip_.statIndex(archive_, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
             status = AssetStatus::Damaged;
-            error = quoted(file) + ": " + zip_strerror(archive_);
+            error = quoted(file) + ": " + zip_.strerror(archive_);
             return -1;
         }
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
         // A link or a device is no picture, whatever the archive's maker stored.
-        const bool unixMode =
-            zip_file_get_external_attributes(archive_, zip_uint64_t(index), 0, &system, &attributes) == 0 &&
-            system == ZIP_OPSYS_UNIX;
+        const bool unixMode = zip_.externalAttributes(archive_, zip_uint64_t(index), 0, &system, &attributes) == 0 &&
+                              system == ZIP_OPSYS_UNIX;
         const mode_t type = unixMode ? mode_t(attributes >> 16) & S_IFMT : 0;
         if (type != 0 && type != S_IFREG) {
             status = AssetStatus::NotRegular;
@@ -97,8 +98,8 @@ private:
     // more than its entry claims.
     AssetRead readMember(std::string_view file, zip_int64_t index, zip_uint64_t declared, std::size_t limit) const {
         if (declared > limit) return tooLarge(file, limit);
-        Member member{zip_fopen_index(archive_, zip_uint64_t(index), 0)};
-        if (!member.file) return damaged(file, zip_strerror(archive_));
+        Member member{zip_, zip_.fopenIndex(archive_, zip_uint64_t(index), 0)};
+        if (!member.file) return damaged(file, zip_.strerror(archive_));
         AssetRead result;
         std::string& out = result.bytes;
         out.resize(std::size_t(declared) + 1);
@@ -108,8 +109,8 @@ private:
                 if (got > limit) return tooLarge(file, limit);
                 out.resize(std::min(limit + 1, std::max<std::size_t>(4096, out.size() * 2)));
             }
-            const zip_int64_t n = zip_fread(member.file, out.data() + got, out.size() - got);
-            if (n < 0) return damaged(file, zip_file_strerror(member.file));
+            const zip_int64_t n = zip_.fread(member.file, out.data() + got, out.size() - got);
+            if (n < 0) return damaged(file, zip_.fileStrerror(member.file));
             if (n == 0) break;
             got += std::size_t(n);
         }
@@ -126,6 +127,7 @@ private:
         return {AssetStatus::Damaged, {}, quoted(file) + " cannot be read: " + why};
     }
 
+    const ZipLibrary& zip_;
     zip_t* archive_;
     std::string name_;
     std::string prefix_;  // "" or the folder's name and a slash
@@ -134,6 +136,11 @@ private:
 }  // namespace
 
 std::unique_ptr<AssetReader> openZipAssets(const std::string& archive, const std::string& folder, std::string& error) {
+    const ZipLibrary* zip = ZipLibrary::get();
+    if (!zip) {
+        error = archive + " is an archive, and reading one needs libzip (libzip.so.4), which cannot be loaded";
+        return nullptr;
+    }
     const std::string name = folder.empty() ? archive : archive + "!/" + folder;
     // Opened without blocking and checked before libzip sees it: a FIFO is refused.
     const int fd = ::open(archive.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -144,16 +151,16 @@ std::unique_ptr<AssetReader> openZipAssets(const std::string& archive, const std
         return nullptr;
     }
     int code = 0;
-    zip_t* zip = zip_fdopen(fd, ZIP_RDONLY, &code);
-    if (!zip) {
+    zip_t* opened = zip->fdopen(fd, ZIP_RDONLY, &code);
+    if (!opened) {
         ::close(fd);
         zip_error_t why;
-        zip_error_init_with_code(&why, code);
-        error = archive + " cannot be read as an archive: " + zip_error_strerror(&why);
-        zip_error_fini(&why);
+        zip->errorInitWithCode(&why, code);
+        error = archive + " cannot be read as an archive: " + zip->errorStrerror(&why);
+        zip->errorFini(&why);
         return nullptr;
     }
-    return std::make_unique<ZipAssets>(zip, name, folder.empty() ? "" : folder + "/");
+    return std::make_unique<ZipAssets>(*zip, opened, name, folder.empty() ? "" : folder + "/");
 }
 
 }  // namespace engine
