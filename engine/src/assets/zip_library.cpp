@@ -13,7 +13,9 @@ bool resolve(void* library, const char* name, F& fn) {
 }
 
 bool load(ZipLibrary& z) {
+    // Debian's, or one an app ships beside the library under its plain name (an NDK build).
     void* library = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) library = dlopen("libzip.so", RTLD_NOW | RTLD_LOCAL);
     if (!library) return false;
     return resolve(library, "zip_fdopen", z.fdopen) && resolve(library, "zip_discard", z.discard) &&
            resolve(library, "zip_strerror", z.strerror) &&
