@@ -49,8 +49,14 @@ demo: build
 play: build
 	build/host/maternity play
 
+# The browser's start is measured too when the web build exists (WEB_REFERENCE: another
+# build's site folder, measured alongside).
+WEB_REFERENCE ?=
 bench: build
 	build/bench/maternity_bench
+	@if [ -f build-web/site/index.html ]; then \
+		python3 bench/web_first_frame.py --site build-web/site $(if $(WEB_REFERENCE),--reference $(WEB_REFERENCE)); \
+	else echo "web first frame: no web build (make web builds it)"; fi
 
 install: build
 	cmake --install build --prefix $(PREFIX)

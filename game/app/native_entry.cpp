@@ -24,6 +24,9 @@ void nativeInit(int width, int height) {
         application->run();
         return;
     }
+    // The new surface may have another size (split screen, a fold, the system bars): touches
+    // map onto it as the drawing does.
+    d.setOpenGLView({float(width), float(height)});
     d.postNotification("event_come_to_foreground");
     d.restoreGLContext();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/actions.h"
 #include "engine/director.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
@@ -34,7 +35,7 @@ void ScaleMyView(const std::optional<std::string>& text) {
     engine::Director& d = engine::Director::instance();
     const std::optional<int> value = text ? leadingInteger(*text) : std::nullopt;
     if (!value) {
-        d.log(kLogTag, "ScaleMyView ignored: \"" + text.value_or("") + "\" is not a number");
+        d.log(kLogTag, "ScaleMyView ignored: " + engine::quoted(text.value_or("")) + " is not a number");
         return;
     }
     // A negative percentage would turn the scene upside down, a huge one blow it up.

@@ -21,8 +21,8 @@ void callActivity(const char* method) { bridge().callStaticVoid(java::kActivity,
 
 void callAnalytics(const char* method, const std::string& arg) {
     if (!bridge().callStaticVoid(java::kAnalytics, method, java::kStringArg, arg))
-        engine::Director::instance().log("GoogleAnalyticsJni",
-                                         std::string("Failed to find static method of ") + method);
+        engine::Director::instance().warn("GoogleAnalyticsJni",
+                                          std::string("Failed to find static method of ") + method);
 }
 
 }  // namespace

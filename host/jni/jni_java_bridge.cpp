@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/director.h"
+#include "engine/log.h"
+#include "jni/jni_exception.h"
 #include "jni/jni_strings.h"
 
 namespace host::jni {
@@ -11,7 +13,8 @@ namespace {
 
 constexpr const char* kTag = "JniHelper";
 
-void log(const std::string& text) { engine::Director::instance().log(kTag, text); }
+// Each is a Java call that failed.
+void warn(const std::string& text) { engine::Director::instance().warn(kTag, text); }
 
 // "com/crestvale/x/Y" as Class.forName and ClassLoader.loadClass want it.
 std::string binaryName(std::string className) {
@@ -43,6 +46,12 @@ JniJavaBridge::~JniJavaBridge() {
     if (classLoader_) env->DeleteGlobalRef(classLoader_);
 }
 
+jclass JniJavaBridge::javaClass(const std::string& className) {
+    JNIEnv* env = nullptr;
+    if (vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) != JNI_OK) return nullptr;
+    return findClass(env, className);
+}
+
 jclass JniJavaBridge::findClass(JNIEnv* env, const std::string& className) {
     if (const auto it = classes_.find(className); it != classes_.end()) return it->second;
     jclass found = nullptr;
@@ -54,7 +63,7 @@ jclass JniJavaBridge::findClass(JNIEnv* env, const std::string& className) {
         }
     }
     if (env->ExceptionCheck()) env->ExceptionClear();
-    if (!found) log("Failed to find class " + className);
+    if (!found) warn("Failed to find class " + className);
     classes_.emplace(className, found);
     return found;
 }
@@ -63,7 +72,7 @@ std::optional<JniJavaBridge::Target> JniJavaBridge::resolve(const std::string& c
                                                             const std::string& signature) {
     JNIEnv* env = nullptr;
     if (vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) != JNI_OK) {
-        log("Not attached to the Java VM: " + method + " skipped");
+        warn("Not attached to the Java VM: " + method + " skipped");
         return std::nullopt;
     }
     const jclass cls = findClass(env, className);
@@ -77,16 +86,16 @@ std::optional<JniJavaBridge::Target> JniJavaBridge::resolve(const std::string& c
         methods_.emplace(key, id);
     }
     if (!id) {
-        log("Failed to find static method id of " + method);
+        warn("Failed to find static method id of " + method);
         return std::nullopt;
     }
     return Target{env, cls, id};
 }
 
 bool JniJavaBridge::clearThrown(JNIEnv* env, const std::string& method) {
-    if (!env->ExceptionCheck()) return false;
-    env->ExceptionDescribe();  // prints and clears
-    log("Java exception in " + method);
+    const auto thrown = takeException(env);
+    if (!thrown) return false;
+    warn("Java exception in " + method + ": " + engine::quoted(*thrown));
     return true;
 }
 
@@ -121,7 +130,7 @@ bool JniJavaBridge::invoke(const Target& t, const std::string& method, const std
             env->CallStaticIntMethodA(t.cls, t.method, values.data());
             break;
         default:
-            log("Unsupported return type of " + method + signature);
+            warn("Unsupported return type of " + method + signature);
             break;
         }
     }

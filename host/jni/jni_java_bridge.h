@@ -14,8 +14,8 @@ namespace host::jni {
 // The Java side over real JNI. Classes are resolved through the class loader that loaded
 // the library's own Java classes, kept from load time, so calls work from any attached
 // thread (FindClass on a thread the app attached sees only the system classes). A class or
-// method that cannot be found is skipped with the pending exception cleared and a log
-// line under "JniHelper"; an exception thrown by the Java method is logged and cleared.
+// method that cannot be found is skipped with the pending exception cleared and a warning
+// under "JniHelper"; an exception thrown by the Java method is cleared and logged as one.
 // Every local reference the call makes is released before it returns.
 class JniJavaBridge final : public engine::JavaBridge {
 public:
@@ -30,6 +30,9 @@ public:
     // A static method taking only strings and returning nothing.
     bool callStaticVoid(const std::string& className, const std::string& method, const std::string& signature,
                         const std::vector<std::string>& args);
+    // The class through the kept loader, as a global reference the bridge owns for its life;
+    // null (and a log line, once) when it does not resolve.
+    jclass javaClass(const std::string& className);
     // A static "()Ljava/lang/String;" method: nothing when missing, failing or returning null.
     std::optional<std::string> callStaticString(const std::string& className, const std::string& method);
 

@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "engine/application.h"
 #include "engine/asset_pack.h"
 #include "engine/director.h"
 #include "engine/scene.h"
 #include "engine/settings_location.h"
+#if MATERNITY_DESKTOP_AUDIO
+#include "engine/sdl/sdl_audio.h"
+#endif
 #include "game/app/native_entry.h"
 #include "game/shared/java_calls.h"
+#include "jni/jni_audio.h"
 #include "jni/library_location.h"
+#include "jni/silent_audio.h"
+#include "jni/system_log.h"
 #include "pack_location.h"
 
 namespace host::jni {
@@ -48,6 +53,7 @@ NativeHost& NativeHost::instance() {
 }
 
 void NativeHost::attach(JavaVM* vm, JNIEnv* env, jobject classLoader) {
+    vm_ = vm;
     java_ = std::make_unique<JniJavaBridge>(vm, env, classLoader);
     director().setServices(services());
 }
@@ -59,8 +65,8 @@ engine::Services NativeHost::services() {
     s.settings = settings_.get();
     s.java = java_.get();
     // Every level, as the platform log keeps them all.
-    s.logSink = [](engine::LogLevel, std::string_view tag, std::string_view text) {
-        std::cerr << tag << ": " << text << "\n";
+    s.logSink = [](engine::LogLevel level, std::string_view tag, std::string_view text) {
+        SystemLog::instance().write(level, tag, text);
     };
     s.messageBoxSink = [this](const std::string& title, const std::string& text) { messageBox(title, text); };
     return s;
@@ -73,6 +79,22 @@ void NativeHost::configure(std::optional<std::string> assetRoot, std::optional<s
     }
     assetRoot_ = std::move(assetRoot);
     settingsFile_ = std::move(settingsFile);
+    chooseAudio();
+}
+
+void NativeHost::chooseAudio() {
+    if (audio_) return;
+    if (java_) audio_ = JniAudio::create(vm_, *java_);
+    if (audio_) return;
+#if MATERNITY_DESKTOP_AUDIO
+    auto sdl = std::make_unique<engine::sdl::SdlAudio>();
+    const bool silent = !sdl->hasDevice();
+    audio_ = std::move(sdl);
+#else
+    const bool silent = true;
+    audio_ = std::make_unique<SilentAudio>();
+#endif
+    if (silent) log("no sound device, playing silently");
 }
 
 void NativeHost::init(int width, int height) {
@@ -92,7 +114,7 @@ void NativeHost::launch(int width, int height) {
     engine::Director& d = director();
     settings_ = std::make_unique<engine::FileSettings>(settingsFile_ ? std::filesystem::path(*settingsFile_)
                                                                      : engine::defaultSettingsPath("maternity"));
-    audio_ = std::make_unique<engine::sdl::SdlAudio>();
+    chooseAudio();
     renderer_ = std::make_unique<engine::render::GlesSceneRenderer>(width, height);
 
     engine::Services services = this->services();
@@ -101,7 +123,6 @@ void NativeHost::launch(int width, int height) {
         java_ ? java_->callStaticString(game::java::kEngineActivity, "getDeviceLanguage").value_or("") : "";
     d.setServices(std::move(services));
     usePack(assetRoot_ ? *assetRoot_ : defaultPack().string());
-    if (!audio_->hasDevice()) log("no sound device, playing silently");
     if (!renderer_->ok()) log("no GL ES 2.0 context current: nothing will be drawn");
     d.setRenderer(renderer_.get());
     game::nativeInit(width, height);
@@ -209,7 +230,7 @@ void NativeHost::messageBox(const std::string& title, const std::string& text) {
     if (!java_ ||
         !java_->callStaticVoid(game::java::kEngineActivity, "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V",
                                std::vector<std::string>{title, text}))
-        std::cerr << "message box \"" << title << "\": " << text << "\n";
+        SystemLog::instance().write(engine::LogLevel::Warning, kTag, "message box \"" + title + "\": " + text);
 }
 
 }  // namespace host::jni

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/file_settings.h"
 #include "engine/render/gles_scene_renderer.h"
-#include "engine/sdl/sdl_audio.h"
 #include "jni/jni_java_bridge.h"
 #include "shared/frame_pacer.h"
 
@@ -33,7 +33,9 @@ public:
     void attach(JavaVM* vm, JNIEnv* env, jobject classLoader);
     // Before the first init; nothing keeps the defaults (the pack beside the library, the
     // per-user settings file). The pack is a folder, an archive or ARCHIVE!/FOLDER (an APK's
-    // "base.apk!/assets/pack"), checked at the first init as the programs check theirs.
+    // "base.apk!/assets/pack"), checked at the first init as the programs check theirs. The sound
+    // is chosen here (or at the launch, when the app never configures): the app's EngineSound
+    // when it resolves, else SDL_mixer when a device opens, else silence.
     void configure(std::optional<std::string> assetRoot, std::optional<std::string> settingsFile);
     // A GL context has been made current with a surface of that many pixels: the first
     // launches the game, later ones restore the context under the running scene.
@@ -61,16 +63,18 @@ private:
     engine::Services services();
     static std::filesystem::path defaultPack();
     bool launched(const char* what);
+    void chooseAudio();
     void launch(int width, int height);
     void usePack(const std::string& root);
     void runFrames(long frames);
     void messageBox(const std::string& title, const std::string& text);
 
+    JavaVM* vm_ = nullptr;
     std::unique_ptr<JniJavaBridge> java_;
     std::optional<std::string> assetRoot_;
     std::optional<std::string> settingsFile_;
     std::unique_ptr<engine::FileSettings> settings_;
-    std::unique_ptr<engine::sdl::SdlAudio> audio_;
+    std::unique_ptr<engine::AudioEngine> audio_;
     std::unique_ptr<engine::render::GlesSceneRenderer> renderer_;
     FramePacer pacer_;
     std::optional<std::chrono::steady_clock::time_point> lastRender_;

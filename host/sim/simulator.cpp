@@ -14,6 +14,7 @@
 #include "engine/director.h"
 #include "engine/dump.h"
 #include "engine/file_settings.h"
+#include "engine/log.h"
 #include "engine/recording_audio.h"
 #include "engine/recording_java_bridge.h"
 #include "engine/recording_settings.h"
@@ -109,7 +110,7 @@ private:
             break;
         case Kind::Java:
             if (!director().java().callNative(c.name, c.arg)) {
-                err_ << "line " << c.line << ": no native method '" << c.name << "'\n";
+                err_ << "line " << c.line << ": no native method " << engine::quoted(c.name) << "\n";
                 return false;
             }
             break;

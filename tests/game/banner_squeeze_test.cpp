@@ -76,6 +76,18 @@ TEST(BannerSqueeze, TextWithoutAPercentageIsLoggedAndIgnored) {
     }
 }
 
+// A text of a mebibyte costs a short log line, not a mebibyte of log.
+TEST(BannerSqueeze, AHugeTextIsQuotedShort) {
+    const SimRun r = simtest::run(kOnTitle + "java ScaleMyView " + std::string(1 << 20, 'x') + "\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto logs = r.events("log");
+    ASSERT_FALSE(logs.empty());
+    const std::string text = logs.back()["text"].get<std::string>();
+    EXPECT_LT(text.size(), 300u);
+    EXPECT_EQ(text.rfind("ScaleMyView ignored: \"xxx", 0), 0u) << text;
+    EXPECT_NE(text.find("\" (the first 200 of 1048576 characters) is not a number"), std::string::npos) << text;
+}
+
 TEST(BannerSqueeze, ASqueezedSceneTakesTapsWhereItsButtonsShow) {
     // Squeezed to 0.91 about the top, the title's language button (y 400..500) shows at
     // y 456..547; y = 540 lies on it only as shown.

@@ -196,6 +196,17 @@ TEST(Simulator, BadLinesStopTheRunWithTheirLineNumber) {
     }
 }
 
+// A word of a mebibyte is quoted short in the message that stops the run.
+TEST(Simulator, ALongBadWordIsQuotedShort) {
+    const std::string word(1 << 20, 'x');
+    for (const std::string& script : {word + "\n", "tap 1 2 " + word + "\n", "java " + word + "\n"}) {
+        const SimResult r = runScript(script);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_LT(r.err.size(), 400u) << r.err.substr(0, 400);
+        EXPECT_NE(r.err.find("(the first 200 of 1048576 characters)"), std::string::npos) << r.err.substr(0, 400);
+    }
+}
+
 // The store is opened with the trace already connected: a corrupt file moved aside says so.
 TEST(Simulator, ACorruptSettingsFileIsReportedInTheTrace) {
     const std::string settings = tempFile("_settings.json");

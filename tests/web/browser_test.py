@@ -15,6 +15,7 @@ import functools
 import http.server
 import json
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -244,11 +245,13 @@ def check_play(browser, base, workdir: Path) -> list[str]:
 
 def check_settings_survive_reload(browser, base, workdir: Path) -> list[str]:
     """A language picked in one visit is the launch's language in the next: the settings file
-    in the page's IndexedDB folder is read back in before the game starts."""
+    in the page's IndexedDB folder is read back in before the game starts. The pick is made as a
+    player makes it, by taps, on the page's real store."""
+    (workdir / "pick-russian.sim").write_text(
+        "wait 7\ntap 630 450\nwait 1\ntap 380 570\nwait 1\n", encoding="utf-8")
     (workdir / "launch.sim").write_text("wait 1\n", encoding="utf-8")
     store = "settings=/persist/settings.json"
-    status, _, errors = play_in_page(browser, f"{base}/index.html?script=test-scripts/launch.sim&{store}"
-                                              "&set=IsLocalAppLanguage=true&set=MyMultiLanguageID=4")
+    status, _, errors = play_in_page(browser, f"{base}/index.html?script=test-scripts/pick-russian.sim&{store}")
     if status != 0:
         return [f"reload: the first run ended with status {status}: {errors}"]
     if not wait_for(lambda: '"MyMultiLanguageID": 4' in (browser.evaluate(STORED_SETTINGS, await_promise=True) or ""),
@@ -264,12 +267,127 @@ def check_settings_survive_reload(browser, base, workdir: Path) -> list[str]:
     return []
 
 
+# Links that ask for more than a player could do, or name no script: each ends at once with a
+# failed status and a message on the page, and leaves the stored settings as they were.
+BAD_LINKS = [
+    ("a data: script", "script=data:text/plain,wait%201"),
+    ("a script from another origin", "script=http://example.invalid/launch.sim"),
+    ("a script outside the page's folder", "script=../launch.sim"),
+    ("a climb hidden in the path", "script=test-scripts/../../launch.sim"),
+    ("an encoded climb", "script=%2e%2e/launch.sim"),
+    ("an empty script", "script="),
+    ("a folder with its slash", "script=test-scripts/"),
+    ("a folder without its slash", "script=pack"),
+    ("the trace over the settings", "script=test-scripts/launch.sim&trace=/persist/settings.json"),
+    ("the trace into the store by a detour", "script=test-scripts/launch.sim&trace=/tmp/../persist/trace.jsonl"),
+    ("a reset of the real store", "script=test-scripts/launch.sim&settings=/persist/settings.json&set=Completlevel=0"),
+    ("another file in the store", "script=test-scripts/launch.sim&settings=/persist/other.json"),
+    ("the pack from the store", "script=test-scripts/launch.sim&assets=/persist"),
+]
+BAD_LINK_TIMEOUT = 20.0  # seconds: a refused link ends at once
+
+
+def check_bad_links(browser, base, workdir: Path) -> list[str]:
+    (workdir / "launch.sim").write_text("wait 1\n", encoding="utf-8")
+    before = browser.evaluate(STORED_SETTINGS, await_promise=True)
+    problems = []
+    for name, link in BAD_LINKS:
+        browser.navigate(f"{base}/index.html?{link}")
+        if not wait_for(lambda: browser.evaluate("document.body && document.body.dataset.scriptStatus") is not None,
+                        BAD_LINK_TIMEOUT):
+            problems.append(f"bad link, {name}: the page never reported the end ({link})")
+            continue
+        status = int(browser.evaluate("document.body.dataset.scriptStatus"))
+        message = browser.evaluate("document.getElementById('status').textContent")
+        if status == 0:
+            problems.append(f"bad link, {name}: the run succeeded ({link})")
+        if not message or message.startswith("Loading"):
+            problems.append(f"bad link, {name}: no message on the page ({link})")
+        after = browser.evaluate(STORED_SETTINGS, await_promise=True)
+        if after != before:
+            problems.append(f"bad link, {name}: the stored settings changed ({link}): {after!r}")
+    print(f"bad links: {len(BAD_LINKS)} refused")
+    return problems
+
+
+# The progress a child has made, seeded straight into the page's store as a finished visit
+# leaves it; the random player must not lose it.
+SEEDED_PROGRESS = 3
+SEED_STORE = """new Promise((resolve) => {
+  const opened = indexedDB.open("/persist");
+  opened.onerror = () => resolve(false);
+  opened.onsuccess = () => {
+    const text = JSON.stringify({IsLocalAppLanguage: false, MyMultiLanguageID: 0, Completlevel: %d,
+                                 Scale_Ratio: 1.0, Ad_Gravity_Bottom: true}, null, 2);
+    const put = opened.result.transaction("FILE_DATA", "readwrite").objectStore("FILE_DATA").put(
+        {timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode(text)}, "/persist/settings.json");
+    put.onerror = () => resolve(false);
+    put.onsuccess = () => resolve(true);
+  };
+})""" % SEEDED_PROGRESS
+MONKEY_SECONDS = 20.0  # of wall time, random taps and drags through the page
+
+
+def check_monkey_keeps_progress(browser, base, seed: int) -> list[str]:
+    """Random taps, drags and back keys through the page as a child gives them, then a reload:
+    the game starts again and the progress is all there."""
+    browser.navigate(f"{base}/index.html")
+    if not wait_for(lambda: "Crestvale_HelloWorld" in screens_sent(browser), 60):
+        return ["monkey: the title never showed"]
+    if not browser.evaluate(SEED_STORE, await_promise=True):
+        return ["monkey: the page's store could not be seeded"]
+    titles = screens_sent(browser).count("Crestvale_HelloWorld")
+    browser.navigate(f"{base}/index.html")
+    if not wait_for(lambda: screens_sent(browser).count("Crestvale_HelloWorld") > titles, 60):
+        return ["monkey: the title never showed after seeding the store"]
+    known_exceptions = len(browser.exceptions)
+    rng = random.Random(seed)
+    deadline = time.monotonic() + MONKEY_SECONDS
+    gestures = 0
+    while time.monotonic() < deadline:
+        x, y = rng.uniform(0, browser.width), rng.uniform(0, browser.height)
+        kind = rng.choices(["tap", "drag", "back"], weights=[6, 3, 1])[0]
+        if kind == "back":
+            for event in ("keyDown", "keyUp"):
+                browser.command("Input.dispatchKeyEvent", type=event, key="Escape", code="Escape",
+                                windowsVirtualKeyCode=27)
+        else:
+            browser.command("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y, button="left", buttons=1,
+                            clickCount=1)
+            if kind == "drag":
+                tx, ty = rng.uniform(0, browser.width), rng.uniform(0, browser.height)
+                for step in range(1, 6):
+                    browser.command("Input.dispatchMouseEvent", type="mouseMoved", button="left", buttons=1,
+                                    x=x + (tx - x) * step / 5, y=y + (ty - y) * step / 5)
+                    time.sleep(0.02)
+                x, y = tx, ty
+            browser.command("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button="left", buttons=0,
+                            clickCount=1)
+        gestures += 1
+        time.sleep(rng.uniform(0.02, 0.2))
+    problems = [f"monkey: {line}" for line in browser.exceptions[known_exceptions:]]
+    titles = screens_sent(browser).count("Crestvale_HelloWorld")
+    browser.navigate(f"{base}/index.html")
+    if not wait_for(lambda: screens_sent(browser).count("Crestvale_HelloWorld") > titles, 60):
+        problems.append("monkey: after the reload the title never showed")
+    stored = browser.evaluate(STORED_SETTINGS, await_promise=True)
+    try:
+        level = json.loads(stored or "")["Completlevel"]
+    except (ValueError, KeyError, TypeError):
+        level = None
+    if level is None or level < SEEDED_PROGRESS:
+        problems.append(f"monkey: after {gestures} gestures and a reload the stored progress is {stored!r}")
+    print(f"monkey: {gestures} gestures in {MONKEY_SECONDS:.0f} s, stored progress afterwards {level}")
+    return problems
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--site", type=Path, required=True, help="the web build's site folder")
     parser.add_argument("--maternity", type=Path, required=True, help="the native maternity program")
     parser.add_argument("--script", type=Path, action="append", default=[], help="a script whose traces must agree")
     parser.add_argument("--keep", type=Path, help="keep traces and screenshots in this folder")
+    parser.add_argument("--seed", type=int, default=1, help="the random player's seed")
     args = parser.parse_args()
     args.maternity, args.site = args.maternity.resolve(), args.site.resolve()
     args.script = [s.resolve() for s in args.script]
@@ -287,6 +405,8 @@ def main() -> int:
             problems += check_title_screenshot(browser, base, args.maternity, workdir)
             problems += check_play(browser, base, workdir)
             problems += check_settings_survive_reload(browser, base, workdir)
+            problems += check_bad_links(browser, base, workdir)
+            problems += check_monkey_keeps_progress(browser, base, args.seed)
             for script in args.script:
                 problems += check_trace(browser, base, args.maternity, script, workdir)
             problems += [f"page console: {line}" for line in browser.exceptions]

@@ -240,27 +240,103 @@ void paint_card(Canvas& c, const PictureEntry& s) {
     }
 }
 
-// A language button: flag stripes behind the language's name, in the language (lang) and its
-// script.
+// A five-pointed star centred on (cx, cy), one point up.
+void star(Canvas& c, double cx, double cy, double r, Rgba colour) {
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5, d = i % 2 ? r * 0.4 : r;
+        cairo_line_to(cr, cx + std::cos(a) * d, cy + std::sin(a) * d);
+    }
+    cairo_close_path(cr);
+    c.fill(colour);
+}
+
+// What sets a language's card apart from the others besides its colours, so that a child who
+// cannot read, or does not tell red from green, still finds it by its shape.
+void card_emblem(Canvas& c, const std::string& emblem, double w, double h, Rgba ink) {
+    cairo_t* cr = c.cr();
+    if (emblem == "stars") {
+        star(c, w * 0.2, h * 0.3, h * 0.17, ink);
+        for (int i = 0; i < 4; ++i) star(c, w * (0.36 + 0.07 * (i % 2)), h * (0.14 + 0.1 * i), h * 0.06, ink);
+    } else if (emblem == "disc") {
+        c.circle(w / 2, h * 0.33, h * 0.2);
+        c.fill(ink);
+    } else if (emblem == "yin_yang") {
+        const double cx = w / 2, cy = h * 0.33, r = h * 0.2;
+        c.circle(cx, cy, r);
+        c.fill({0.8, 0.18, 0.23, 1});
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, M_PI);
+        cairo_arc_negative(cr, cx - r / 2, cy, r / 2, M_PI, 0);
+        cairo_arc(cr, cx + r / 2, cy, r / 2, M_PI, 0);
+        c.fill(ink);
+        for (const double side : {-1.0, 1.0})  // bars in the upper corners
+            for (int bar = 0; bar < 3; ++bar)
+                c.line(cx + side * w * 0.26, h * (0.14 + 0.07 * bar), cx + side * w * 0.38, h * (0.2 + 0.07 * bar),
+                       kBlack, 8);
+    } else if (emblem == "wheel") {
+        const double cx = w / 2, cy = h * 0.33, r = h * 0.11;
+        c.circle(cx, cy, r);
+        c.stroke(ink, 4);
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * M_PI / 6;
+            c.line(cx, cy, cx + std::cos(a) * r, cy + std::sin(a) * r, ink, 2);
+        }
+    } else if (emblem == "hoist") {  // a band down the side by the mast
+        c.rect(0, 0, w * 0.27, h);
+        c.fill(ink);
+    } else if (emblem == "crosses") {
+        const Rgba white = kWhite;
+        c.line(0, 0, w, h * 0.66, white, 26);
+        c.line(w, 0, 0, h * 0.66, white, 26);
+        c.line(0, 0, w, h * 0.66, ink, 8);
+        c.line(w, 0, 0, h * 0.66, ink, 8);
+        c.rect(w / 2 - 22, 0, 44, h);
+        c.fill(white);
+        c.rect(0, h * 0.33 - 22, w, 44);
+        c.fill(white);
+        c.rect(w / 2 - 13, 0, 26, h);
+        c.fill(ink);
+        c.rect(0, h * 0.33 - 13, w, 26);
+        c.fill(ink);
+    } else if (emblem == "crest") {
+        c.round_rect(w * 0.18, h * 0.2, w * 0.12, h * 0.26, 8);
+        c.fill_stroke(ink, darker(ink, 0.4), 3);
+    }
+}
+
+// A language button: a flag of bands (stripes: horizontal, vertical or wide_centre, the middle
+// band twice as wide) with an emblem over them, and the language's name on a plate below, in
+// the language (lang) and its script. The bands fill the part above the plate.
 void paint_language_card(Canvas& c, const PictureEntry& s) {
     const Rgba stripes[3] = {s.colour("stripe1", {0.9, 0.2, 0.2, 1}), s.colour("stripe2", {1, 1, 1, 1}),
                              s.colour("stripe3", {0.2, 0.3, 0.8, 1})};
-    const bool vertical = s.text("stripes", "horizontal") == "vertical";
+    const std::string layout = s.text("stripes", "horizontal");
+    const double plate_top = c.h() - 86, flag_h = plate_top + 10;
     cairo_t* cr = c.cr();
     c.round_rect(6, 6, c.w() - 12, c.h() - 12, 26);
     cairo_save(cr);
     cairo_clip_preserve(cr);
+    c.rect(0, 0, c.w(), c.h());
+    c.fill(stripes[2]);
+    const double weights[3] = {1, layout == "wide_centre" ? 2.0 : 1.0, 1};
+    const double total = weights[0] + weights[1] + weights[2];
+    double at = 0;
     for (int i = 0; i < 3; ++i) {
-        if (vertical) c.rect(i * c.w() / 3, 0, c.w() / 3 + 1, c.h());
-        else c.rect(0, i * c.h() / 3, c.w(), c.h() / 3 + 1);
+        const double size = weights[i] / total * (layout == "vertical" ? c.w() : flag_h);
+        if (layout == "vertical") c.rect(at, 0, size + 1, c.h());
+        else c.rect(0, at, c.w(), i == 2 ? c.h() - at : size + 1);
         c.fill(stripes[i]);
+        at += size;
     }
+    card_emblem(c, s.text("emblem", ""), c.w(), c.h(), s.colour("emblem_fill", kWhite));
     cairo_restore(cr);
     c.round_rect(6, 6, c.w() - 12, c.h() - 12, 26);
     c.stroke({0.25, 0.25, 0.3, 1}, 6);
-    c.round_rect(24, c.h() / 2 - 34, c.w() - 48, 68, 14);
-    c.fill_stroke(alpha(kWhite, 0.92), {0.25, 0.25, 0.3, 1}, 3);
-    c.label(s.text("label"), c.w() / 2, c.h() / 2, 44, c.w() - 70, kInk, kWhite, 0, s.text("lang"));
+    c.round_rect(20, plate_top, c.w() - 40, 62, 14);
+    c.fill_stroke(alpha(kWhite, 0.95), {0.25, 0.25, 0.3, 1}, 3);
+    c.label(s.text("label"), c.w() / 2, plate_top + 31, 42, c.w() - 64, kInk, kWhite, 0, s.text("lang"));
 }
 
 // The application icon: a swaddled baby before a heart on a rounded square, legible from 16

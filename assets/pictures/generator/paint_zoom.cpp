@@ -31,7 +31,8 @@ void red_cell(Canvas& c, double cx, double cy, double r, double squash, Rgba red
     c.fill(alpha(darker(red, 0.25), 0.6));
 }
 
-// Plasma under the magnifier, scattered with pale cells.
+// Plasma under the magnifier, scattered with pale cells that leave the game's own cells and
+// germs standing out.
 void paint_blood_field(Canvas& c, const PictureEntry& s) {
     Random rng(static_cast<std::uint32_t>(s.number("seed", 7)));
     c.rect(0, 0, c.w(), c.h());
@@ -39,45 +40,76 @@ void paint_blood_field(Canvas& c, const PictureEntry& s) {
     const Rgba cell = s.colour("cells", {0.95, 0.5, 0.45, 1});
     for (int i = 0; i < 160; ++i)
         red_cell(c, rng.next() * c.w(), rng.next() * c.h(), 14 + rng.next() * 12, 0.6 + rng.next() * 0.4,
-                 alpha(cell, 0.55));
+                 alpha(cell, 0.35));
     for (int i = 0; i < 60; ++i) {
         c.circle(rng.next() * c.w(), rng.next() * c.h(), 3 + rng.next() * 3);
         c.fill({1, 0.9, 0.7, 0.7});
     }
 }
 
-// The ultrasound picture: a fan of grainy grey with the unborn baby curled up in it. centre=X,Y
-// (pixels) is where the baby lies.
+// One unborn baby curled up in its dark sac, as a scan shows it: a big head with a sleeping face,
+// a bean of a body, an arm with the thumb at the mouth and the legs tucked up. (x, y) is the
+// middle of the sac, 176 x 152 at size 1; `facing` is 1 for a baby looking right, -1 for one
+// looking left.
+void unborn_baby(Canvas& c, double x, double y, double size, double facing) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, size * facing, size);
+    c.ellipse(0, 0, 88, 76);
+    c.fill_radial(0, 0, 90, {0.03, 0.03, 0.035, 0.95}, {0.08, 0.08, 0.08, 0.4});
+    const Rgba skin{0.82, 0.8, 0.75, 1}, edge{0.95, 0.94, 0.9, 1}, shade{0.55, 0.54, 0.5, 1};
+    // body: a bean below and behind the head, the back rounded
+    cairo_save(cr);
+    cairo_translate(cr, -12, 20);
+    cairo_rotate(cr, -0.45);
+    c.ellipse(0, 0, 50, 36);
+    cairo_restore(cr);
+    c.fill_radial(-20, 10, 70, lighter(skin, 0.1), shade);
+    c.stroke(edge, 4);
+    // legs tucked up under the body, a foot by the knee
+    c.line(-40, 40, 10, 52, skin, 20);
+    c.ellipse(18, 50, 13, 9);
+    c.fill_stroke(skin, edge, 3);
+    // head, with the face towards where it looks
+    c.circle(26, -22, 40);
+    c.fill_radial(18, -32, 50, lighter(skin, 0.15), skin);
+    c.stroke(edge, 4);
+    const Rgba ink{0.25, 0.24, 0.22, 1};
+    for (const double eye : {22.0, 44.0}) {  // sleeping eyes: two lids curved down
+        cairo_new_path(cr);
+        cairo_arc(cr, eye, -28, 6, 0.15 * M_PI, 0.85 * M_PI);
+        c.stroke(ink, 3);
+    }
+    c.circle(52, -17, 3);  // nose
+    c.fill(shade);
+    cairo_new_path(cr);
+    cairo_arc(cr, 36, -12, 8, 0.2 * M_PI, 0.8 * M_PI);  // smile
+    c.stroke(ink, 3);
+    // the arm from the shoulder to the thumb at the mouth
+    c.line(-4, 6, 24, 2, skin, 14);
+    c.circle(30, 0, 9);
+    c.fill_stroke(skin, edge, 3);
+    cairo_restore(cr);
+}
+
+// The ultrasound picture: grainy grey, with unborn babies in staggered rows. The lens cuts a
+// window of 260 x 230 from it wherever the finger goes, so the babies lie close enough together
+// that every window shows one, face and all.
 void paint_ultrasound(Canvas& c, const PictureEntry& s) {
     Random rng(static_cast<std::uint32_t>(s.number("seed", 11)));
-    const auto [bx, by] = s.point("centre", {c.w() / 2, c.h() / 2});
-    cairo_t* cr = c.cr();
     c.rect(0, 0, c.w(), c.h());
-    c.fill({0.02, 0.02, 0.03, 1});
-    cairo_new_path(cr);
-    cairo_move_to(cr, bx, 60);
-    cairo_arc(cr, bx, 60, c.h() - 80, M_PI * 0.2, M_PI * 0.8);
-    cairo_close_path(cr);
-    c.fill_radial(bx, 60, c.h(), {0.35, 0.33, 0.3, 1}, {0.18, 0.17, 0.16, 1});
-    cairo_save(cr);
-    cairo_clip(cr);
-    for (int i = 0; i < 1400; ++i) {
+    c.fill_radial(c.w() / 2, c.h() / 2, std::max(c.w(), c.h()) * 0.7, {0.34, 0.33, 0.31, 1}, {0.2, 0.19, 0.18, 1});
+    for (int i = 0; i < 2600; ++i) {
         c.circle(rng.next() * c.w(), rng.next() * c.h(), 1 + rng.next() * 3);
-        c.fill({0.7, 0.68, 0.62, 0.15 + rng.next() * 0.25});
+        c.fill({0.72, 0.7, 0.66, 0.1 + rng.next() * 0.2});
     }
-    // the womb, then the baby: head, curled body, arm and leg
-    c.ellipse(bx, by, 330, 300);
-    c.fill({0.06, 0.06, 0.06, 0.85});
-    const Rgba baby{0.85, 0.82, 0.74, 1};
-    c.ellipse(bx + 40, by + 40, 170, 130);
-    c.fill_stroke(darker(baby, 0.15), lighter(baby, 0.3), 6);
-    c.circle(bx - 110, by - 90, 115);
-    c.fill_stroke(baby, lighter(baby, 0.3), 6);
-    c.ellipse(bx - 140, by - 110, 16, 12);
-    c.fill({0.25, 0.24, 0.22, 1});
-    c.line(bx - 40, by + 20, bx - 120, by + 10, lighter(baby, 0.1), 34);
-    c.line(bx + 150, by + 110, bx + 60, by + 170, lighter(baby, 0.1), 40);
-    cairo_restore(cr);
+    const double across = s.number("across", 190), down = s.number("down", 170), size = s.number("size", 1);
+    int row = 0;
+    for (double y = down / 2; y < c.h() + down / 2; y += down, ++row) {
+        const double shift = (row % 2) * across / 2;
+        for (double x = shift; x < c.w() + across / 2; x += across) unborn_baby(c, x, y, size, row % 2 ? -1 : 1);
+    }
 }
 
 // A magnifying glass whose lens centre is `lens` pixels right of the picture's centre, with the
@@ -122,37 +154,42 @@ void paint_cell(Canvas& c, const PictureEntry& s) {
     cairo_restore(cr);
 }
 
-// A germ; its two frames wobble: phase 0 squat with the spikes upright, 1 tall and turned.
+// A germ with a cheeky face, as big as its picture allows so that it reads at a glance beside the
+// red cells; its two frames wobble: phase 0 squat with the knobs upright, 1 tall and turned.
 void paint_germ(Canvas& c, const PictureEntry& s) {
     const double phase = s.number("phase", 0);
     const Rgba body = s.colour("fill", {0.45, 0.8, 0.3, 1});
     const int spikes = static_cast<int>(s.number("spikes", 8));
-    const double r = std::min(c.w(), c.h()) * 0.3;
-    const double sx = phase < 0.5 ? 1.12 : 0.9, sy = phase < 0.5 ? 0.9 : 1.12;
+    const double r = std::min(c.w(), c.h()) * 0.34;
+    const double sx = phase < 0.5 ? 1.08 : 0.93, sy = phase < 0.5 ? 0.93 : 1.08;
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_translate(cr, c.w() / 2, c.h() / 2);
     cairo_scale(cr, sx, sy);
+    const Rgba outline = darker(body, 0.5);
     for (int i = 0; i < spikes; ++i) {
         const double a = (i + phase * 0.5) * 2 * M_PI / spikes;
-        c.line(std::cos(a) * r * 0.8, std::sin(a) * r * 0.8, std::cos(a) * r * 1.45, std::sin(a) * r * 1.45,
-               darker(body, 0.3), 3);
-        c.circle(std::cos(a) * r * 1.5, std::sin(a) * r * 1.5, 3.5);
-        c.fill(darker(body, 0.3));
+        c.line(std::cos(a) * r * 0.8, std::sin(a) * r * 0.8, std::cos(a) * r * 1.2, std::sin(a) * r * 1.2, outline, 3);
+        c.circle(std::cos(a) * r * 1.25, std::sin(a) * r * 1.25, 3.5);
+        c.fill_stroke(lighter(body, 0.2), outline, 1.5);
     }
     c.circle(0, 0, r);
-    c.fill_radial(-r * 0.3, -r * 0.3, r * 1.5, lighter(body, 0.35), darker(body, 0.2));
-    c.stroke(darker(body, 0.45), 2.5);
-    for (double side : {-1.0, 1.0}) {  // angry eyes
-        c.circle(side * r * 0.35, -r * 0.15, r * 0.2);
-        c.fill(kWhite);
-        c.circle(side * r * 0.35, -r * 0.12, r * 0.1);
+    c.fill_radial(-r * 0.3, -r * 0.3, r * 1.5, lighter(body, 0.35), darker(body, 0.15));
+    c.stroke(outline, 2.5);
+    for (double side : {-1.0, 1.0}) {  // big eyes under frowning brows
+        c.circle(side * r * 0.36, -r * 0.12, r * 0.27);
+        c.fill_stroke(kWhite, outline, 1.5);
+        c.circle(side * r * 0.3, -r * 0.06, r * 0.13);
         c.fill(kBlack);
-        c.line(side * r * 0.6, -r * 0.5, side * r * 0.15, -r * 0.32, kBlack, 2);
+        c.line(side * r * 0.7, -r * 0.58, side * r * 0.12, -r * 0.4, kBlack, 2.5);
     }
+    // a wide grin with one tooth
     cairo_new_path(cr);
-    cairo_arc(cr, 0, r * 0.55, r * 0.28, M_PI * 1.15, M_PI * 1.85);
-    c.stroke(kBlack, 2);
+    cairo_arc(cr, 0, r * 0.2, r * 0.42, M_PI * 0.15, M_PI * 0.85);
+    cairo_close_path(cr);
+    c.fill_stroke({0.35, 0.05, 0.1, 1}, kBlack, 2);
+    c.rect(-r * 0.1, r * 0.3, r * 0.2, r * 0.16);
+    c.fill(kWhite);
     cairo_restore(cr);
 }
 

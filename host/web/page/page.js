@@ -6,6 +6,55 @@
 const canvas = document.getElementById("canvas");
 const query = new URLSearchParams(location.search);
 const scriptUrl = query.get("script");
+
+// The folder the page keeps in IndexedDB, and the settings file in it (see preload.js).
+const storeFolder = "/persist";
+const storeFile = "/persist/settings.json";
+// The simulator's options that name a file in the module's file system.
+const fileOptions = new Set(["settings", "trace", "assets"]);
+
+// The absolute path `path` names in the module's file system, whose working folder is "/".
+function normalPath(path) {
+  const parts = [];
+  for (const part of path.split("/")) {
+    if (part === "" || part === ".") continue;
+    if (part === "..") parts.pop();
+    else parts.push(part);
+  }
+  return "/" + parts.join("/");
+}
+
+function inStoreFolder(path) {
+  const normal = normalPath(path);
+  return normal === storeFolder || normal.startsWith(storeFolder + "/");
+}
+
+// Why a test-hook link asks for more than a player could do, or null: the script comes from
+// the page's own folder, and the run neither writes into the page's store nor changes it.
+function linkRefusal() {
+  if (scriptUrl === "") return "the script parameter names no script";
+  const segments = scriptUrl.split(/[\\/]/);
+  if (segments.some((s) => { try { return decodeURIComponent(s) === ".."; } catch (e) { return true; } }))
+    return "the script may not climb out of the page's folder with \"..\"";
+  let url;
+  try {
+    url = new URL(scriptUrl, location.href);
+  } catch (e) {
+    return "the script's address cannot be read";
+  }
+  const folder = location.pathname.slice(0, location.pathname.lastIndexOf("/") + 1);
+  if (url.origin !== location.origin || !/^https?:$/.test(url.protocol) || !url.pathname.startsWith(folder))
+    return "the script must come from the page's own folder";
+  if (url.pathname.endsWith("/")) return "the script parameter names a folder, not a script";
+  let onStore = false;
+  for (const [key, value] of query) {
+    if (!fileOptions.has(key)) continue;
+    if (key === "settings" && normalPath(value) === storeFile) onStore = true;
+    else if (inStoreFolder(value)) return key + "= may not name the page's store (" + storeFolder + ")";
+  }
+  if (onStore && query.has("set")) return "set= cannot change the page's real store";
+  return null;
+}
 // Touches, the back key, visibility and size reach the game only once it plays.
 let playing = false;
 let failed = false;
@@ -111,7 +160,10 @@ var Module = {
   },
 
   loadFailed: function(reason) {
+    failed = true;
     showStatus("The game cannot be loaded: " + reason);
+    // A driver waiting for the script's end learns of it at once.
+    if (scriptUrl !== null) Module["scriptEnded"](1, "", "maternity: " + reason + "\n");
   },
 
   cannotPlay: function(reason) {
@@ -136,4 +188,59 @@ var Module = {
   },
 };
 
+async function fetchJson(url) {
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(url + ": " + response.status + " " + response.statusText);
+  return response.json();
+}
+
+// The bytes of a bundle, read as they stream in; `arrived` is told each piece's size.
+async function fetchBundle(bundle, arrived) {
+  const response = await fetch(bundle.file);
+  if (!response.ok) throw new Error(bundle.file + ": " + response.status + " " + response.statusText);
+  const bytes = new Uint8Array(bundle.bytes);
+  let at = 0;
+  for (const reader = response.body.getReader();;) {
+    const {done, value} = await reader.read();
+    if (done) break;
+    if (at + value.length > bytes.length) throw new Error(bundle.file + " is longer than pack.json says");
+    bytes.set(value, at);
+    at += value.length;
+    arrived(value.length);
+  }
+  if (at !== bytes.length) throw new Error(bundle.file + " is shorter than pack.json says");
+  return bytes;
+}
+
+// The pack's bundles the game needs before its first frame, as [bundle, bytes] pairs.
+async function fetchPack() {
+  const index = await fetchJson("pack.json");
+  const wanted = index.bundles.filter((bundle) => bundle.file === "pack.bin");
+  const total = wanted.reduce((sum, bundle) => sum + bundle.bytes, 0);
+  let loaded = 0;
+  Module["packProgress"](0, total);
+  return Promise.all(wanted.map(async (bundle) => [bundle, await fetchBundle(bundle, (bytes) => {
+    loaded += bytes;
+    Module["packProgress"](loaded, total);
+  })]));
+}
+
 layout();
+if (scriptUrl !== null) {
+  const refusal = linkRefusal();
+  if (refusal !== null) {
+    failed = true;
+    document.getElementById("progress").hidden = true;
+    showStatus("This link cannot be played: " + refusal);
+    Module["scriptEnded"](2, "", "maternity: " + refusal + "\n");
+  }
+}
+// The game itself is loaded only for a link it may play; its pack is on its way meanwhile.
+if (!failed) {
+  Module["packArrival"] = fetchPack();
+  Module["packArrival"].catch((error) => Module["loadFailed"](error.message || String(error)));
+  const game = document.createElement("script");
+  game.src = "maternity.js";
+  game.async = true;
+  document.body.appendChild(game);
+}

@@ -1,6 +1,6 @@
 // Before the game starts (a pre-js of the module): the settings folder is read in from
-// IndexedDB, and the asset pack, listed in pack.json, is fetched into the file system at
-// /pack with its progress shown; for the test hook the script is fetched into /script.
+// IndexedDB, and the asset pack, which page.js began to fetch before the module itself, is
+// written into the file system at /pack; for the test hook the script is fetched into /script.
 Module["preRun"] = [].concat(Module["preRun"] || [], function() {
   FS.mkdir("/persist");
   FS.mount(IDBFS, {}, "/persist");
@@ -12,38 +12,33 @@ Module["preRun"] = [].concat(Module["preRun"] || [], function() {
   });
 
   addRunDependency("pack");
-  fetchPack().then(function() {
+  unpackInto("/pack").then(function() {
     removeRunDependency("pack");
   }, function(error) {
     Module["loadFailed"](error.message || String(error));
   });
 });
 
-async function fetchBytes(url) {
-  const response = await fetch(url);
-  if (!response.ok) throw new Error(url + ": " + response.status + " " + response.statusText);
-  return new Uint8Array(await response.arrayBuffer());
+// Writes each file of the bundles into the file system under `root`, making its folders.
+function writeBundle(root, bundle, bytes) {
+  for (const file of bundle.files) {
+    const path = root + "/" + file.name;
+    FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+    FS.writeFile(path, bytes.subarray(file.offset, file.offset + file.size));
+  }
 }
 
-async function fetchPack() {
-  const index = JSON.parse(new TextDecoder().decode(await fetchBytes("pack.json")));
-  FS.mkdir("/pack");
-  let loaded = 0;
-  Module["packProgress"](0, index.bytes);
-  // A few requests at a time: quick on a local server, polite on a real one.
-  const queue = index.files.slice();
-  async function worker() {
-    for (let file; (file = queue.shift());) {
-      FS.writeFile("/pack/" + file.name, await fetchBytes("pack/" + encodeURIComponent(file.name)));
-      loaded += file.size;
-      Module["packProgress"](loaded, index.bytes);
-    }
-  }
-  await Promise.all(Array.from({length: 6}, worker));
+async function unpackInto(root) {
+  FS.mkdir(root);
+  for (const [bundle, bytes] of await Module["packArrival"]) writeBundle(root, bundle, bytes);
 
   const script = Module["scriptUrl"];
   if (script !== null && script !== undefined) {
+    const response = await fetch(script);
+    // A server answers a folder's name with a redirect to the folder and its listing.
+    if (new URL(response.url).pathname.endsWith("/")) throw new Error(script + " is a folder, not a script");
+    if (!response.ok) throw new Error(script + ": " + response.status + " " + response.statusText);
     FS.mkdir("/script");
-    FS.writeFile("/script/" + script.split("/").pop(), await fetchBytes(script));
+    FS.writeFile("/script/" + script.split("/").pop(), new Uint8Array(await response.arrayBuffer()));
   }
 }

@@ -36,4 +36,36 @@ TEST(LogLevels, FileProblemsAreWarningsTheRestRoutine) {
     d.reset();
 }
 
+std::string repeated(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// Outside text reaches a log line quoted, escaped and cut, so that no caller can flood the log
+// or forge a line of its own.
+TEST(LogLevels, OutsideTextIsQuotedShortAndOnOneLine) {
+    const std::string longest(engine::kQuotedCharacters, 'a');
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"", R"("")"},
+        {"90", R"("90")"},
+        {"say \"hi\" \\ there", R"("say \"hi\" \\ there")"},
+        {"two\nlines\r\t\x7f", R"("two\x0Alines\x0D\x09\x7F")"},
+        {longest, "\"" + longest + "\""},
+        {longest + "b", "\"" + longest + "\" (the first 200 of 201 characters)"},
+        // Characters, not bytes: a cut never splits one ("\xC3\xA9" is one).
+        {std::string(150, 'a') + repeated("\xC3\xA9", 60),
+         "\"" + std::string(150, 'a') + repeated("\xC3\xA9", 50) + "\" (the first 200 of 210 characters)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::quoted(c.text), c.shown) << c.text;
+
+    const std::string mebibyte(1 << 20, 'x');
+    const std::string shown = engine::quoted(mebibyte);
+    EXPECT_LT(shown.size(), 260u);
+    EXPECT_NE(shown.find("of 1048576 characters"), std::string::npos);
+}
+
 }  // namespace

@@ -8,16 +8,16 @@ public class EngineActivity {
     public static String deviceLanguage = "en";
 
     public static String getDeviceLanguage() {
-        CallRecord.add("com/crestvale/engine/EngineActivity", "getDeviceLanguage", "()Ljava/lang/String;");
+        CallRecord.JAVA.add("com/crestvale/engine/EngineActivity", "getDeviceLanguage", "()Ljava/lang/String;");
         return deviceLanguage;
     }
 
     public static void showInterstitialAd() {
-        CallRecord.add("com/crestvale/engine/EngineActivity", "showInterstitialAd", "()V");
+        CallRecord.JAVA.add("com/crestvale/engine/EngineActivity", "showInterstitialAd", "()V");
     }
 
     public static void showMessageBox(String title, String text) {
-        CallRecord.add("com/crestvale/engine/EngineActivity", "showMessageBox",
+        CallRecord.JAVA.add("com/crestvale/engine/EngineActivity", "showMessageBox",
                 "(Ljava/lang/String;Ljava/lang/String;)V", title, text);
     }
 }

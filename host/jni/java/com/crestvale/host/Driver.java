@@ -14,7 +14,7 @@ import java.util.List;
 /**
  * Plays a script through the natives alone, at fixed 1/60 s steps, in an offscreen GL context: the Java host of the
  * native library. The script is the simulator's (points in design space, origin bottom left), without dump, plus
- * "repeat N" ... "end" and "memory LABEL".
+ * "repeat N" ... "end", "memory LABEL" and "surface W H" (a new context at another size).
  */
 public final class Driver {
     private static final double FRAME = 1.0 / 60.0;
@@ -28,6 +28,7 @@ public final class Driver {
         String assets = null;
         String settings = null;
         String calls = null;
+        String sounds = null;
         String script = null;
         for (int i = 0; i < args.length; ++i) {
             String a = args[i];
@@ -37,6 +38,7 @@ public final class Driver {
             else if (a.equals("--assets") && hasValue) assets = args[++i];
             else if (a.equals("--settings") && hasValue) settings = args[++i];
             else if (a.equals("--calls") && hasValue) calls = args[++i];
+            else if (a.equals("--sounds") && hasValue) sounds = args[++i];
             else if (a.equals("--surface") && hasValue) {
                 String[] wh = args[++i].split("x");
                 driver.width = Integer.parseInt(wh[0]);
@@ -53,7 +55,8 @@ public final class Driver {
             System.exit(2);
             return;
         }
-        if (calls != null) CallRecord.open(calls);
+        if (calls != null) CallRecord.JAVA.open(calls);
+        if (sounds != null) CallRecord.SOUND.open(sounds);
         System.loadLibrary("maternity");
         if (!OffscreenGl.create(driver.width, driver.height)) {
             System.err.println("driver: no offscreen GL context");
@@ -62,7 +65,8 @@ public final class Driver {
         EngineNative.nativeConfigure(assets, settings);
         EngineNative.nativeInit(driver.width, driver.height);
         int status = driver.run(lines);
-        CallRecord.close();
+        CallRecord.JAVA.close();
+        CallRecord.SOUND.close();
         OffscreenGl.destroy();
         System.exit(status);
     }
@@ -70,7 +74,7 @@ public final class Driver {
     private static void usage(String why) {
         System.err.println("driver: " + why);
         System.err.println("usage: Driver [--lang CODE | --no-lang] [--assets DIR] [--settings FILE] [--calls FILE]"
-                + " [--surface WxH] SCRIPT");
+                + " [--sounds FILE] [--surface WxH] SCRIPT");
         System.exit(2);
     }
 
@@ -129,12 +133,12 @@ public final class Driver {
         case "back": EngineNative.nativeKeyDown(4); break;
         case "background": EngineNative.nativeOnPause(); break;
         case "foreground": EngineNative.nativeOnResume(); break;
-        case "glreset":
-            // The context is lost with everything in it; the app makes a new one and initialises again.
-            OffscreenGl.destroy();
-            if (!OffscreenGl.create(width, height)) return fail(l, "no new GL context");
-            EngineNative.nativeInit(width, height);
-            break;
+        case "glreset": return newContext(l);
+        case "surface":
+            // The surface changes size (split screen, a fold): the app initialises again at the new size.
+            width = (int) n[0];
+            height = (int) n[1];
+            return newContext(l);
         case "java": return bridgeNative(l);
         case "shot":
             if (!OffscreenGl.savePng(l.text)) return fail(l, "cannot write " + l.text);
@@ -147,6 +151,14 @@ public final class Driver {
             break;
         default: return fail(l, "unknown command");
         }
+        return true;
+    }
+
+    // The context is lost with everything in it; the app makes a new one and initialises again.
+    private boolean newContext(Script.Line l) {
+        OffscreenGl.destroy();
+        if (!OffscreenGl.create(width, height)) return fail(l, "no new GL context");
+        EngineNative.nativeInit(width, height);
         return true;
     }
 
@@ -174,7 +186,7 @@ public final class Driver {
             rss = -1;
         }
         System.out.printf("memory %s t=%.1fs calls=%d javaHeap=%d nativeHeap=%d rss=%d%n", label, frames / 60.0,
-                CallRecord.count(), javaHeap, OffscreenGl.nativeHeapBytes(), rss);
+                CallRecord.JAVA.count(), javaHeap, OffscreenGl.nativeHeapBytes(), rss);
         System.out.flush();
     }
 

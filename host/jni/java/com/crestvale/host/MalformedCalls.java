@@ -25,7 +25,7 @@ public final class MalformedCalls {
     }
 
     public static void main(String[] args) throws java.io.IOException {
-        CallRecord.open(args[1]);
+        CallRecord.JAVA.open(args[1]);
         EngineActivity.deviceLanguage = null;
         System.loadLibrary("maternity");
         expect(OffscreenGl.create(192, 256), "no offscreen GL context");
@@ -61,7 +61,7 @@ public final class MalformedCalls {
         }
         expect(EngineNative.nativeKeyDown(4), "the back key not handled once the game runs");
         OffscreenGl.destroy();
-        CallRecord.close();
+        CallRecord.JAVA.close();
         System.exit(ok ? 0 : 1);
     }
 }

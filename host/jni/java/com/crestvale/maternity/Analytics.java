@@ -9,10 +9,10 @@ public final class Analytics {
     private Analytics() {}
 
     public static void setTrackerWithTrackingId(String id) {
-        CallRecord.add(CLASS, "setTrackerWithTrackingId", "(Ljava/lang/String;)V", id);
+        CallRecord.JAVA.add(CLASS, "setTrackerWithTrackingId", "(Ljava/lang/String;)V", id);
     }
 
     public static void sendScreen(String name) {
-        CallRecord.add(CLASS, "sendScreen", "(Ljava/lang/String;)V", name);
+        CallRecord.JAVA.add(CLASS, "sendScreen", "(Ljava/lang/String;)V", name);
     }
 }

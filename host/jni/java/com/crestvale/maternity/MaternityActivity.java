@@ -18,7 +18,7 @@ public class MaternityActivity extends EngineActivity {
     public static native void saveShareCallback();
 
     private static MaternityActivity got(String method) {
-        CallRecord.add(CLASS, method, GETTER);
+        CallRecord.JAVA.add(CLASS, method, GETTER);
         return INSTANCE;
     }
 
@@ -43,6 +43,6 @@ public class MaternityActivity extends EngineActivity {
     }
 
     public static void call_multilang(String language) {
-        CallRecord.add(CLASS, "call_multilang", "(Ljava/lang/String;)V", language);
+        CallRecord.JAVA.add(CLASS, "call_multilang", "(Ljava/lang/String;)V", language);
     }
 }

@@ -7,6 +7,6 @@ public final class Analytics {
     private Analytics() {}
 
     public static void setTrackerWithTrackingId(String id) {
-        CallRecord.add("com/crestvale/maternity/Analytics", "setTrackerWithTrackingId", "(Ljava/lang/String;)V", id);
+        CallRecord.JAVA.add("com/crestvale/maternity/Analytics", "setTrackerWithTrackingId", "(Ljava/lang/String;)V", id);
     }
 }
