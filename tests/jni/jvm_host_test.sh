@@ -254,12 +254,14 @@ malformed)
   expect_call "$activity\tcall_multilang\t$string_arg\t13"
   ;;
 apk-pack)
-  # The pack inside an archive made as an APK is, through nativeConfigure's asset root.
+  # The demo's four phases from the pack inside an archive made as an APK is, through
+  # nativeConfigure's asset root, on a small surface.
   "$pack_archiver" "$pack" "$PWD/app.apk" assets/pack || fail "cannot make the APK"
-  driver_options=(--assets "$PWD/app.apk!/assets/pack")
-  grep -v '^dump' "$checkup" > checkup.sim
-  run_both "$PWD/checkup.sim" "" "$jni_dir/classes"
-  grep -q '"Completlevel": 1' jvm/settings.json || fail "the check-up was not completed"
+  driver_options=(--surface 96x128 --assets "$PWD/app.apk!/assets/pack")
+  for phase in front checkup examination delivery care; do grep -v '^shot ' "$source_dir/host/demo/scripts/$phase.sim"; done \
+    > phases.sim
+  run_both "$PWD/phases.sim" "" "$jni_dir/classes" --surface 96x128
+  grep -q '"Completlevel": 4' jvm/settings.json || fail "the four phases were not completed"
   if grep -n 'Pack:\|Texture:\|Audio:' jvm/stderr.txt >&2; then fail "a file of the APK's pack did not load"; fi
   ;;
 fifo-pack)
