@@ -1,5 +1,7 @@
 #include "demo_moments.h"
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -53,27 +55,32 @@ std::vector<host::Command> demoCommands() {
 
 }  // namespace
 
-void atDemoMoment(std::string_view shot, const std::function<void()>& measure) {
+void atDemoMoment(std::string_view shot, MomentTrace traced, const std::function<void()>& measure) {
     host::GameEntry entry = host::gameEntry();
     // The moment's shot measures and then stops the run (a failed shot ends it).
     SilentAudio audio;
-    entry.shot = [shot, &measure, &audio](const std::string& file, int, int) {
+    entry.shot = [shot, traced, &measure, &audio](const std::string& file, int, int) {
         if (file != shot) return true;
-        // Measured as on a device, without the simulator's trace of the engine's own events
-        // or its record of the sounds played.
-        engine::Director& d = engine::Director::instance();
-        engine::Services services = d.services();
-        services.trace = nullptr;
-        services.audio = &audio;
-        d.setServices(services);
+        if (traced == MomentTrace::Detached) {
+            engine::Director& d = engine::Director::instance();
+            engine::Services services = d.services();
+            services.trace = nullptr;
+            services.audio = &audio;
+            d.setServices(services);
+        }
         measure();
         return false;
     };
     host::SimOptions options;
     options.assets = MATERNITY_PACK_DIR;
     NullBuffer nothing;
-    std::ostream trace(&nothing), err(&nothing);
-    host::runSimulation(options, demoCommands(), entry, trace, err);
+    std::ostream err(&nothing);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "maternity-bench-trace.jsonl";
+    {
+        std::ofstream trace(file, std::ios::binary | std::ios::trunc);
+        host::runSimulation(options, demoCommands(), entry, trace, err);
+    }
+    std::filesystem::remove(file);
 }
 
 std::string playThroughScript() {

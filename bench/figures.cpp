@@ -32,13 +32,17 @@ public:
                 errors[name] = run.error_message;
                 continue;
             }
+            const bool median =
+                run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : !medians.count(name);
+            if (!median) continue;
             const auto value = run.counters.find("value");
-            if (value == run.counters.end()) continue;
-            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : !medians.count(name))
-                medians[name] = value->second.value;
+            if (value != run.counters.end()) medians[name] = value->second.value;
+            const auto reference = run.counters.find("reference");
+            if (reference != run.counters.end()) references[name] = reference->second.value;
         }
     }
     std::map<std::string, double> medians;
+    std::map<std::string, double> references;
     std::map<std::string, std::string> errors;
 };
 
@@ -73,13 +77,13 @@ int runFigures(int argc, char** argv) {
     for (const Row& row : rows()) width = std::max(width, row.name.size());
     int missed = 0;
     std::printf("medians; times are processor time (the thread's, or a program's user and system)\n");
-    std::printf("%-*s  %-16s  %-22s  %s\n", int(width), "figure", "goal", "measured (median)", "");
+    std::printf("%-*s  %-16s  %-16s  %-22s  %s\n", int(width), "figure", "goal", "reference", "measured (median)", "");
     for (const Row& row : rows()) {
         const auto found = collector.medians.find(row.name);
         if (found == collector.medians.end()) {
             const auto error = collector.errors.find(row.name);
             if (error == collector.errors.end()) continue;  // filtered out
-            std::printf("%-*s  %-16s  %-22s  %s\n", int(width), row.name.c_str(), goalText(row).c_str(),
+            std::printf("%-*s  %-16s  %-16s  %-22s  %s\n", int(width), row.name.c_str(), goalText(row).c_str(), "",
                         error->second.c_str(), "MISSED");
             ++missed;
             continue;
@@ -87,10 +91,13 @@ int runFigures(int argc, char** argv) {
         const double v = found->second;
         const bool met = row.goal.kind == Goal::Kind::AtMost ? v <= row.goal.bound : v >= row.goal.bound;
         missed += met ? 0 : 1;
-        char measured[64];
+        char measured[64], reference[64] = "";
         std::snprintf(measured, sizeof measured, "%.4g %s", v, row.unit.c_str());
-        std::printf("%-*s  %-16s  %-22s  %s\n", int(width), row.name.c_str(), goalText(row).c_str(), measured,
-                    met ? "met" : "MISSED");
+        const auto ref = collector.references.find(row.name);
+        if (ref != collector.references.end())
+            std::snprintf(reference, sizeof reference, "%.4g %s", ref->second, row.unit.c_str());
+        std::printf("%-*s  %-16s  %-16s  %-22s  %s\n", int(width), row.name.c_str(), goalText(row).c_str(), reference,
+                    measured, met ? "met" : "MISSED");
     }
     return missed == 0 ? 0 : 1;
 }

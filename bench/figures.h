@@ -8,7 +8,8 @@
 namespace bench {
 
 // A figure of the table: a benchmark that sets the counter "value" in `unit`; the table
-// shows its median over the repetitions against the goal.
+// shows its median over the repetitions against the goal, and beside it the median of the
+// counter "reference" where the benchmark measures a reference too.
 struct Goal {
     enum class Kind { AtMost, AtLeast } kind;
     double bound;

@@ -1,7 +1,9 @@
 // The program as a player starts it: the play-through and the demo against real time,
 // process start included; the demo's peak memory; the start-up to the first title frame.
 // Times are the processes' own processor time (user and system), which the other work on a
-// shared machine does not inflate.
+// shared machine does not inflate. Where MATERNITY_BENCH_REFERENCE names another build of
+// the program (an earlier commit's), each repetition runs it too, just before this build's,
+// and the table shows its figure beside this one's.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,10 +34,9 @@ struct Outcome {
     bool ok = false;
 };
 
-// Runs the program with its output thrown away.
-Outcome runProgram(const std::vector<std::string>& args) {
+// Runs a program with its output thrown away.
+Outcome runProgram(std::string program, const std::vector<std::string>& args) {
     std::vector<char*> argv;
-    std::string program = MATERNITY_PROGRAM;
     argv.push_back(program.data());
     std::vector<std::string> copies = args;
     for (std::string& a : copies) argv.push_back(a.data());
@@ -75,13 +77,30 @@ double playedSeconds(const std::string& script) {
     return double(frames) / 60;
 }
 
-template <class Measure>
-void each(benchmark::State& state, Measure measure) {
+const char* referenceProgram() {
+    const char* program = std::getenv("MATERNITY_BENCH_REFERENCE");
+    return program && *program ? program : nullptr;
+}
+
+// Runs the reference (if any) and this build with the same arguments in each repetition and
+// sets the counters "reference" and "value" to what `figure` makes of their outcomes.
+template <class Figure>
+void each(benchmark::State& state, const std::vector<std::string>& args, Figure figure) {
     for (auto _ : state) {
-        if (!measure()) {
+        if (const char* reference = referenceProgram()) {
+            const Outcome o = runProgram(reference, args);
+            if (!o.ok) {
+                state.SkipWithError("the reference program failed");
+                return;
+            }
+            state.counters["reference"] = figure(o);
+        }
+        const Outcome o = runProgram(MATERNITY_PROGRAM, args);
+        if (!o.ok) {
             state.SkipWithError("the program failed");
             return;
         }
+        state.counters["value"] = figure(o);
     }
 }
 
@@ -90,11 +109,8 @@ void playThrough(benchmark::State& state) {
     const fs::path file = scratch("playthrough.sim");
     std::ofstream(file) << script;
     const double played = playedSeconds(script);
-    each(state, [&] {
-        const Outcome o = runProgram({"sim", "--trace", scratch("playthrough.jsonl").string(), file.string()});
-        state.counters["value"] = played / o.seconds;
-        return o.ok;
-    });
+    each(state, {"sim", "--trace", scratch("playthrough.jsonl").string(), file.string()},
+         [&](const Outcome& o) { return played / o.seconds; });
     fs::remove(file);
     fs::remove(scratch("playthrough.jsonl"));
 }
@@ -102,28 +118,21 @@ void playThrough(benchmark::State& state) {
 void demo(benchmark::State& state, bool memory) {
     const double played = playedSeconds(bench::playThroughScript());
     const fs::path out = scratch("demo");
-    each(state, [&] {
-        const Outcome o = runProgram({"demo", "--out", out.string()});
-        state.counters["value"] = memory ? o.peakMiB * 1.048576 : played / o.seconds;
-        return o.ok;
-    });
+    each(state, {"demo", "--out", out.string()},
+         [&](const Outcome& o) { return memory ? o.peakMiB * 1.048576 : played / o.seconds; });
     fs::remove_all(out);
 }
 
 void startUp(benchmark::State& state) {
     const fs::path file = scratch("startup.sim");
     std::ofstream(file) << "wait 2\nframes 1\n";  // the splash hands over at 2.0 s
-    each(state, [&] {
-        const Outcome o = runProgram({"sim", "--trace", "/dev/null", file.string()});
-        state.counters["value"] = o.seconds * 1e3;
-        return o.ok;
-    });
+    each(state, {"sim", "--trace", "/dev/null", file.string()}, [](const Outcome& o) { return o.seconds * 1e3; });
     fs::remove(file);
 }
 
 const bool registered = [] {
     using bench::Goal;
-    bench::figure("play-through of all four phases, against real time", "x", Goal::atLeast(5000), playThrough)
+    bench::figure("play-through of all four phases, against real time", "x", Goal::atLeast(20000), playThrough)
         ->Iterations(1)
         ->Repetitions(9);
     bench::figure("demo with its screenshots, against real time", "x", Goal::atLeast(100),

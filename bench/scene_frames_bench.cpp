@@ -1,5 +1,6 @@
-// Every scene at the moment the demo photographs it: its frame update (time and heap
-// allocations) and its offscreen render at 768 x 1024; and a screenshot written.
+// Every scene at the moment the demo photographs it: its frame update (time, and heap
+// allocations with the trace on) and its offscreen render at 768 x 1024; and a screenshot
+// written.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -43,9 +44,10 @@ constexpr SceneMoment kMoments[] = {
 };
 
 template <class Measure>
-void atMoment(benchmark::State& state, const SceneMoment& moment, Measure measure) {
+void atMoment(benchmark::State& state, const SceneMoment& moment, Measure measure,
+              bench::MomentTrace trace = bench::MomentTrace::Detached) {
     bool reached = false;
-    bench::atDemoMoment(moment.shot, [&] {
+    bench::atDemoMoment(moment.shot, trace, [&] {
         reached = true;
         measure();
     });
@@ -62,25 +64,29 @@ void frameUpdate(benchmark::State& state, const SceneMoment& moment) {
     });
 }
 
-// Over the frames of the minute that the photographed scene runs: the frame that builds the
+// With the simulator's trace written to a file on disk, as `maternity sim --trace` runs. Over
+// the frames of the minute that the photographed scene runs: the frame that builds the
 // next scene (the injection opens the blood zoom) and those after it belong to that scene, as
 // the frames after a timed event that ends the photographed state (the birth) belong to the
 // state it begins.
 void allocations(benchmark::State& state, const SceneMoment& moment) {
-    atMoment(state, moment, [&] {
-        engine::Director& d = engine::Director::instance();
-        const engine::Scene* scene = d.runningScene();
-        std::size_t allocated = 0, frames = 0;
-        for (auto _ : state) {
-            const std::size_t before = heapAllocations();
-            d.frame();
-            if (scene && d.runningScene() != scene) scene = nullptr;
-            if (!scene || frames == std::size_t(moment.steadyFrames)) continue;
-            allocated += heapAllocations() - before;
-            ++frames;
-        }
-        state.counters["value"] = frames ? double(allocated) / double(frames) : 0;
-    });
+    atMoment(
+        state, moment,
+        [&] {
+            engine::Director& d = engine::Director::instance();
+            const engine::Scene* scene = d.runningScene();
+            std::size_t allocated = 0, frames = 0;
+            for (auto _ : state) {
+                const std::size_t before = heapAllocations();
+                d.frame();
+                if (scene && d.runningScene() != scene) scene = nullptr;
+                if (!scene || frames == std::size_t(moment.steadyFrames)) continue;
+                allocated += heapAllocations() - before;
+                ++frames;
+            }
+            state.counters["value"] = frames ? double(allocated) / double(frames) : 0;
+        },
+        bench::MomentTrace::File);
 }
 
 void render(benchmark::State& state, const SceneMoment& moment) {

@@ -158,10 +158,6 @@ void Director::messageBox(const std::string& title, const std::string& text) {
 
 void Director::postNotification(const std::string& name) { notifications_.post(name); }
 
-void trace(std::string_view ev, nlohmann::ordered_json fields) {
-    if (TraceSink* sink = Director::instance().traceSink()) sink->record(ev, std::move(fields));
-}
-
 void Director::directorOp(const char* op) { trace("director", {{"op", op}}); }
 
 void Director::releaseLater(std::unique_ptr<Node> node) { graveyard_.push_back(std::move(node)); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/json_text.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
 
@@ -15,40 +16,62 @@ double r3(float v) {
     return r == 0 ? 0.0 : r;
 }
 
-}  // namespace
+void appendNumbers(std::string& out, std::initializer_list<float> values) {
+    char separator = '[';
+    for (float v : values) {
+        out += separator;
+        appendJsonValue(out, r3(v));
+        separator = ',';
+    }
+    out += ']';
+}
 
-nlohmann::ordered_json dumpNode(const Node& node) {
-    nlohmann::ordered_json j;
-    j["type"] = node.typeName();
-    j["class"] = node.className() ? nlohmann::ordered_json(node.className()) : nullptr;
+void appendNode(std::string& out, const Node& node) {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
     const auto* progress = dynamic_cast<const ProgressTimer*>(&node);
     if (progress) sprite = progress->sprite();
-    if (sprite && sprite->texture()) j["picture"] = sprite->pictureFile();
-    else j["picture"] = nullptr;
-    j["x"] = r3(node.position().x);
-    j["y"] = r3(node.position().y);
-    j["ax"] = r3(node.anchorPoint().x);
-    j["ay"] = r3(node.anchorPoint().y);
-    j["w"] = r3(node.contentSize().width);
-    j["h"] = r3(node.contentSize().height);
-    j["sx"] = r3(node.scaleX());
-    j["sy"] = r3(node.scaleY());
-    j["rot"] = r3(node.rotation());
-    j["opacity"] = node.opacity();
-    j["visible"] = node.isVisible();
-    j["z"] = node.zOrder();
-    j["tag"] = node.tag();
     const Rect box = node.boundingBox();
-    j["box"] = {r3(box.origin.x), r3(box.origin.y), r3(box.size.width), r3(box.size.height)};
     const Vec2 world = node.convertToWorldSpace(node.anchorPointInPoints());
-    j["world"] = {r3(world.x), r3(world.y)};
-    if (progress) j["percent"] = r3(progress->percentage());
-    j["actions"] = node.numberOfRunningActions();
-    nlohmann::ordered_json children = nlohmann::ordered_json::array();
-    for (const auto& child : node.children()) children.push_back(dumpNode(*child));
-    j["children"] = std::move(children);
-    return j;
+    std::string boxText, worldText;
+    appendNumbers(boxText, {box.origin.x, box.origin.y, box.size.width, box.size.height});
+    appendNumbers(worldText, {world.x, world.y});
+    appendJsonObject(out, {{"type", node.typeName()},
+                           {"class", node.className()},
+                           {"picture", sprite && sprite->texture() ? TraceValue(sprite->pictureFile()) : nullptr},
+                           {"x", r3(node.position().x)},
+                           {"y", r3(node.position().y)},
+                           {"ax", r3(node.anchorPoint().x)},
+                           {"ay", r3(node.anchorPoint().y)},
+                           {"w", r3(node.contentSize().width)},
+                           {"h", r3(node.contentSize().height)},
+                           {"sx", r3(node.scaleX())},
+                           {"sy", r3(node.scaleY())},
+                           {"rot", r3(node.rotation())},
+                           {"opacity", node.opacity()},
+                           {"visible", node.isVisible()},
+                           {"z", node.zOrder()},
+                           {"tag", node.tag()},
+                           {"box", TraceValue::json(boxText)},
+                           {"world", TraceValue::json(worldText)},
+                           {"percent", progress ? TraceValue(r3(progress->percentage())) : TraceValue::omitted()},
+                           {"actions", node.numberOfRunningActions()}});
+    // The children close the object: each is written straight after its parent's fields.
+    out.pop_back();
+    out += ",\"children\":[";
+    const std::size_t first = out.size();
+    for (const auto& child : node.children()) {
+        if (out.size() > first) out += ',';
+        appendNode(out, *child);
+    }
+    out += "]}";
+}
+
+}  // namespace
+
+std::string dumpNode(const Node& node) {
+    std::string out;
+    appendNode(out, node);
+    return out;
 }
 
 }  // namespace engine

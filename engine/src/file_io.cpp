@@ -110,29 +110,40 @@ FileRead readRegularFileAt(int dirFd, const std::filesystem::path& path, std::si
     return result;
 }
 
-std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view contents,
-                                               Durability durability) {
-    const bool durable = durability == Durability::Durable;
-    std::filesystem::path dir = path.parent_path();
+std::filesystem::path followLinks(const std::filesystem::path& path) {
+    constexpr int kMostLinks = 40;  // the kernel's own limit (ELOOP)
+    std::filesystem::path target = path;
+    std::error_code ec;
+    for (int i = 0; i < kMostLinks && std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec)); ++i) {
+        std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+    const std::filesystem::path target = followLinks(path);
+    std::filesystem::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) return "cannot create directory " + dir.string() + ": " + ec.message();
 
-    std::filesystem::path temp = path;
+    std::filesystem::path temp = target;
     temp += ".tmp";
     Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
     if (fd.get() < 0) return describe("cannot create", temp, errno);
     std::optional<std::string> error;
     if (!writeAll(fd.get(), contents)) error = describe("cannot write", temp, errno);
-    else if (durable && ::fsync(fd.get()) != 0) error = describe("cannot sync", temp, errno);
+    else if (::fsync(fd.get()) != 0) error = describe("cannot sync", temp, errno);
     else if (!fd.close()) error = describe("cannot close", temp, errno);
-    else if (::rename(temp.c_str(), path.c_str()) != 0) error = describe("cannot replace", path, errno);
+    else if (::rename(temp.c_str(), target.c_str()) != 0) error = describe("cannot replace", target, errno);
     if (error) {
         ::unlink(temp.c_str());
         return error;
     }
-    return durable ? syncDirectory(dir) : std::nullopt;
+    return syncDirectory(dir);
 }
 
 }  // namespace engine

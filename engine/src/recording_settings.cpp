@@ -8,12 +8,12 @@ namespace {
 
 // The double nearest to the float's shortest decimal, so the trace shows 0.91 and not
 // 0.9100000262260437.
-nlohmann::ordered_json traced(float value) { return parseDouble(shortestDecimal(value)).value_or(0.0); }
+double traced(float value) { return parseDouble(shortestDecimal(value)).value_or(0.0); }
 
 }  // namespace
 
-void RecordingSettings::recordWrite(const std::string& key, const char* type, nlohmann::ordered_json value) {
-    trace_.record("setting", {{"key", key}, {"type", type}, {"value", std::move(value)}});
+void RecordingSettings::recordWrite(const std::string& key, const char* type, TraceValue value) {
+    trace_.record("setting", {{"key", key}, {"type", type}, {"value", value}});
 }
 
 void RecordingSettings::setBool(const std::string& key, bool value) {
@@ -32,7 +32,7 @@ void RecordingSettings::setFloat(const std::string& key, float value) {
 }
 
 void RecordingSettings::flush() {
-    trace_.record("flush", nlohmann::ordered_json::object());
+    trace_.record("flush", {});
     inner_.flush();
 }
 

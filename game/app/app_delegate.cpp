@@ -7,6 +7,7 @@
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/shared/music_switch.h"
+#include "game/shared/saved_progress.h"
 #include "game/shared/scene_registry.h"
 #include "game/shared/settings_keys.h"
 #include "game/toolkit/design_space.h"
@@ -25,8 +26,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     settings.setBool(keys::Ad_Gravity_Bottom, true);
     settings.flush();
 
-    if (settings.getBool(keys::IsLocalAppLanguage)) gameState.LanguageID = settings.getInt(keys::MyMultiLanguageID);
-    else gameState.LanguageID = deviceLanguageNumber(d.deviceLanguageCode());
+    gameState.LanguageID = pickedLanguage().value_or(deviceLanguageNumber(d.deviceLanguageCode()));
     demoClass::My_LanguageCodeIs(gameState.LanguageID);
 
     registerScenes();

@@ -99,10 +99,12 @@ void LanguageSelection::Button_TouchMethod(engine::Node* sender) {
     } else if (tag >= 0 && tag < kLanguageCount) {
         gameState.LanguageID = tag;
         gameState.IsOpenMultiLanguage = false;
+        // The choice is on disk before the flag that makes it count: a kill between the two
+        // flushes leaves the earlier language, never another one.
         engine::SettingsStore& settings = director().settings();
-        settings.setBool(keys::IsLocalAppLanguage, true);
-        settings.flush();
         settings.setInt(keys::MyMultiLanguageID, tag);
+        settings.flush();
+        settings.setBool(keys::IsLocalAppLanguage, true);
         settings.flush();
         moveOutOfSight();
         demoClass::My_LanguageCodeIs(gameState.LanguageID);

@@ -10,9 +10,9 @@
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/shared/music_switch.h"
+#include "game/shared/saved_progress.h"
 #include "game/shared/scene_registry.h"
 #include "game/shared/services.h"
-#include "game/shared/settings_keys.h"
 #include "game/shared/sound_files.h"
 #include "game/toolkit/kiv.h"
 #include "game/toolkit/screen_factory.h"
@@ -45,9 +45,8 @@ std::unique_ptr<engine::Scene> HelloWorld::scene() { return sceneWith<HelloWorld
 std::unique_ptr<HelloWorld> HelloWorld::create() { return createScreen<HelloWorld>(); }
 
 bool HelloWorld::init() {
-    engine::SettingsStore& settings = director().settings();
-    if (settings.getBool(keys::IsLocalAppLanguage)) gameState.LanguageID = settings.getInt(keys::MyMultiLanguageID);
-    else gameState.LanguageID = languageIndexForDeviceNumber(deviceLanguageNumber(director().deviceLanguageCode()));
+    gameState.LanguageID =
+        pickedLanguage().value_or(languageIndexForDeviceNumber(deviceLanguageNumber(director().deviceLanguageCode())));
 
     if (gameState.music == 1) {
         director().audio().stopBackgroundMusic();

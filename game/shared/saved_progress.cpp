@@ -9,4 +9,10 @@ namespace game {
 
 int completedPhases() { return std::clamp(engine::Director::instance().settings().getInt(keys::Completlevel), 0, 4); }
 
+std::optional<int> pickedLanguage() {
+    const engine::SettingsStore& settings = engine::Director::instance().settings();
+    if (!settings.getBool(keys::IsLocalAppLanguage) || !settings.has(keys::MyMultiLanguageID)) return std::nullopt;
+    return settings.getInt(keys::MyMultiLanguageID);
+}
+
 }  // namespace game

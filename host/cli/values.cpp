@@ -9,8 +9,11 @@ CLI::Option* addPixelSize(CLI::App& app, const std::string& name, int& width, in
                                const auto x = text.find('x');
                                int w = 0, h = 0;
                                if (x == std::string::npos || !parseWholeNumber(text.substr(0, x), w) ||
-                                   !parseWholeNumber(text.substr(x + 1), h) || w == 0 || h == 0)
-                                   throw CLI::ValidationError(name, "needs WIDTHxHEIGHT in pixels, not '" + text + "'");
+                                   !parseWholeNumber(text.substr(x + 1), h) || w == 0 || h == 0 || w > kMaxPixelSide ||
+                                   h > kMaxPixelSide)
+                                   throw CLI::ValidationError(name, "needs WIDTHxHEIGHT in pixels, each from 1 to " +
+                                                                        std::to_string(kMaxPixelSide) + ", not '" +
+                                                                        text + "'");
                                width = w;
                                height = h;
                            },

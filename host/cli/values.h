@@ -40,7 +40,10 @@ CLI::Option* addWholeNumber(CLI::App& app, const std::string& name, T& value, co
         ->default_str(std::to_string(value));
 }
 
-// An option holding WIDTHxHEIGHT in pixels, each above 0.
+// The longest side a pixel size may have: a larger one is a mistake that would take gigabytes.
+inline constexpr int kMaxPixelSide = 8192;
+
+// An option holding WIDTHxHEIGHT in pixels, each from 1 to kMaxPixelSide.
 CLI::Option* addPixelSize(CLI::App& app, const std::string& name, int& width, int& height, const std::string& help);
 
 }  // namespace host::cli

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <vector>
@@ -26,7 +25,6 @@
 #include "engine/trace.h"
 #include "monkey_invariants.h"
 #include "random_player.h"
-#include "sim/temporary_settings_file.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
 #include <sanitizer/common_interface_defs.h>
@@ -100,9 +98,11 @@ void installLastWords() {
 // Keeps no record: counts the scenes entered and notes that something happened.
 class ObservingTrace final : public engine::TraceSink {
 public:
-    void record(std::string_view ev, nlohmann::ordered_json fields) override {
+    void record(std::string_view ev, engine::TraceFields fields) override {
         ++events;
-        if (ev == "scene") ++scenes[fields.value("name", std::string("?"))];
+        if (ev != "scene") return;
+        const engine::TraceValue* name = fields.find("name");
+        ++scenes[std::string(name ? name->text() : "?")];
     }
     std::uint64_t events = 0;
     std::map<std::string, std::uint64_t> scenes;
@@ -220,20 +220,11 @@ int monkeyMain(const MonkeyOptions& options, const GameEntry& entry, std::ostrea
         err << "maternity monkey: " << packError << "\n";
         return 1;
     }
-    // Every flush syncs the file: in memory that costs nothing, on a disk it would be most of the run.
-    std::error_code ec;
-    TemporarySettingsFile settingsFile(std::filesystem::is_directory("/dev/shm", ec)
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path());
-    if (!settingsFile.ok()) {
-        err << "maternity monkey: cannot create a temporary settings file\n";
-        return 1;
-    }
-
     engine::Director& director = engine::Director::instance();
     director.reset();
     ObservingTrace trace;
-    engine::FileSettings file(settingsFile.path());
+    // The run's settings go with it: in memory only.
+    engine::FileSettings file;
     engine::RecordingSettings settings(file, trace);
     engine::RecordingAudio audio(trace);
     engine::RecordingJavaBridge java(trace);

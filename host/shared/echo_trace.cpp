@@ -1,11 +1,18 @@
 #include "echo_trace.h"
 
+#include "engine/json_text.h"
+
 namespace host {
 
-void EchoTrace::record(std::string_view ev, nlohmann::ordered_json fields) {
-    if (out_)
-        *out_ << ev << ' ' << fields.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    if (next_) next_->record(ev, std::move(fields));
+void EchoTrace::record(std::string_view ev, engine::TraceFields fields) {
+    if (out_) {
+        line_.assign(ev);
+        line_ += ' ';
+        engine::appendJsonObject(line_, fields);
+        line_ += '\n';
+        *out_ << line_;
+    }
+    if (next_) next_->record(ev, fields);
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "engine/trace.h"
 
@@ -11,11 +12,12 @@ namespace host {
 class EchoTrace : public engine::TraceSink {
 public:
     EchoTrace(std::ostream* out, engine::TraceSink* next) : out_(out), next_(next) {}
-    void record(std::string_view ev, nlohmann::ordered_json fields) override;
+    void record(std::string_view ev, engine::TraceFields fields) override;
 
 private:
     std::ostream* out_;
     engine::TraceSink* next_;
+    std::string line_;
 };
 
 }  // namespace host

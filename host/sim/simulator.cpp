@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -21,7 +20,6 @@
 #include "engine/scene.h"
 #include "engine/trace.h"
 #include "json_lines_trace.h"
-#include "temporary_settings_file.h"
 
 namespace host {
 
@@ -115,13 +113,11 @@ private:
             }
             break;
         case Kind::Dump: {
-            nlohmann::ordered_json fields;
             engine::Scene* s = director().runningScene();
-            fields["scene"] = s && !s->children().empty() && s->children().front()->className()
-                                  ? nlohmann::ordered_json(s->children().front()->className())
-                                  : nullptr;
-            fields["root"] = s ? engine::dumpNode(*s) : nullptr;
-            engine::trace("dump", std::move(fields));
+            const std::string root = s ? engine::dumpNode(*s) : "null";
+            engine::trace("dump",
+                          {{"scene", s && !s->children().empty() ? s->children().front()->className() : nullptr},
+                           {"root", engine::TraceValue::json(root)}});
             break;
         }
         case Kind::Shot:
@@ -164,19 +160,6 @@ void applyOverrides(engine::SettingsStore& store, const std::vector<SettingOverr
 
 int runSimulation(const SimOptions& options, const std::vector<Command>& commands, const GameEntry& entry,
                   std::ostream& trace, std::ostream& err, long long* framesRun) {
-    std::optional<TemporarySettingsFile> temporary;
-    std::string settingsPath;
-    if (options.settingsFile) {
-        settingsPath = *options.settingsFile;
-    } else {
-        temporary.emplace();
-        if (!temporary->ok()) {
-            err << "cannot create a temporary settings file\n";
-            return 1;
-        }
-        settingsPath = temporary->path();
-    }
-
     std::string packError;
     std::optional<engine::AssetPack> pack = engine::openAssetPack(options.assets, packError);
     if (!pack) {
@@ -198,8 +181,9 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     services.languageCode = options.lang;
     // The trace first: opening the store logs a corrupt file it moves aside.
     director.setServices(services);
-    // A fresh temporary file goes with the run: it need not survive a crash of the machine.
-    engine::FileSettings file(settingsPath, temporary ? engine::Durability::Throwaway : engine::Durability::Durable);
+    // Without a file named, the settings go with the run: they are kept in memory only.
+    engine::FileSettings file =
+        options.settingsFile ? engine::FileSettings(*options.settingsFile) : engine::FileSettings();
     applyOverrides(file, options.overrides);
     engine::RecordingSettings settings(file, sink);
     services.settings = &settings;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -105,6 +106,15 @@ TEST_P(LanguageOverlay, PickingALanguageSavesItAndRestartsTheTitle) {
     EXPECT_EQ(r.scenes().back(), "HelloWorld");
     EXPECT_EQ(r.count("setting", {{"key", "IsLocalAppLanguage"}, {"value", true}}), 1u);
     EXPECT_EQ(r.count("setting", {{"key", "MyMultiLanguageID"}, {"value", 10}}), 1u);
+    // The choice is flushed before the flag that makes it count, so a kill between the two
+    // leaves the language as it was.
+    Strings writes;
+    for (const auto& e : r.trace)
+        if (e["ev"] == "flush" ||
+            (e["ev"] == "setting" && e["key"] != "Scale_Ratio" && e["key"] != "Ad_Gravity_Bottom"))
+            writes.push_back(e["ev"] == "flush" ? "flush" : e["key"].get<std::string>());
+    const auto pick = std::find(writes.begin(), writes.end(), "MyMultiLanguageID");
+    EXPECT_EQ(Strings(pick, writes.end()), (Strings{"MyMultiLanguageID", "flush", "IsLocalAppLanguage", "flush"}));
     EXPECT_EQ(r.events("java", {{"method", "call_multilang"}}).back()["arg"], "10");
     EXPECT_EQ(simtest::nodesShowing(r.dump(2), "Crestvale.png").size(), 1u);
     EXPECT_EQ(simtest::nodesShowing(r.dump(2), "Chinese.png").size(), 0u);

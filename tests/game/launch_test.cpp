@@ -31,6 +31,9 @@ TEST(Launch, LanguageGoesToTheJavaSideAndPicksTheTitlePicture) {
         // A stored choice wins over the device; without the flag the stored number is ignored.
         {"zh", {"IsLocalAppLanguage=true", "MyMultiLanguageID=4"}, "4", "Russian.png"},
         {"ru", {"IsLocalAppLanguage=false", "MyMultiLanguageID=1"}, "41", "Russian.png"},
+        // A picked Chinese is a choice of 0; a flag without any choice (a torn pick) is none.
+        {"de", {"IsLocalAppLanguage=true", "MyMultiLanguageID=0"}, "0", "Chinese.png"},
+        {"de", {"IsLocalAppLanguage=true"}, "10", "German.png"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--lang", c.lang};

@@ -48,6 +48,8 @@ TEST(CommandLine, MalformedArgumentsAreAnErrorOnStandardErrorWithStatus2) {
         {{"sim", "--seed", "+3"}, "--seed"},
         {{"sim", "--surface", "0x1024"}, "--surface"},
         {{"sim", "--surface=768"}, "--surface"},
+        {{"sim", "--surface", "20000x20000"}, "--surface"},
+        {{"sim", "--surface", "768x8193"}, "--surface"},
         {{"sim", "--set", "Completlevel"}, "--set"},
         {{"sim", "--set", "Completlevel=two"}, "--set"},
         {{"sim", "one.sim", "two.sim"}, "two.sim"},

@@ -45,6 +45,7 @@ TEST(Monkey, ASeedPlaysTheSameCleanRunEveryTime) {
 
 class NoSettings final : public engine::SettingsStore {
 public:
+    bool has(const std::string&) const override { return false; }
     bool getBool(const std::string&) const override { return false; }
     int getInt(const std::string&) const override { return level; }
     float getFloat(const std::string&) const override { return 0; }

@@ -52,7 +52,7 @@ private:
 };
 
 struct NoTrace : engine::TraceSink {
-    void record(std::string_view, nlohmann::ordered_json) override {}
+    void record(std::string_view, engine::TraceFields) override {}
 };
 
 SDL_Event button(Uint32 type, int x, int y, Uint32 which = 0) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 
 class Node;
 
-// The node and its subtree as the simulator's dump reports them.
-nlohmann::ordered_json dumpNode(const Node& node);
+// The node and its subtree as the simulator's dump reports them: one JSON object, written out.
+std::string dumpNode(const Node& node);
 
 }  // namespace engine

@@ -27,17 +27,17 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit);
 // The same for `path` relative to the open folder `dirFd` (AT_FDCWD: the working folder).
 FileRead readRegularFileAt(int dirFd, const std::filesystem::path& path, std::size_t limit);
 
-// Durable files survive a crash of the machine; a throwaway one (a run's temporary
-// settings) is still replaced whole but skips the syncs, which cost more than the run.
-enum class Durability { Durable, Throwaway };
+// The file `path` names once symbolic links are followed (as many as the system follows in
+// one lookup); `path` itself when it is not a link or the link cannot be read.
+std::filesystem::path followLinks(const std::filesystem::path& path);
 
 // Replaces `path` with `contents` so that a crash at any point leaves either the old file or
 // the new one, never a mix: writes "<path>.tmp" beside it, fsyncs it, renames it over `path`,
-// then fsyncs the directory (no syncs for a throwaway file). Missing parent directories are created. A stray
-// "<path>.tmp" from an interrupted earlier write is simply overwritten. Returns what went wrong, if anything. Every
-// failure but the last step's leaves `path` as it was; a failed directory sync comes after the new contents are in
-// place.
-std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view contents,
-                                               Durability durability = Durability::Durable);
+// then fsyncs the directory. A symbolic link at `path` is written through: its target is
+// replaced that way, in the target's folder, and the link stays. Missing parent directories
+// are created. A stray "<path>.tmp" from an interrupted earlier write is simply overwritten.
+// Returns what went wrong, if anything. Every failure but the last step's leaves `path` as it
+// was; a failed directory sync comes after the new contents are in place.
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
 }  // namespace engine

@@ -9,7 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include "engine/file_io.h"
 #include "engine/settings.h"
 
 namespace engine {
@@ -26,20 +25,30 @@ namespace engine {
 // are kept in memory but not written.
 //
 // A missing file starts the store empty. An entry that is not a bool, an int in range or a
-// float is dropped alone, with a line logged under "Settings". A regular file that is not
-// such an object (or is larger than kMaxFileSize) is moved aside to "<file>.corrupt" (or
-// "<file>.corrupt.N", the first free N from 1), one line is logged and the store starts
-// empty. Anything else is never moved nor written: a file that cannot be read (permissions,
+// float the store can hold (any number beyond the float's range, 1e39 as much as 1e999) is
+// dropped alone, with a line logged under "Settings" naming its key; a number too small for
+// a float (1e-400) reads as 0, and of a key given twice the last wins. A regular file that is
+// not such an object (or is larger than kMaxFileSize) is moved aside to "<file>.corrupt" (the
+// next one to "<file>.corrupt.N", N one past the highest there), one line is logged and the
+// store starts empty; of those copies the kKeptCorruptCopies newest stay, older ones are
+// removed. Anything else is never moved nor written: a file that cannot be read (permissions,
 // an I/O error) or a path that is not a regular file (a directory, a device such as
 // /dev/null, a FIFO) leaves the store empty and detached, one line logged, flush() doing
-// nothing. The file changes only on flush(), which replaces it atomically
-// (writeFileAtomically); a failed flush is logged and the previous file stays.
+// nothing. A symbolic link is followed: what is read, moved aside and replaced is its target,
+// in the target's folder, and the link stays. The file changes only on flush(), which
+// replaces it atomically (writeFileAtomically); a failed flush is logged and the previous
+// file stays.
 class FileSettings final : public SettingsStore {
 public:
     static constexpr std::size_t kMaxFileSize = 1u << 20;
+    static constexpr int kKeptCorruptCopies = 3;
 
-    explicit FileSettings(std::filesystem::path file, Durability durability = Durability::Durable);
+    // No file at all: the values live as long as the store and flush() writes nothing, for a
+    // run whose settings would go with it anyway.
+    FileSettings() = default;
+    explicit FileSettings(std::filesystem::path file);
 
+    bool has(const std::string& key) const override { return values_.count(key) != 0; }
     bool getBool(const std::string& key) const override { return get<bool>(key); }
     int getInt(const std::string& key) const override { return get<int>(key); }
     float getFloat(const std::string& key) const override { return get<float>(key); }
@@ -61,9 +70,8 @@ private:
     void load();
 
     std::filesystem::path file_;
-    Durability durability_;
     std::map<std::string, Value, std::less<>> values_;
-    bool detached_ = false;  // the file is not ours to replace
+    bool detached_ = true;  // no file, or one that is not ours to replace
 };
 
 using SettingsValues = std::map<std::string, std::variant<bool, int, float>, std::less<>>;

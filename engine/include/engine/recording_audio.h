@@ -2,10 +2,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio.h"
@@ -26,7 +24,7 @@ namespace engine {
 //
 // Sounds have no length here: music plays and effects stay live until stopped. What is kept
 // of an effect once played is a few bytes (its file by number), so that a run of any length
-// stays small.
+// stays small; a sound already heard plays again without allocating.
 class RecordingAudio final : public AudioEngine {
 public:
     struct Effect {
@@ -35,7 +33,7 @@ public:
         bool live = false;
     };
 
-    explicit RecordingAudio(TraceSink& trace) : trace_(trace) {}
+    explicit RecordingAudio(TraceSink& trace);
 
     void playBackgroundMusic(std::string_view file, bool loop) override;
     void stopBackgroundMusic() override;
@@ -70,10 +68,17 @@ private:
         bool loop;
         bool live;
     };
-    std::vector<std::string> files_;
-    std::unordered_map<std::string, std::uint32_t> fileNumbers_;
+    // Each file played, by number: its name's place in names_, where they follow one another.
+    struct FileName {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    std::uint32_t fileNumber(std::string_view file);
+    std::string_view fileName(std::uint32_t file) const;
+    std::string names_;
+    std::vector<FileName> files_;
     std::vector<Played> played_;  // played_[id - 1]
-    std::set<unsigned> live_;
+    std::size_t firstLive_ = 0;   // no effect before played_[firstLive_] is live
 };
 
 }  // namespace engine

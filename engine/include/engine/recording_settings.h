@@ -16,6 +16,7 @@ class RecordingSettings final : public SettingsStore {
 public:
     RecordingSettings(SettingsStore& inner, TraceSink& trace) : inner_(inner), trace_(trace) {}
 
+    bool has(const std::string& key) const override { return inner_.has(key); }
     bool getBool(const std::string& key) const override { return inner_.getBool(key); }
     int getInt(const std::string& key) const override { return inner_.getInt(key); }
     float getFloat(const std::string& key) const override { return inner_.getFloat(key); }
@@ -25,7 +26,7 @@ public:
     void flush() override;
 
 private:
-    void recordWrite(const std::string& key, const char* type, nlohmann::ordered_json value);
+    void recordWrite(const std::string& key, const char* type, TraceValue value);
 
     SettingsStore& inner_;
     TraceSink& trace_;

@@ -9,6 +9,8 @@ class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
 
+    // Whether a value of any type is stored under `key`: tells an absent key from a 0.
+    virtual bool has(const std::string& key) const = 0;
     virtual bool getBool(const std::string& key) const = 0;
     virtual int getInt(const std::string& key) const = 0;
     virtual float getFloat(const std::string& key) const = 0;

@@ -37,17 +37,19 @@ std::vector<std::string> namesIn(const fs::path& dir) {
     return names;
 }
 
-TEST(FileSettings, AThrowawayFileIsReplacedWholeLikeADurableOne) {
-    for (const engine::Durability durability : {engine::Durability::Durable, engine::Durability::Throwaway}) {
-        TempDir dir;
-        const fs::path file = dir / "settings.json";
-        writeText(file, "{\"count\": 1}");
-        FileSettings store(file, durability);
-        store.setInt("count", 2);
-        store.flush();
-        EXPECT_EQ(readText(file), "{\n  \"count\": 2\n}\n") << int(durability);
-        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.json"}) << int(durability);
-    }
+TEST(FileSettings, AStoreWithoutAFileKeepsItsValuesAndWritesNothing) {
+    TempDir dir;
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    TraceCapture trace;
+    FileSettings store;
+    store.setInt("count", 2);
+    store.flush();
+    fs::current_path(before);
+    EXPECT_EQ(store.getInt("count"), 2);
+    EXPECT_TRUE(store.has("count"));
+    EXPECT_TRUE(namesIn(dir.path()).empty());
+    EXPECT_TRUE(trace.lines.empty());
 }
 
 TEST(FileSettings, EveryTypeSurvivesAFlushIntoANewStore) {
@@ -102,6 +104,7 @@ TEST(FileSettings, AbsentKeysAndOtherTypesReadAsDefaults) {
     for (const Case& c : {Case{"absent", false, 0, 0.0f}, Case{"b", true, 0, 0.0f}, Case{"i", false, 7, 0.0f},
                           Case{"f", false, 0, 2.5f}}) {
         SCOPED_TRACE(c.key);
+        EXPECT_EQ(store.has(c.key), c.key != std::string("absent"));
         EXPECT_EQ(store.getBool(c.key), c.asBool);
         EXPECT_EQ(store.getInt(c.key), c.asInt);
         EXPECT_EQ(store.getFloat(c.key), c.asFloat);
@@ -210,7 +213,6 @@ TEST(FileSettings, ACorruptFileIsMovedAsideLoggedAndDefaultsUsed) {
         {"truncated", R"({"level": 2, "fla)"},
         {"empty", ""},
         {"not an object", "[1, 2]"},
-        {"float out of range", R"({"level": 1e40})"},
         {"binary", std::string("\x00\xff\x10", 3)},
         {"larger than a settings file can be", std::string(FileSettings::kMaxFileSize + 1, ' ')},
     };
@@ -236,7 +238,7 @@ TEST(FileSettings, ACorruptFileIsMovedAsideLoggedAndDefaultsUsed) {
     }
 }
 
-TEST(FileSettings, EarlierCorruptFilesAreKeptAndTheNextFreeNumberUsed) {
+TEST(FileSettings, EarlierCorruptFilesAreKeptAndTheNextNumberUsed) {
     TempDir dir;
     const fs::path file = dir / "settings.json";
     writeText(dir / "settings.json.corrupt", "first");
@@ -250,11 +252,32 @@ TEST(FileSettings, EarlierCorruptFilesAreKeptAndTheNextFreeNumberUsed) {
     EXPECT_EQ(trace.lines.size(), 1u);
 }
 
+// A corrupt file at every start: the three newest copies stay, numbered in the order they came,
+// and what is not one of them is left alone.
+TEST(FileSettings, OnlyTheThreeNewestCorruptCopiesAreKept) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    writeText(dir / "settings.json.corrupt.x", "not a copy");
+    writeText(dir / "other.json.corrupt", "another file's");
+    for (int start = 0; start < 6; ++start) {
+        writeText(file, "start " + std::to_string(start));
+        TraceCapture trace;
+        FileSettings store(file);
+    }
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{"other.json.corrupt", "settings.json.corrupt.3", "settings.json.corrupt.4",
+                                        "settings.json.corrupt.5", "settings.json.corrupt.x"}));
+    EXPECT_EQ(readText(dir / "settings.json.corrupt.5"), "start 5");
+    EXPECT_EQ(readText(dir / "settings.json.corrupt.3"), "start 3");
+}
+
 TEST(FileSettings, AnEntryOfTheWrongTypeOrRangeIsDroppedAlone) {
-    const std::vector<std::pair<const char*, const char*>> cases = {
+    const std::vector<std::pair<const char*, std::string>> cases = {
         {"string value", R"("2")"},         {"null value", "null"},
         {"nested value", R"({"n": 2})"},    {"array value", "[2]"},
         {"int out of range", "3000000000"}, {"negative int out of range", "-3000000000"},
+        {"above the float range", "1e39"},  {"below the float range", "-3.5e38"},
+        {"above even a double's", "1e999"}, {"a whole number of 400 digits", std::string(400, '9')},
     };
     for (const auto& [name, value] : cases) {
         SCOPED_TRACE(name);
@@ -265,7 +288,7 @@ TEST(FileSettings, AnEntryOfTheWrongTypeOrRangeIsDroppedAlone) {
         FileSettings store(file);
         EXPECT_EQ(store.getInt("Completlevel"), 3);
         EXPECT_TRUE(store.getBool("on"));
-        EXPECT_EQ(store.getInt("level"), 0);
+        EXPECT_FALSE(store.has("level"));
         EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.json"});
         ASSERT_EQ(trace.lines.size(), 1u);
         const std::string text = nlohmann::json::parse(trace.lines[0])["text"];

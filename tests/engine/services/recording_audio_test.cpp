@@ -85,6 +85,17 @@ TEST(RecordingAudio, KeepsWhatARealEngineWouldBeDoing) {
     EXPECT_FALSE(audio.musicPlaying());
     EXPECT_EQ(audio.musicFile(), "title.mp3");
     EXPECT_TRUE(audio.liveEffects().empty());
+
+    // After a stop of all, a file heard before plays again under a new id, alone live.
+    unsigned again = audio.playEffect("beat.mp3");
+    unsigned other = audio.playEffect("other.mp3", true);
+    audio.stopEffect(beat);
+    audio.stopEffect(again);
+    EXPECT_EQ(audio.liveEffects(), (std::vector<unsigned>{other}));
+    EXPECT_EQ(audio.effect(again)->file, "beat.mp3");
+    EXPECT_FALSE(audio.effect(again)->loop);
+    EXPECT_EQ(audio.effect(other)->file, "other.mp3");
+    EXPECT_EQ(audio.effect(voice)->file, "voice.mp3");
 }
 
 }  // namespace

@@ -32,14 +32,12 @@ void writeState(engine::FileSettings& store, int n) {
     }
 }
 
-// SIGKILL at moments spread over the child's write, sync and rename: each reopen finds a
-// whole file holding at least what was flushed before the kill.
-TEST(FileSettingsKill, AKillAtAnyMomentLosesNothingFlushed) {
-    TempDir dir;
-    const std::filesystem::path file = dir / "settings.json";
+// SIGKILL at moments spread over the child's write, sync and rename, `rounds` times: each
+// reopen finds a whole file holding at least what was flushed before the kill.
+void killDuringFlushes(const std::filesystem::path& file, int rounds) {
     engine::Random random(13);
     int flushed = 0;
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         int pipe[2];
         ASSERT_EQ(::pipe(pipe), 0);
@@ -68,6 +66,21 @@ TEST(FileSettingsKill, AKillAtAnyMomentLosesNothingFlushed) {
         EXPECT_EQ(reopened.getFloat("half"), float(n) / 2);
         flushed = n;
     }
+}
+
+TEST(FileSettingsKill, AKillAtAnyMomentLosesNothingFlushed) {
+    TempDir dir;
+    killDuringFlushes(dir / "settings.json", 200);
+}
+
+// The same through a link to a file kept in another folder: its target is what is replaced.
+TEST(FileSettingsKill, AKillDuringAFlushThroughALinkLosesNothing) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "elsewhere");
+    const std::filesystem::path file = dir / "settings.json";
+    std::filesystem::create_symlink("elsewhere/settings.json", file);
+    killDuringFlushes(file, 100);
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/director.h"
+#include "engine/json_text.h"
 #include "engine/trace.h"
 
 // Keeps every event as one compact JSON line with "ev" first. While it lives, the director's
@@ -22,10 +23,11 @@ public:
     TraceCapture& operator=(const TraceCapture&) = delete;
     ~TraceCapture() override { engine::Director::instance().setServices({}); }
 
-    void record(std::string_view ev, nlohmann::ordered_json fields) override {
-        nlohmann::ordered_json line = {{"ev", ev}};
-        line.update(fields);
-        lines.push_back(line.dump());
+    void record(std::string_view ev, engine::TraceFields fields) override {
+        std::string line = "{\"ev\":";
+        engine::appendJsonText(line, ev);
+        engine::appendJsonMembers(line, fields);
+        lines.push_back(line + "}");
     }
 
     std::vector<std::string> lines;

@@ -18,11 +18,12 @@ namespace {
 // drawn. The scene runs in-process on the asset pack.
 class NoTrace : public engine::TraceSink {
 public:
-    void record(std::string_view, nlohmann::ordered_json) override {}
+    void record(std::string_view, engine::TraceFields) override {}
 };
 
 class MemorySettings : public engine::SettingsStore {
 public:
+    bool has(const std::string& key) const override { return values_.count(key) != 0; }
     bool getBool(const std::string& key) const override { return get(key) != 0; }
     int getInt(const std::string& key) const override { return int(get(key)); }
     float getFloat(const std::string& key) const override { return get(key); }

@@ -15,6 +15,7 @@ class BrowserSettings final : public SettingsStore {
 public:
     explicit BrowserSettings(std::filesystem::path file) : file_(std::move(file)) {}
 
+    bool has(const std::string& key) const override { return file_.has(key); }
     bool getBool(const std::string& key) const override { return file_.getBool(key); }
     int getInt(const std::string& key) const override { return file_.getInt(key); }
     float getFloat(const std::string& key) const override { return file_.getFloat(key); }

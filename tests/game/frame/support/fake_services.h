@@ -34,6 +34,7 @@ private:
 
 class FakeSettings : public engine::SettingsStore {
 public:
+    bool has(const std::string& key) const override { return values.count(key) != 0; }
     bool getBool(const std::string& key) const override;
     int getInt(const std::string& key) const override;
     float getFloat(const std::string& key) const override;
