@@ -35,6 +35,8 @@ void Director::reset() {
     assets_ = std::make_unique<FolderAssets>("");
     packIndex_.reset();
     services_ = Services();
+    audio_.setEngine(nullptr);
+    audio_.setFolder({});
     renderer_ = nullptr;
     hasView_ = false;
     frame_ = {768, 1024};
@@ -43,7 +45,10 @@ void Director::reset() {
     frameCount_ = 0;
 }
 
-void Director::setServices(Services services) { services_ = std::move(services); }
+void Director::setServices(Services services) {
+    services_ = std::move(services);
+    audio_.setEngine(services_.audio);
+}
 
 void Director::setAssets(std::unique_ptr<AssetReader> assets) { assets_ = std::move(assets); }
 
@@ -53,6 +58,14 @@ AssetRead Director::readAsset(std::string_view file, std::size_t limit) const {
     if (const PackIndex::Entry* indexed = packIndex_ ? packIndex_->find(file) : nullptr)
         limit = std::min<std::uintmax_t>(limit, indexed->bytes);
     return assets_->read(file, limit);
+}
+
+bool Director::packHolds(std::string_view file) const {
+    if (packIndex_) {
+        const PackIndex::Entry* entry = packIndex_->find(file);
+        return entry && entry->intact;
+    }
+    return assets_->probe(file, 0, 0).status == AssetStatus::Read;
 }
 
 void Director::setOpenGLView(Size framePixels) {

@@ -7,6 +7,7 @@
 #include <stb/stb_image.h>
 
 #include "engine/file_io.h"
+#include "engine/log.h"
 
 namespace engine {
 
@@ -156,7 +157,7 @@ std::vector<std::string> PackIndex::check(const AssetReader& pack) {
     std::vector<std::string> out;
     for (Entry& e : entries_) {
         e.intact = false;
-        const std::string name = "\"" + e.file + "\"";
+        const std::string name = quotedShort(e.file);
         const AssetProbe found = pack.probe(e.file, e.isPicture() ? kPictureHeadBytes : 0, e.bytes);
         switch (found.status) {
         case AssetStatus::Read:

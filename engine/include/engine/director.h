@@ -19,6 +19,7 @@
 #include "engine/random.h"
 #include "engine/scheduler.h"
 #include "engine/settings.h"
+#include "engine/sound_versions.h"
 #include "engine/texture.h"
 #include "engine/touch_dispatcher.h"
 
@@ -78,6 +79,9 @@ public:
     // A file of the pack, whole, of at most `limit` bytes; an indexed file is read no further
     // than its indexed length, so that nothing swollen since the check takes memory.
     AssetRead readAsset(std::string_view file, std::size_t limit) const;
+    // Whether the pack has `file` (a path in the pack): as its index found it at the start
+    // when there is one, else as a regular file of the assets.
+    bool packHolds(std::string_view file) const;
 
     // --- view ---------------------------------------------------------------------
     bool hasOpenGLView() const { return hasView_; }
@@ -118,7 +122,9 @@ public:
     TouchDispatcher& touchDispatcher() { return touches_; }
     NotificationCenter& notificationCenter() { return notifications_; }
     Random& random() { return random_; }
-    AudioEngine& audio() { return *services_.audio; }
+    // The host's audio engine behind the sound versions (engine/sound_versions.h).
+    AudioEngine& audio() { return audio_; }
+    SoundVersions& soundVersions() { return audio_; }
     SettingsStore& settings() { return *services_.settings; }
     JavaBridge& java() { return *services_.java; }
     const std::string& deviceLanguageCode() const { return services_.languageCode; }
@@ -142,6 +148,7 @@ private:
     void directorOp(const char* op);
 
     Services services_;
+    SoundVersions audio_{[this](std::string_view file) { return packHolds(file); }};
     Renderer* renderer_ = nullptr;
     std::unique_ptr<AssetReader> assets_;
     std::optional<PackIndex> packIndex_;

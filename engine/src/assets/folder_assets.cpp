@@ -8,14 +8,9 @@
 #include <unistd.h>
 
 #include "engine/file_io.h"
+#include "engine/log.h"
 
 namespace engine {
-
-namespace {
-
-std::string quoted(std::string_view file) { return "\"" + std::string(file) + "\""; }
-
-}  // namespace
 
 FolderAssets::FolderAssets(std::string dir)
     : dir_(std::move(dir)), dirFd_(dir_.empty() ? AT_FDCWD : ::open(dir_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
@@ -44,11 +39,11 @@ AssetRead FolderAssets::read(std::string_view file, std::size_t limit) const {
         break;
     case FileRead::Status::NotRegular:
         result.status = AssetStatus::NotRegular;
-        result.error = quoted(file) + " is not a regular file";
+        result.error = quotedShort(file) + " is not a regular file";
         break;
     case FileRead::Status::TooLarge:
         result.status = AssetStatus::TooLarge;
-        result.error = quoted(file) + " is larger than " + std::to_string(limit) + " bytes";
+        result.error = quotedShort(file) + " is larger than " + std::to_string(limit) + " bytes";
         break;
     case FileRead::Status::Unreadable:
         result.status = AssetStatus::Damaged;
@@ -72,13 +67,13 @@ AssetProbe FolderAssets::probe(std::string_view file, std::size_t headBytes, std
         // Only what the folder says of it: nothing is opened.
         if (::fstatat(dirFd_, path.c_str(), &info, 0) != 0) {
             if (errno == ENOENT || errno == ENOTDIR) return result;
-            return fail(AssetStatus::Damaged, quoted(file) + ": " + std::strerror(errno));
+            return fail(AssetStatus::Damaged, quotedShort(file) + ": " + std::strerror(errno));
         }
     } else {
         const int fd = ::openat(dirFd_, path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (fd < 0) {
             if (errno == ENOENT || errno == ENOTDIR) return result;
-            return fail(AssetStatus::Damaged, quoted(file) + ": " + std::strerror(errno));
+            return fail(AssetStatus::Damaged, quotedShort(file) + ": " + std::strerror(errno));
         }
         ssize_t n = 0;
         const bool stated = ::fstat(fd, &info) == 0;
@@ -89,10 +84,10 @@ AssetProbe FolderAssets::probe(std::string_view file, std::size_t headBytes, std
         }
         const int err = errno;
         ::close(fd);
-        if (!stated || n < 0) return fail(AssetStatus::Damaged, quoted(file) + ": " + std::strerror(err));
+        if (!stated || n < 0) return fail(AssetStatus::Damaged, quotedShort(file) + ": " + std::strerror(err));
         result.head.resize(std::size_t(n));
     }
-    if (!S_ISREG(info.st_mode)) return fail(AssetStatus::NotRegular, quoted(file) + " is not a regular file");
+    if (!S_ISREG(info.st_mode)) return fail(AssetStatus::NotRegular, quotedShort(file) + " is not a regular file");
     result.status = AssetStatus::Read;
     result.bytes = std::uintmax_t(info.st_size);
     return result;

@@ -8,13 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/log.h"
 #include "zip_library.h"
 
 namespace engine {
 
 namespace {
-
-std::string quoted(std::string_view file) { return "\"" + std::string(file) + "\""; }
 
 // Closes a member on every way out.
 struct Member {
@@ -57,7 +56,7 @@ public:
             readMember(file, index, st.size, std::size_t(std::min<zip_uint64_t>(st.size, kMaxAssetFileSize)));
         if (whole.status == AssetStatus::TooLarge && st.size <= kMaxAssetFileSize) {
             whole.status = AssetStatus::Damaged;
-            whole.error = quoted(file) + " inflates past the " + std::to_string(st.size) + " bytes of its entry";
+            whole.error = quotedShort(file) + " inflates past the " + std::to_string(st.size) + " bytes of its entry";
         }
         if (whole.status != AssetStatus::Read) return {whole.status, st.size, {}, std::move(whole.error)};
         whole.bytes.resize(std::min(headBytes, whole.bytes.size()));
@@ -77,7 +76,7 @@ private:
         zip_.statInit(&st);
         if (zip_.statIndex(archive_, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
             status = AssetStatus::Damaged;
-            error = quoted(file) + ": " + zip_.strerror(archive_);
+            error = quotedShort(file) + ": " + zip_.strerror(archive_);
             return -1;
         }
         zip_uint8_t system = 0;
@@ -88,7 +87,7 @@ private:
         const mode_t type = unixMode ? mode_t(attributes >> 16) & S_IFMT : 0;
         if (type != 0 && type != S_IFREG) {
             status = AssetStatus::NotRegular;
-            error = quoted(file) + " is not a regular file";
+            error = quotedShort(file) + " is not a regular file";
             return -1;
         }
         return index;
@@ -121,10 +120,10 @@ private:
     }
 
     static AssetRead tooLarge(std::string_view file, std::size_t limit) {
-        return {AssetStatus::TooLarge, {}, quoted(file) + " is larger than " + std::to_string(limit) + " bytes"};
+        return {AssetStatus::TooLarge, {}, quotedShort(file) + " is larger than " + std::to_string(limit) + " bytes"};
     }
     static AssetRead damaged(std::string_view file, const char* why) {
-        return {AssetStatus::Damaged, {}, quoted(file) + " cannot be read: " + why};
+        return {AssetStatus::Damaged, {}, quotedShort(file) + " cannot be read: " + why};
     }
 
     const ZipLibrary& zip_;
