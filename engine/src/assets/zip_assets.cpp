@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "engine/log.h"
-#include "zip_library.h"
+#include "engine/zip_library.h"
 
 namespace engine {
 
@@ -71,10 +71,10 @@ private:
         status = AssetStatus::Missing;
         if (!isPackFileName(file)) return -1;
         const std::string member = prefix_ + std::string(file);
-        const zip_int64_t index = zip_.nameLocate(archive_, member.c_str(), 0);
+        const zip_int64_t index = zip_.name_locate(archive_, member.c_str(), 0);
         if (index < 0) return -1;
-        zip_.statInit(&st);
-        if (zip_.statIndex(archive_, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+        zip_.stat_init(&st);
+        if (zip_.stat_index(archive_, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
             status = AssetStatus::Damaged;
             error = quotedShort(file) + ": " + zip_.strerror(archive_);
             return -1;
@@ -82,8 +82,9 @@ private:
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
         // A link or a device is no picture, whatever the archive's maker stored.
-        const bool unixMode = zip_.externalAttributes(archive_, zip_uint64_t(index), 0, &system, &attributes) == 0 &&
-                              system == ZIP_OPSYS_UNIX;
+        const bool unixMode =
+            zip_.file_get_external_attributes(archive_, zip_uint64_t(index), 0, &system, &attributes) == 0 &&
+            system == ZIP_OPSYS_UNIX;
         const mode_t type = unixMode ? mode_t(attributes >> 16) & S_IFMT : 0;
         if (type != 0 && type != S_IFREG) {
             status = AssetStatus::NotRegular;
@@ -97,7 +98,7 @@ private:
     // more than its entry claims.
     AssetRead readMember(std::string_view file, zip_int64_t index, zip_uint64_t declared, std::size_t limit) const {
         if (declared > limit) return tooLarge(file, limit);
-        Member member{zip_, zip_.fopenIndex(archive_, zip_uint64_t(index), 0)};
+        Member member{zip_, zip_.fopen_index(archive_, zip_uint64_t(index), 0)};
         if (!member.file) return damaged(file, zip_.strerror(archive_));
         AssetRead result;
         std::string& out = result.bytes;
@@ -109,7 +110,7 @@ private:
                 out.resize(std::min(limit + 1, std::max<std::size_t>(4096, out.size() * 2)));
             }
             const zip_int64_t n = zip_.fread(member.file, out.data() + got, out.size() - got);
-            if (n < 0) return damaged(file, zip_.fileStrerror(member.file));
+            if (n < 0) return damaged(file, zip_.file_strerror(member.file));
             if (n == 0) break;
             got += std::size_t(n);
         }
@@ -137,7 +138,7 @@ private:
 std::unique_ptr<AssetReader> openZipAssets(const std::string& archive, const std::string& folder, std::string& error) {
     const ZipLibrary* zip = ZipLibrary::get();
     if (!zip) {
-        error = archive + " is an archive, and reading one needs libzip (libzip.so.4), which cannot be loaded";
+        error = archive + " is an archive, which cannot be read: " + ZipLibrary::error();
         return nullptr;
     }
     const std::string name = folder.empty() ? archive : archive + "!/" + folder;
@@ -154,9 +155,9 @@ std::unique_ptr<AssetReader> openZipAssets(const std::string& archive, const std
     if (!opened) {
         ::close(fd);
         zip_error_t why;
-        zip->errorInitWithCode(&why, code);
-        error = archive + " cannot be read as an archive: " + zip->errorStrerror(&why);
-        zip->errorFini(&why);
+        zip->error_init_with_code(&why, code);
+        error = archive + " cannot be read as an archive: " + zip->error_strerror(&why);
+        zip->error_fini(&why);
         return nullptr;
     }
     return std::make_unique<ZipAssets>(*zip, opened, name, folder.empty() ? "" : folder + "/");

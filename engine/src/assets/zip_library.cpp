@@ -1,39 +1,42 @@
-#include "zip_library.h"
+#include "engine/zip_library.h"
 
-#include <dlfcn.h>
+#include "../runtime_library.h"
 
 namespace engine {
 
 namespace {
 
-template <class F>
-bool resolve(void* library, const char* name, F& fn) {
-    fn = reinterpret_cast<F>(dlsym(library, name));
-    return fn != nullptr;
-}
+// Debian's, or one an app ships beside the library under its plain name (an NDK build).
+constexpr RuntimeLibrary kZip{"libzip", "libzip.so.4", "libzip4"};
+constexpr RuntimeLibrary kPlainZip{"libzip", "libzip.so", "libzip4"};
 
-bool load(ZipLibrary& z) {
-    // Debian's, or one an app ships beside the library under its plain name (an NDK build).
-    void* library = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) library = dlopen("libzip.so", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return false;
-    return resolve(library, "zip_fdopen", z.fdopen) && resolve(library, "zip_discard", z.discard) &&
-           resolve(library, "zip_strerror", z.strerror) &&
-           resolve(library, "zip_error_init_with_code", z.errorInitWithCode) &&
-           resolve(library, "zip_error_strerror", z.errorStrerror) && resolve(library, "zip_error_fini", z.errorFini) &&
-           resolve(library, "zip_name_locate", z.nameLocate) && resolve(library, "zip_stat_init", z.statInit) &&
-           resolve(library, "zip_stat_index", z.statIndex) &&
-           resolve(library, "zip_file_get_external_attributes", z.externalAttributes) &&
-           resolve(library, "zip_fopen_index", z.fopenIndex) && resolve(library, "zip_fread", z.fread) &&
-           resolve(library, "zip_fclose", z.fclose) && resolve(library, "zip_file_strerror", z.fileStrerror);
+struct Loaded {
+    ZipLibrary functions{};
+    std::string error;
+    bool ok = false;
+
+    Loaded() {
+        const RuntimeLibrary* library = &kZip;
+        void* handle = kZip.open(error);
+        if (!handle) {
+            std::string plain;
+            if ((handle = kPlainZip.open(plain))) library = &kPlainZip;
+        }
+#define MATERNITY_ZIP_RESOLVE(name) &&resolve(*library, handle, "zip_" #name, functions.name, error)
+        ok = handle != nullptr MATERNITY_ZIP_FUNCTIONS(MATERNITY_ZIP_RESOLVE);
+#undef MATERNITY_ZIP_RESOLVE
+    }
+};
+
+const Loaded& loaded() {
+    static const Loaded library;
+    return library;
 }
 
 }  // namespace
 
-const ZipLibrary* ZipLibrary::get() {
-    static ZipLibrary zip;
-    static const bool loaded = load(zip);
-    return loaded ? &zip : nullptr;
-}
+const ZipLibrary* ZipLibrary::get() { return loaded().ok ? &loaded().functions : nullptr; }
+
+const std::string& ZipLibrary::error() { return loaded().error; }
 
 }  // namespace engine
