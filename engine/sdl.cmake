@@ -7,7 +7,6 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 # headers only, nothing linked.
 add_library(engine_sdl_library
   src/sdl/mixer_library.cpp
-  src/sdl/runtime_library.cpp
   src/sdl/sdl_audio.cpp
   src/sdl/sdl_library.cpp
 )

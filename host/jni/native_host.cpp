@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/asset_pack.h"
 #include "engine/director.h"
 #include "engine/input.h"
 #include "engine/scene.h"
@@ -121,10 +122,22 @@ void NativeHost::launch(int width, int height) {
     services.languageCode =
         java_ ? java_->callStaticString(game::java::kEngineActivity, "getDeviceLanguage").value_or("") : "";
     d.setServices(std::move(services));
-    d.setAssetRoot(assetRoot_ ? *assetRoot_ : defaultPack().string());
+    usePack(assetRoot_ ? *assetRoot_ : defaultPack().string());
     if (!renderer_->ok()) log("no GL ES 2.0 context current: nothing will be drawn");
     d.setRenderer(renderer_.get());
     game::nativeInit(width, height);
+}
+
+// The programs' check at start, with its log line. An app cannot be stopped for a pack that is
+// not one: it plays on, logging why, with what of it can be read.
+void NativeHost::usePack(const std::string& root) {
+    std::string error;
+    if (std::optional<engine::AssetPack> pack = engine::openAssetPack(root, error)) {
+        engine::useAssetPack(std::move(*pack));
+        return;
+    }
+    director().warn(kTag, error);
+    director().setAssetRoot(root);
 }
 
 // The pack beside the library; where an installed one would be when there is none, so that

@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/values.h"
+#include "engine/asset_pack.h"
 #include "engine/director.h"
 #include "engine/file_settings.h"
 #include "engine/input.h"
@@ -24,7 +25,6 @@
 #include "engine/trace.h"
 #include "monkey_invariants.h"
 #include "random_player.h"
-#include "sim/asset_pack.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
 #include <sanitizer/common_interface_defs.h>
@@ -208,7 +208,7 @@ void addMonkeyOptions(CLI::App& app, MonkeyOptions& o) {
 
 int monkeyMain(const MonkeyOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err) {
     std::string packError;
-    std::optional<engine::PackIndex> pack = readAssetPack(options.assets, packError);
+    std::optional<engine::AssetPack> pack = engine::openAssetPack(options.assets, packError);
     if (!pack) {
         err << "maternity monkey: " << packError << "\n";
         return 1;
@@ -227,7 +227,7 @@ int monkeyMain(const MonkeyOptions& options, const GameEntry& entry, std::ostrea
     services.java = &java;
     services.trace = &trace;
     director.setServices(services);
-    useAssetPack(options.assets, std::move(*pack));
+    engine::useAssetPack(std::move(*pack));
     director.random().reseed(options.seed);
     // A returning player, so that every phase card opens: the seed gives the phases already
     // done. The progress profile starts afresh and has to earn them.

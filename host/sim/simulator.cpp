@@ -8,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-#include "asset_pack.h"
+#include "engine/asset_pack.h"
 #include "engine/director.h"
 #include "engine/dump.h"
 #include "engine/file_settings.h"
@@ -160,7 +160,7 @@ void applyOverrides(engine::SettingsStore& store, const std::vector<SettingOverr
 int runSimulation(const SimOptions& options, const std::vector<Command>& commands, const GameEntry& entry,
                   std::ostream& trace, std::ostream& err, long long* framesRun) {
     std::string packError;
-    std::optional<engine::PackIndex> pack = readAssetPack(options.assets, packError);
+    std::optional<engine::AssetPack> pack = engine::openAssetPack(options.assets, packError);
     if (!pack) {
         err << packError << "\n";
         return 1;
@@ -187,7 +187,7 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     engine::RecordingSettings settings(file, sink);
     services.settings = &settings;
     director.setServices(services);
-    useAssetPack(options.assets, std::move(*pack));
+    engine::useAssetPack(std::move(*pack));
     director.random().reseed(options.seed);
 
     entry.nativeInit(options.surfaceWidth, options.surfaceHeight);

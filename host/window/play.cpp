@@ -9,6 +9,7 @@
 #include <string>
 
 #include "desktop_language.h"
+#include "engine/asset_pack.h"
 #include "engine/director.h"
 #include "engine/file_settings.h"
 #include "engine/recording_java_bridge.h"
@@ -21,7 +22,6 @@
 #include "shared/echo_trace.h"
 #include "shared/frame_pacer.h"
 #include "shared/frame_stepper.h"
-#include "sim/asset_pack.h"
 #include "sim/json_lines_trace.h"
 #include "window_input.h"
 
@@ -85,7 +85,7 @@ void runFrames(const engine::sdl::SdlLibrary& sdl, SdlWindow& window, WindowInpu
 
 int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err) {
     std::string packError;
-    std::optional<engine::PackIndex> pack = readAssetPack(options.assets, packError);
+    std::optional<engine::AssetPack> pack = engine::openAssetPack(options.assets, packError);
     if (!pack) {
         err << "maternity play: " << packError << "\n";
         return 1;
@@ -147,7 +147,7 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
     DirectorReset resetAtExit;
     services.settings = &settings;
     director.setServices(services);
-    useAssetPack(options.assets, std::move(*pack));
+    engine::useAssetPack(std::move(*pack));
 
     if (options.verbose) err << "maternity play: renderer " << window.rendererName() << "\n";
     WindowInput input(options.stretch, {options.testKeys, options.screenshotKey});
