@@ -12,6 +12,7 @@
 
 #include "engine/application.h"
 #include "engine/director.h"
+#include "engine/input.h"
 #include "engine/recording_java_bridge.h"
 #include "engine/render/gles_scene_renderer.h"
 #include "engine/scene.h"
@@ -20,6 +21,7 @@
 #include "game/app/native_entry.h"
 #include "shared/echo_trace.h"
 #include "shared/frame_pacer.h"
+#include "shared/frame_stepper.h"
 
 namespace host::web {
 
@@ -37,6 +39,8 @@ EM_JS(char*, maternity_browser_language, (), {
     stringToUTF8(code, text, size);
     return text;
 });
+// The page fetches a language's voices when the game first speaks it (page/preload.js).
+EM_JS(void, maternity_voices_wanted, (const char* folder), { Module["voicesWanted"](UTF8ToString(folder)); });
 // clang-format on
 
 std::string browserLanguage() {
@@ -75,8 +79,7 @@ public:
         director().setServices(services);
         director().setAssetRoot(MATERNITY_PACK_DIR);
         director().setRenderer(&renderer_);
-        // The Java renderer's native initialisation runs again for every new GL context.
-        canvas_.setOnRestored([this] { game::nativeInit(canvas_.width(), canvas_.height()); });
+        canvas_.setOnRestored([] { engine::input::glContextRestored(); });
     }
 
     bool ok() const { return renderer_.ok(); }
@@ -87,33 +90,30 @@ public:
     }
 
     void touch(int phase, int id, float x, float y) {
-        engine::TouchDispatcher& touches = director().touchDispatcher();
-        engine::Scene* scene = director().runningScene();
         const engine::Vec2 view{x, y};
         switch (phase) {
         case 0:
-            touches.touchBegan(scene, id, view);
+            engine::input::touchBegan(id, view);
             break;
         case 1:
-            touches.touchMoved(scene, id, view);
+            engine::input::touchMoved(id, view);
             break;
         case 2:
-            touches.touchEnded(scene, id, view);
+            engine::input::touchEnded(id, view);
             break;
         default:
-            touches.touchCancelled(scene, id, view);
+            engine::input::touchCancelled(id, view);
             break;
         }
     }
 
-    void back() { director().touchDispatcher().backKey(director().runningScene()); }
+    void back() { engine::input::back(); }
 
     void setVisible(bool visible) {
-        engine::Application* app = engine::Application::instance();
-        if (visible == visible_ || !app) return;
+        if (visible == visible_ || !engine::Application::instance()) return;
         visible_ = visible;
-        if (visible) app->applicationWillEnterForeground();
-        else app->applicationDidEnterBackground();
+        if (visible) engine::input::foreground();
+        else engine::input::background();
     }
 
     void resize(int width, int height) {
@@ -122,6 +122,14 @@ public:
     }
 
 private:
+    // The voices the title chose are asked of the page once each; it fetches those it lacks.
+    void askForVoices() {
+        const std::string& folder = director().soundVersions().folder();
+        if (folder == voicesAsked_) return;
+        voicesAsked_ = folder;
+        if (!folder.empty()) maternity_voices_wanted(folder.c_str());
+    }
+
     // Whole 1/60 s frames of the time since the last animation frame; only the last is drawn,
     // and none while the context is lost: the game goes on until the browser restores it.
     static EM_BOOL tick(double milliseconds, void* self) {
@@ -130,13 +138,10 @@ private:
         const auto elapsed = game->last_ ? now - *game->last_ : decltype(now)::zero();
         game->last_ = now;
         const int due = game->pacer_.advance(std::chrono::duration_cast<FramePacer::Duration>(elapsed));
-        const bool drawable = !game->canvas_.lost();
-        for (int i = 0; i < due; ++i) {
-            director().setRenderer(drawable && i + 1 == due ? &game->renderer_ : nullptr);
-            director().frame();
-        }
+        runDueFrames(due, game->canvas_.lost() ? nullptr : &game->renderer_);
         // Kept between frames, so that a restored context reaches the renderer.
         director().setRenderer(&game->renderer_);
+        game->askForVoices();
         return EM_TRUE;
     }
 
@@ -149,6 +154,7 @@ private:
     FramePacer pacer_;
     std::optional<std::chrono::duration<double, std::milli>> last_;
     bool visible_ = true;
+    std::string voicesAsked_;
 };
 
 std::unique_ptr<WebGame> game;
