@@ -143,7 +143,7 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
     director.setServices(services);
     engine::FileSettings settings(options.settingsFile ? std::filesystem::path(*options.settingsFile)
                                                        : engine::defaultSettingsPath("maternity"));
-    engine::render::SdlSceneRenderer renderer(window.renderer());
+    engine::render::SdlSceneRenderer renderer(*sdl, window.renderer());
     DirectorReset resetAtExit;
     services.settings = &settings;
     director.setServices(services);
