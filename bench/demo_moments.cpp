@@ -59,7 +59,8 @@ void atDemoMoment(std::string_view shot, MomentTrace traced, const std::function
     host::GameEntry entry = host::gameEntry();
     // The moment's shot measures and then stops the run (a failed shot ends it).
     SilentAudio audio;
-    entry.shot = [shot, traced, &measure, &audio](const std::string& file, int, int) {
+    entry.shot = [shot, traced, &measure, &audio](const std::string& file, int, int,
+                                                  const engine::render::RowObserver&) {
         if (file != shot) return true;
         if (traced == MomentTrace::Detached) {
             engine::Director& d = engine::Director::instance();

@@ -171,11 +171,12 @@ const bool registered = [] {
     bench::figure("play-through of all four phases, against real time", "x", Goal::atLeast(20000), playThrough)
         ->Iterations(1)
         ->Repetitions(15);
-    bench::figure("demo with its screenshots, against real time", "x", Goal::atLeast(100),
+    bench::figure("demo with its screenshots, against real time", "x", Goal::atLeast(500),
                   [](benchmark::State& s) { demo(s, false); })
         ->Iterations(1)
         ->Repetitions(3);
-    bench::figure("demo peak RSS", "MB", Goal::atMost(48), [](benchmark::State& s) { demo(s, true); })
+    // No more than before its screenshots were drawn without SDL and written faster.
+    bench::figure("demo peak RSS", "MB", Goal::atMost(32.5), [](benchmark::State& s) { demo(s, true); })
         ->Iterations(1)
         ->Repetitions(1);
     bench::figure("start-up to the first title frame", "ms", Goal::atMost(150), startUp)->Iterations(1)->Repetitions(9);

@@ -2,6 +2,7 @@
 # GLES 2 headers and library, no window system. Emscripten brings both itself (as WebGL).
 add_library(engine_gles
   src/render/gles/gl_program.cpp
+  src/render/gles/gl_read_back.cpp
   src/render/gles/gl_texture_uploads.cpp
   src/render/gles/gles_scene_renderer.cpp
 )

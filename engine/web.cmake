@@ -1,8 +1,9 @@
 # The browser build's backends. The browser itself stands in for what has no WebAssembly build
 # here: its XML parser reads the property lists, Web Audio plays the sounds, IndexedDB keeps
-# the settings; stb_image's inflater replaces zlib.
+# the settings; stb_image's inflater replaces zlib, and the pack is a folder, never an archive.
 target_sources(engine PRIVATE
   src/web/inflate_stb.cpp
+  src/web/no_zip_assets.cpp
   src/web/plist_dictionary_dom.cpp
   src/web/stb_implementation.c
 )

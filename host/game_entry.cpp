@@ -12,8 +12,9 @@ GameEntry gameEntry() {
     GameEntry entry;
     entry.nativeInit = game::nativeInit;
     auto screenshots = std::make_shared<engine::render::ScreenshotWriter>();
-    entry.shot = [screenshots](const std::string& file, int width, int height) {
-        return screenshots->write(engine::Director::instance().runningScene(), width, height, file);
+    entry.shot = [screenshots](const std::string& file, int width, int height,
+                               const engine::render::RowObserver& also) {
+        return screenshots->write(engine::Director::instance().runningScene(), width, height, file, also);
     };
     return entry;
 }

@@ -1,7 +1,8 @@
 #include "engine/director.h"
 
-#include <filesystem>
+#include <algorithm>
 
+#include "engine/folder_assets.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "engine/trace.h"
@@ -13,7 +14,7 @@ Director& Director::instance() {
     return director;
 }
 
-Director::Director() = default;
+Director::Director() : assets_(std::make_unique<FolderAssets>("")) {}
 
 Director::~Director() { reset(); }
 
@@ -31,7 +32,7 @@ void Director::reset() {
     touches_.clear();
     notifications_ = NotificationCenter();
     random_.reseed(1);
-    assetRoot_.clear();
+    assets_ = std::make_unique<FolderAssets>("");
     packIndex_.reset();
     services_ = Services();
     audio_.setEngine(nullptr);
@@ -49,9 +50,14 @@ void Director::setServices(Services services) {
     audio_.setEngine(services_.audio);
 }
 
-std::string Director::fullPath(const std::string& file) const {
-    if (assetRoot_.empty()) return file;
-    return assetRoot_ + "/" + file;
+void Director::setAssets(std::unique_ptr<AssetReader> assets) { assets_ = std::move(assets); }
+
+void Director::setAssetRoot(std::string dir) { setAssets(std::make_unique<FolderAssets>(std::move(dir))); }
+
+AssetRead Director::readAsset(std::string_view file, std::size_t limit) const {
+    if (const PackIndex::Entry* indexed = packIndex_ ? packIndex_->find(file) : nullptr)
+        limit = std::min<std::uintmax_t>(limit, indexed->bytes);
+    return assets_->read(file, limit);
 }
 
 bool Director::packHolds(std::string_view file) const {
@@ -59,8 +65,7 @@ bool Director::packHolds(std::string_view file) const {
         const PackIndex::Entry* entry = packIndex_->find(file);
         return entry && entry->intact;
     }
-    std::error_code ec;
-    return std::filesystem::is_regular_file(fullPath(std::string(file)), ec);
+    return assets_->probe(file, 0, 0).status == AssetStatus::Read;
 }
 
 void Director::setOpenGLView(Size framePixels) {

@@ -1,5 +1,6 @@
 #include "engine/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -65,6 +66,10 @@ std::optional<std::string> syncDirectory(const std::filesystem::path& dir) {
 }  // namespace
 
 FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit) {
+    return readRegularFileAt(AT_FDCWD, path, limit);
+}
+
+FileRead readRegularFileAt(int dirFd, const std::filesystem::path& path, std::size_t limit) {
     FileRead result;
     auto fail = [&result](FileRead::Status status, std::string error) {
         result.status = status;
@@ -72,9 +77,9 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit) {
         result.contents.clear();
         return result;
     };
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    Fd fd(::openat(dirFd, path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
-        if (errno == ENOENT) return fail(FileRead::Status::Missing, "");
+        if (errno == ENOENT || errno == ENOTDIR) return fail(FileRead::Status::Missing, "");
         return fail(FileRead::Status::Unreadable, describe("cannot open", path, errno));
     }
     struct stat info {};
@@ -82,17 +87,25 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit) {
     if (!S_ISREG(info.st_mode)) return fail(FileRead::Status::NotRegular, path.string() + " is not a regular file");
     const std::string tooLarge = path.string() + " is larger than " + std::to_string(limit) + " bytes";
     if (std::uintmax_t(info.st_size) > limit) return fail(FileRead::Status::TooLarge, tooLarge);
-    char buffer[4096];
+    // Read straight into its place: one byte more than the size shows that it grew.
+    std::string& out = result.contents;
+    out.resize(std::size_t(info.st_size) + 1);
+    std::size_t got = 0;
     for (;;) {
-        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (got == out.size()) {
+            if (got > limit) return fail(FileRead::Status::TooLarge, tooLarge);
+            out.resize(std::min(limit + 1, std::max<std::size_t>(4096, out.size() * 2)));
+        }
+        ssize_t n = ::read(fd.get(), out.data() + got, out.size() - got);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             return fail(FileRead::Status::Unreadable, describe("cannot read", path, errno));
         }
-        result.contents.append(buffer, static_cast<size_t>(n));
-        if (result.contents.size() > limit) return fail(FileRead::Status::TooLarge, tooLarge);
+        got += std::size_t(n);
     }
+    if (got > limit) return fail(FileRead::Status::TooLarge, tooLarge);
+    out.resize(got);
     result.status = FileRead::Status::Read;
     return result;
 }

@@ -82,7 +82,7 @@ bool Menu::claim(const Touch& touch) {
     if (!enabled_) return false;
     for (const Node* n = this; n; n = n->parent())
         if (!n->isVisible()) return false;
-    active_ = itemAt(touch);
+    active_ = pressed_ = itemAt(touch);
     if (!active_) return false;
     active_->selected();
     return true;
@@ -99,17 +99,14 @@ void Menu::claimedMoved(const Touch& touch) {
 void Menu::claimedEnded(const Touch& touch) {
     MenuItemImage* item = itemAt(touch);
     if (active_) active_->unselected();
-    if (item && item == active_) {
-        active_ = nullptr;
-        item->activate();
-        return;
-    }
-    active_ = nullptr;
+    const bool fires = item && item == pressed_;
+    active_ = pressed_ = nullptr;
+    if (fires) item->activate();
 }
 
 void Menu::claimedCancelled() {
     if (active_) active_->unselected();
-    active_ = nullptr;
+    active_ = pressed_ = nullptr;
 }
 
 }  // namespace engine

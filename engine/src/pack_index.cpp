@@ -4,8 +4,6 @@
 #include <charconv>
 #include <system_error>
 
-#include <sys/stat.h>
-
 #include <stb/stb_image.h>
 
 #include "engine/file_io.h"
@@ -48,6 +46,24 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
     }
 }
 
+// A PNG's size is in its first chunk; a picture whose header says nothing in these bytes (a
+// JPEG's size may come late) is read whole.
+constexpr std::size_t kPictureHeadBytes = 64;
+
+bool sizeIn(std::string_view bytes, int& w, int& h) {
+    int comp = 0;
+    return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &w, &h, &comp) == 1;
+}
+
+bool hasSize(const AssetReader& pack, const PackIndex::Entry& e, std::string_view head) {
+    int w = 0, h = 0;
+    if (!sizeIn(head, w, h) && head.size() == kPictureHeadBytes) {
+        const AssetRead whole = pack.read(e.file, std::size_t(e.bytes));
+        if (whole.status != AssetStatus::Read || !sizeIn(whole.bytes, w, h)) return false;
+    }
+    return w == e.width && h == e.height;
+}
+
 }  // namespace
 
 PackIndex PackIndex::scan(const std::filesystem::path& dir) {
@@ -70,18 +86,18 @@ PackIndex PackIndex::scan(const std::filesystem::path& dir) {
     return index;
 }
 
-std::optional<PackIndex> PackIndex::read(const std::filesystem::path& dir, std::string& error) {
-    const FileRead file = readRegularFile(dir / kFileName, kMaxFileSize);
-    if (file.status == FileRead::Status::Missing) {
-        error = dir.string() + " is not an asset pack: it has no " + kFileName;
+std::optional<PackIndex> PackIndex::read(const AssetReader& pack, std::string& error) {
+    const AssetRead file = pack.read(kFileName, kMaxFileSize);
+    if (file.status == AssetStatus::Missing) {
+        error = pack.name() + " is not an asset pack: it has no " + kFileName;
         return std::nullopt;
     }
-    if (file.status != FileRead::Status::Read) {
-        error = dir.string() + " is not a readable asset pack: " + file.error;
+    if (file.status != AssetStatus::Read) {
+        error = pack.name() + " is not a readable asset pack: " + file.error;
         return std::nullopt;
     }
-    std::optional<PackIndex> index = parse(file.contents, error);
-    if (!index) error = (dir / kFileName).string() + ": " + error;
+    std::optional<PackIndex> index = parse(file.bytes, error);
+    if (!index) error = pack.name() + "/" + kFileName + ": " + error;
     return index;
 }
 
@@ -137,28 +153,31 @@ const PackIndex::Entry* PackIndex::find(std::string_view file) const {
     return it != entries_.end() && it->file == file ? &*it : nullptr;
 }
 
-std::vector<std::string> PackIndex::check(const std::filesystem::path& dir) {
+std::vector<std::string> PackIndex::check(const AssetReader& pack) {
     std::vector<std::string> out;
     for (Entry& e : entries_) {
         e.intact = false;
-        const std::filesystem::path path = dir / e.file;
         const std::string name = quotedShort(e.file);
-        struct stat status {};
-        if (::stat(path.c_str(), &status) != 0) {
+        const AssetProbe found = pack.probe(e.file, e.isPicture() ? kPictureHeadBytes : 0, e.bytes);
+        switch (found.status) {
+        case AssetStatus::Read:
+            break;
+        case AssetStatus::Missing:
             out.push_back(name + " is missing");
             continue;
-        }
-        if (!S_ISREG(status.st_mode)) {
+        case AssetStatus::NotRegular:
             out.push_back(name + " is not a regular file");
             continue;
-        }
-        const auto bytes = std::uintmax_t(status.st_size);
-        if (bytes != e.bytes) {
-            out.push_back(name + " has " + std::to_string(bytes) + " bytes, not " + std::to_string(e.bytes));
+        case AssetStatus::TooLarge:
+        case AssetStatus::Damaged:
+            out.push_back(found.error);
             continue;
         }
-        int w = 0, h = 0, comp = 0;
-        if (e.isPicture() && (!stbi_info(path.c_str(), &w, &h, &comp) || w != e.width || h != e.height)) {
+        if (found.bytes != e.bytes) {
+            out.push_back(name + " has " + std::to_string(found.bytes) + " bytes, not " + std::to_string(e.bytes));
+            continue;
+        }
+        if (e.isPicture() && !hasSize(pack, e, found.head)) {
             out.push_back(name + " is not a " + std::to_string(e.width) + "x" + std::to_string(e.height) + " picture");
             continue;
         }

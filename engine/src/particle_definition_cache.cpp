@@ -1,24 +1,23 @@
 #include "engine/particle_definition_cache.h"
 
 #include "engine/director.h"
-#include "engine/file_io.h"
 #include "engine/particle_texture.h"
 
 namespace engine {
 
 std::shared_ptr<const ParticleDefinitionCache::Entry> ParticleDefinitionCache::load(const std::string& plistFile) {
-    FileRead file = readRegularFile(Director::instance().fullPath(plistFile), kMaxParticleDefinitionSize);
+    AssetRead file = Director::instance().readAsset(plistFile, kMaxParticleDefinitionSize);
     auto entry = std::make_shared<Entry>();
-    if (file.status != FileRead::Status::Read) {
+    if (file.status != AssetStatus::Read) {
         entries_.erase(plistFile);
-        entry->problems = file.status == FileRead::Status::Missing ? "file not found" : file.error;
+        entry->problems = file.status == AssetStatus::Missing ? "file not found" : file.error;
         return entry;
     }
-    if (auto found = entries_.find(plistFile); found != entries_.end() && found->second.text == file.contents)
+    if (auto found = entries_.find(plistFile); found != entries_.end() && found->second.text == file.bytes)
         return found->second.entry;
-    entry->definition = parseParticleDefinition(file.contents, entry->problems);
+    entry->definition = parseParticleDefinition(file.bytes, entry->problems);
     if (entry->definition) entry->texture = loadParticleTexture(*entry->definition, plistFile, entry->textureProblem);
-    entries_[plistFile] = {std::move(file.contents), entry};
+    entries_[plistFile] = {std::move(file.bytes), entry};
     return entry;
 }
 

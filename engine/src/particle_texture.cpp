@@ -1,6 +1,5 @@
 #include "engine/particle_texture.h"
 
-#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -97,9 +96,8 @@ std::shared_ptr<Texture> loadParticleTexture(const ParticleDefinition& definitio
     Director& director = Director::instance();
     const bool named = !definition.textureFileName.empty();
     const std::string file = named ? besideDefinition(plistFile, definition.textureFileName) : plistFile;
-    // Checked first so that a missing file falls through without the cache's log line.
-    std::error_code ec;
-    if (named && std::filesystem::is_regular_file(director.fullPath(file), ec))
+    // Looked up first so that a missing file falls through without the cache's log line.
+    if (named && director.assets().probe(file, 0, 0).status == AssetStatus::Read)
         if (auto texture = director.textureCache().load(file)) return texture;
     if (!definition.textureImageData.empty()) return decodeEmbeddedTexture(file, definition.textureImageData, problem);
     problem = named ? "picture \"" + file + "\" not found" : "no picture";

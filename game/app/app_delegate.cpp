@@ -11,11 +11,12 @@
 #include "game/shared/scene_registry.h"
 #include "game/shared/settings_keys.h"
 #include "game/toolkit/design_space.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
 bool AppDelegate::applicationDidFinishLaunching() {
-    engine::Director& d = engine::Director::instance();
+    engine::Director& d = director();
     GoogleAnalytics::setTrackerWithTrackingId(kTrackingId);
     // The GL view is attached by the native initialisation; the design space is fixed here.
     d.setDesignResolutionSize(kDesignSize);
@@ -35,15 +36,22 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-    engine::Director& d = engine::Director::instance();
+    engine::Director& d = director();
     d.stopAnimation();
     d.audio().setBackgroundMusicVolume(0);
 }
 
 void AppDelegate::applicationWillEnterForeground() {
-    engine::Director& d = engine::Director::instance();
+    engine::Director& d = director();
     d.startAnimation();
     if (gameState.music == 1) d.audio().setBackgroundMusicVolume(kFrontEndMusicVolume);
+}
+
+// The running scene, its nodes and the game state stay as they were.
+void AppDelegate::applicationDidRestoreGLContext() {
+    engine::Director& d = director();
+    d.postNotification("event_come_to_foreground");
+    d.restoreGLContext();
 }
 
 }  // namespace game

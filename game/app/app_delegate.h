@@ -4,12 +4,14 @@
 
 namespace game {
 
-// The application object: the launch sequence and the reactions to background and foreground.
+// The application object: the launch sequence and the reactions to background, foreground and
+// a new GL context.
 class AppDelegate : public engine::Application {
 public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    void applicationDidRestoreGLContext() override;
 };
 
 }  // namespace game

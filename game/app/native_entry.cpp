@@ -6,6 +6,7 @@
 #include "game/app/app_delegate.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ std::unique_ptr<AppDelegate> application;
 }
 
 void nativeInit(int width, int height) {
-    engine::Director& d = engine::Director::instance();
+    engine::Director& d = director();
     if (!d.hasOpenGLView()) {
         d.setOpenGLView({float(width), float(height)});
         // A first start of the engine is a cold start of the game (also for each in-process run of the tests).
@@ -27,8 +28,7 @@ void nativeInit(int width, int height) {
     // The new surface may have another size (split screen, a fold, the system bars): touches
     // map onto it as the drawing does.
     d.setOpenGLView({float(width), float(height)});
-    d.postNotification("event_come_to_foreground");
-    d.restoreGLContext();
+    application->applicationDidRestoreGLContext();
 }
 
 }  // namespace game

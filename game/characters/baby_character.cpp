@@ -7,6 +7,7 @@
 #include "game/shared/log_tag.h"
 #include "game/toolkit/by_lady.h"
 #include "game/toolkit/design_space.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
@@ -55,14 +56,8 @@ void baby_character::baby_set(engine::Node& host) {
 }
 
 void baby_character::buildVariant(int lady) {
-    runForLady(*this, lady,
-               {&baby_character::baby1, &baby_character::baby2, &baby_character::baby3, &baby_character::baby4});
+    if (isLady(lady)) buildVariantParts(lady);
 }
-
-void baby_character::baby1() { buildVariantParts(1); }
-void baby_character::baby2() { buildVariantParts(2); }
-void baby_character::baby3() { buildVariantParts(3); }
-void baby_character::baby4() { buildVariantParts(4); }
 
 void baby_character::buildVariantParts(int baby) {
     const bp::Variant& v = bp::variant(baby);
@@ -98,8 +93,6 @@ void baby_character::Character_Breathing() {
         if (blob->sprite) blob->sprite->stopAllActions();
 }
 
-void baby_character::cry() {
-    engine::Director::instance().audio().playEffect("BABY CRY NEW.mp3", bp::style(scene_).cryLoops);
-}
+void baby_character::cry() { audio().playEffect("BABY CRY NEW.mp3", bp::style(scene_).cryLoops); }
 
 }  // namespace game

@@ -54,10 +54,6 @@ public:
     void baby_set(engine::Node& host);
     // Baby 1..4 by `lady`; any other value builds nothing and starts nothing.
     void buildVariant(int lady);
-    void baby1();
-    void baby2();
-    void baby3();
-    void baby4();
 
     // --- life --------------------------------------------------------------------------
     void Character_Breathing();

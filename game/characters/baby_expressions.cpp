@@ -11,6 +11,7 @@
 #include "game/characters/baby_parts.h"
 #include "game/characters/frame_names.h"
 #include "game/shared/log_tag.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
@@ -43,7 +44,7 @@ engine::ActionPtr easedMove(double duration, Vec2 to) { return engine::easeBackI
 // Every eye frame, the left eyebrow's frames 3 and 5, the right one's 1, 3 and 5 and the lips'
 // frames 5, 7-10 and 14-17: what the expressions below play.
 void baby_character::holdExpressionPictures() {
-    engine::TextureCache& cache = engine::Director::instance().textureCache();
+    engine::TextureCache& cache = director().textureCache();
     const auto hold = [&](const std::string& file) { expressionPictures_.push_back(cache.load(file)); };
     for (int n = 1; n <= 10; ++n) {
         hold(framePicture(bp::kLeftEyeFrames, n));
@@ -247,7 +248,7 @@ void baby_character::RandomExpression() {
         runOn(part, engine::moveTo(1.0, part.rest));
     }
 
-    switch (engine::Director::instance().random().next32() % 10) {
+    switch (director().random().next32() % 10) {
     case 0:
     case 1:
         SadExpression();

@@ -1,8 +1,8 @@
 #include "game/characters/mom_character.h"
 
 #include "engine/actions.h"
+#include "game/characters/mom_parts.h"
 #include "game/shared/game_state.h"
-#include "game/toolkit/by_lady.h"
 #include "game/toolkit/design_space.h"
 #include "game/toolkit/screen_factory.h"
 
@@ -34,9 +34,7 @@ bool mom_character::init() {
     featuresLayerRest = featuresLayer->position();
     featuresLayer->setAnchorPoint({0.5f, 0});
 
-    runForLady(
-        *this, gameState.lady,
-        {&mom_character::mom1_set, &mom_character::mom2_set, &mom_character::mom3_set, &mom_character::mom4_set});
+    if (const MomPictures* pictures = momPictures(gameState.lady)) buildParts(*pictures);
 
     holdExpressionPictures();
     schedule<&mom_character::Character_Breathing>(3.0);

@@ -101,10 +101,6 @@ public:
     engine::Animation leftBlinkAnimation, rightBlinkAnimation;
 
 private:
-    void mom1_set();
-    void mom2_set();
-    void mom3_set();
-    void mom4_set();
     void buildParts(const MomPictures& pictures);
     engine::Sprite* addPart(engine::Node* parent, const char* file, engine::Vec2 at, int z);
 

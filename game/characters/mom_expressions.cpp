@@ -4,6 +4,7 @@
 #include "engine/director.h"
 #include "game/characters/mom_character.h"
 #include "game/characters/mom_parts.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ engine::ActionPtr lipFrames(std::initializer_list<FrameRun> runs, double delay) 
 
 // Every eye frame and the lips' frames 7-10 and 14-17: what the expressions below play.
 void mom_character::holdExpressionPictures() {
-    engine::TextureCache& cache = engine::Director::instance().textureCache();
+    engine::TextureCache& cache = director().textureCache();
     for (const char* pattern : {leftEyeFrames, rightEyeFrames})
         for (const std::string& file : frameRange(pattern, 1, 10)) expressionPictures.push_back(cache.load(file));
     for (const FrameRun& lips : {FrameRun{7, 10}, FrameRun{14, 17}})
@@ -101,7 +102,7 @@ void mom_character::RandomExpression() {
     rightEyeAnimation->stopAllActions();
     restoreLayers();
 
-    switch ((engine::Director::instance().random().next32() & 3u) + 1) {
+    switch ((director().random().next32() & 3u) + 1) {
     case 1:
         HappyExpression();
         break;

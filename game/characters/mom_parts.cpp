@@ -1,6 +1,7 @@
 #include "game/characters/mom_parts.h"
 
 #include "game/characters/mom_character.h"
+#include "game/toolkit/by_lady.h"
 #include "game/toolkit/design_space.h"
 #include "game/toolkit/sprites.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // Mother 2 borrows mother 1's eyeballs and nose, mother 3 her nose; mothers 1 and 4 share
 // the lips.
-constexpr MomPictures kMothers[4] = {
+constexpr MomPictures kMothers[kLadyCount] = {
     {"char1_face1_mom1.png",
      "char1_body_mom1-1.png",
      "char1_ear_L1.png",
@@ -71,12 +72,7 @@ constexpr MomPictures kMothers[4] = {
 
 }  // namespace
 
-const MomPictures& momPictures(int mother) { return kMothers[mother - 1]; }
-
-void mom_character::mom1_set() { buildParts(momPictures(1)); }
-void mom_character::mom2_set() { buildParts(momPictures(2)); }
-void mom_character::mom3_set() { buildParts(momPictures(3)); }
-void mom_character::mom4_set() { buildParts(momPictures(4)); }
+const MomPictures* momPictures(int mother) { return isLady(mother) ? &kMothers[mother - 1] : nullptr; }
 
 engine::Sprite* mom_character::addPart(engine::Node* parent, const char* file, engine::Vec2 at, int z) {
     return addSprite(parent, file, DesignSpace::read().point(at.x, at.y), restScaleX, restScaleY, z);

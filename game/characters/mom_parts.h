@@ -22,8 +22,8 @@ struct MomPictures {
     engine::Vec2 hairAt;
 };
 
-// Mother 1..4.
-const MomPictures& momPictures(int mother);
+// Mother 1..4; null for any other number.
+const MomPictures* momPictures(int mother);
 
 // What all four mothers share.
 namespace mom_shared {

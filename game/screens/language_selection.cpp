@@ -6,11 +6,12 @@
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/shared/scene_registry.h"
-#include "game/shared/services.h"
 #include "game/shared/settings_keys.h"
 #include "game/shared/sound_files.h"
-#include "game/toolkit/kiv.h"
+#include "game/toolkit/menu_buttons.h"
+#include "game/toolkit/scene_change.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/touch_point.h"
 
 namespace game {
@@ -41,7 +42,7 @@ bool LanguageSelection::init() {
     addLanguageButtons();
 
     demoClass::KivPromotion_HideMoreButton();
-    director().audio().playEffect(kPickSound);
+    playEffect(kPickSound);
     return true;
 }
 
@@ -80,13 +81,17 @@ void LanguageSelection::addLanguageButtons() {
     }
 }
 
-void LanguageSelection::moveOutOfSight() { setPosition(564654592, 56456456); }
+// Closing leaves the overlay on its screen, only moved so far off that no touch or picture of
+// it can reach the screen again.
+constexpr engine::Vec2 kOutOfSight{564654592, 56456456};
+
+void LanguageSelection::moveOutOfSight() { setPosition(kOutOfSight.x, kOutOfSight.y); }
 
 void LanguageSelection::Button_TouchMethod(engine::Node* sender) {
     gameState.for_moreapp = false;
     const int tag = sender->tag();
     if (tag == kCloseTag) {
-        director().audio().playEffect(kPickSound);
+        playEffect(kPickSound);
         if (gameState.isMultiComeFromMainScreen) {
             gameState.isMultiComeFromMainScreen = false;
             demoClass::KivPromotion_ShowHomeScreenPopup(true);
@@ -108,7 +113,7 @@ void LanguageSelection::Button_TouchMethod(engine::Node* sender) {
         settings.flush();
         moveOutOfSight();
         demoClass::My_LanguageCodeIs(gameState.LanguageID);
-        director().audio().playEffect(kPickSound);
+        playEffect(kPickSound);
         KivNavigation::presentView(makeScene(SceneId::Title));
     }
 }

@@ -9,10 +9,10 @@
 #include "game/shared/java_calls.h"
 #include "game/shared/music_switch.h"
 #include "game/shared/scene_registry.h"
-#include "game/shared/services.h"
 #include "game/shared/sound_files.h"
-#include "game/toolkit/kiv.h"
+#include "game/toolkit/scene_change.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/touch_point.h"
 
 namespace game {
@@ -88,7 +88,7 @@ int phase::cardAt(engine::Vec2 point) const {
 
 void phase::choose(int card) {
     gameState.lady = card + 1;
-    director().audio().playEffect(sound_files::kPickButton);
+    playEffect(sound_files::kPickButton);
 
     engine::Sprite* chosen = cards[std::size_t(card)];
     chosen->runAction(
@@ -104,7 +104,7 @@ void phase::choose(int card) {
     const engine::Vec2 rest = kCards[std::size_t(card)].rest;
     stars->setPosition(ds.point(rest.x, rest.y));
     celebration = addChild(std::move(stars), 55);
-    director().audio().playEffect(sound_files::kRibbonTap);
+    playEffect(sound_files::kRibbonTap);
 
     scheduleOnce<&phase::next>(2.0);
     // One choice only; the back key stays.
@@ -117,7 +117,7 @@ void phase::openLanguageSelection() {
     demoClass::KivPromotion_HideMoreButton();
     if (auto overlay = LanguageSelection::create())
         gameState.multi_ChooseCharacter = addChild(std::move(overlay), 100000);
-    director().audio().playEffect(sound_files::kOtherButton);
+    playEffect(sound_files::kOtherButton);
 }
 
 void phase::touchesBegan(const engine::TouchSet& touches) {
@@ -128,7 +128,7 @@ void phase::touchesBegan(const engine::TouchSet& touches) {
     }
     if (tapsActive(back_button, touch_point)) {
         KivNavigation::presentView(makeScene(SceneId::Title));
-        director().audio().playEffect(sound_files::kOtherButton);
+        playEffect(sound_files::kOtherButton);
     }
     if (tapsActive(language_button, touch_point)) openLanguageSelection();
 }
@@ -139,7 +139,7 @@ void phase::touchesEnded(const engine::TouchSet& touches) { touch_point = touchP
 
 void phase::next() {
     KivNavigation::presentView(makeScene(SceneId::PhaseSelection));
-    director().audio().playEffect(sound_files::kRibbonTap);
+    playEffect(sound_files::kRibbonTap);
 }
 
 void phase::keyBackClicked() {

@@ -12,11 +12,11 @@
 #include "game/shared/music_switch.h"
 #include "game/shared/saved_progress.h"
 #include "game/shared/scene_registry.h"
-#include "game/shared/services.h"
 #include "game/shared/settings_keys.h"
 #include "game/shared/sound_files.h"
-#include "game/toolkit/kiv.h"
+#include "game/toolkit/scene_change.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/touch_point.h"
 
 namespace game {
@@ -149,7 +149,7 @@ void level_screen::openLanguageSelection() {
     gameState.IsOpenMultiLanguage = true;
     gameState.isMultiComeFromMainScreen = false;
     demoClass::KivPromotion_HideMoreButton();
-    director().audio().playEffect(sound_files::kPlayButton);
+    playEffect(sound_files::kPlayButton);
     if (auto overlay = LanguageSelection::create()) gameState.multi_LevelScreen = addChild(std::move(overlay), 100000);
 }
 
@@ -162,7 +162,7 @@ void level_screen::touchesBegan(const engine::TouchSet& touches) {
     if (tapsActive(back_button, touch_point)) {
         back_button->runAction(engine::moveTo(0.5, ds.point(95, 830)));
         KivNavigation::presentView(makeScene(SceneId::MotherSelection));
-        director().audio().playEffect(sound_files::kOtherButton);
+        playEffect(sound_files::kOtherButton);
     }
     if (const int card = cardAt(touch_point); card >= 0) startPhase(card);
     if (tapsActive(language_button, touch_point) && !gameState.IsOpenMultiLanguage) openLanguageSelection();

@@ -3,7 +3,7 @@
 #include "game/shared/java_calls.h"
 #include "game/shared/scene_registry.h"
 #include "game/toolkit/design_space.h"
-#include "game/toolkit/kiv.h"
+#include "game/toolkit/scene_change.h"
 #include "game/toolkit/screen_factory.h"
 
 namespace game {

@@ -12,10 +12,11 @@
 #include "game/shared/music_switch.h"
 #include "game/shared/saved_progress.h"
 #include "game/shared/scene_registry.h"
-#include "game/shared/services.h"
 #include "game/shared/sound_files.h"
-#include "game/toolkit/kiv.h"
+#include "game/toolkit/menu_buttons.h"
+#include "game/toolkit/scene_change.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/touch_point.h"
 
 namespace game {
@@ -209,7 +210,7 @@ void HelloWorld::showSoundSwitch() {
 }
 
 void HelloWorld::continuesound() {
-    director().audio().playEffect(kJingle);
+    playEffect(kJingle);
     director().audio().playBackgroundMusic(kMusic, true);
 }
 
@@ -218,7 +219,7 @@ void HelloWorld::titleSound2() {
 }
 
 void HelloWorld::title_sound() {
-    director().audio().playEffect(kJingle);
+    playEffect(kJingle);
     auto stars = engine::ParticleSystem::create("ColoredStars.plist");
     stars->setPosition(ds.point(380, 760));
     addChild(std::move(stars), 5);
@@ -238,11 +239,11 @@ void HelloWorld::touchesBegan(const engine::TouchSet& touches) {
             jingle = JingleCoolingDown;
         }
     }
-    if (hits(cloud1, touch_point)) director().audio().playEffect(kButtonSound);
-    if (hits(cloud2, touch_point)) director().audio().playEffect(kButtonSound);
+    if (hits(cloud1, touch_point)) playEffect(kButtonSound);
+    if (hits(cloud2, touch_point)) playEffect(kButtonSound);
     if (hits(play_button, touch_point)) {
         play_button->runAction(engine::scaleTo(0.2, 1.1f * ds.sx, 1.1f * ds.sy));
-        director().audio().playEffect(sound_files::kPlayButton);
+        playEffect(sound_files::kPlayButton);
         KivNavigation::presentView(makeScene(SceneId::MotherSelection));
     }
 }
@@ -259,7 +260,7 @@ void HelloWorld::touchesEnded(const engine::TouchSet& touches) { touch_point = t
 
 void HelloWorld::set_view(engine::Node* sender) {
     if (sender != sound_button) return;
-    audio().playEffect(kButtonSound);
+    playEffect(kButtonSound);
     toggleMusicSwitch(kFrontEndMusicVolume);
     showSoundSwitch();
 }
@@ -269,7 +270,7 @@ void HelloWorld::multi_view(engine::Node*) {
     gameState.isMultiComeFromMainScreen = true;
     demoClass::KivPromotion_HideMoreButton();
     demoClass::KivPromotion_ShowHomeScreenPopup(false);
-    director().audio().playEffect(kButtonSound);
+    playEffect(kButtonSound);
     gameState.IsOpenMultiLanguage = true;
     if (auto overlay = LanguageSelection::create()) gameState.multi1_MainScreen = addChild(std::move(overlay), 10000);
 }

@@ -12,6 +12,7 @@
 #include "game/shared/java_calls.h"
 #include "game/shared/log_tag.h"
 #include "game/shared/settings_keys.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ std::optional<int> leadingInteger(const std::string& text) {
 }
 
 void ScaleMyView(const std::optional<std::string>& text) {
-    engine::Director& d = engine::Director::instance();
+    engine::Director& d = director();
     const std::optional<int> value = text ? leadingInteger(*text) : std::nullopt;
     if (!value) {
         d.log(kLogTag, "ScaleMyView ignored: " + engine::quotedShort(text.value_or("")) + " is not a number");
@@ -49,7 +50,7 @@ void ScaleMyView(const std::optional<std::string>& text) {
 }
 
 void demoClass::ScaleMyView_Global() {
-    engine::Director& d = engine::Director::instance();
+    engine::Director& d = director();
     engine::Scene* scene = d.runningScene();
     if (!scene) return;
     float s = 0;

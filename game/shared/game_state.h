@@ -64,8 +64,8 @@ struct GameState {
     float ScalePixels = 100.0f;
 
     CheckupProgress checkup;
-    // The running check-up's progress bar; valid only while that scene runs, not reset
-    // with the check-up's progress.
+    // The running check-up's progress bar, cleared when that scene goes; not reset with the
+    // check-up's progress.
     engine::ProgressTimer* progressTimer = nullptr;
 };
 

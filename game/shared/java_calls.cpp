@@ -4,12 +4,13 @@
 #include "game/shared/banner_squeeze.h"
 #include "game/shared/log_tag.h"
 #include "game/shared/settings_keys.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
 namespace {
 
-engine::JavaBridge& bridge() { return engine::Director::instance().java(); }
+engine::JavaBridge& bridge() { return director().java(); }
 
 // The activity's promotion methods take nothing and hand back the activity, which is ignored.
 const std::string& activityGetterSignature() {
@@ -21,8 +22,7 @@ void callActivity(const char* method) { bridge().callStaticVoid(java::kActivity,
 
 void callAnalytics(const char* method, const std::string& arg) {
     if (!bridge().callStaticVoid(java::kAnalytics, method, java::kStringArg, arg))
-        engine::Director::instance().warn("GoogleAnalyticsJni",
-                                          std::string("Failed to find static method of ") + method);
+        director().warn("GoogleAnalyticsJni", std::string("Failed to find static method of ") + method);
 }
 
 }  // namespace
@@ -51,20 +51,19 @@ void registerNativeMethods() {
     engine::JavaBridge& b = bridge();
     b.registerNative("ScaleMyView", [](const std::optional<std::string>& text) { ScaleMyView(text); });
     b.registerNative("isAdColonyAdAvailable", [](const std::optional<std::string>&) {
-        engine::Director& d = engine::Director::instance();
+        engine::Director& d = director();
         d.messageBox("AdColony ad Available", "AdColony ad Available");
         d.settings().setBool(keys::isAdColonyAdAvailable, true);
         d.settings().flush();
     });
     b.registerNative("AdColonyVideoShown", [](const std::optional<std::string>&) {
-        engine::Director& d = engine::Director::instance();
+        engine::Director& d = director();
         d.messageBox("AdColony Video Compelte", "AdColony Video Compelte");
         d.settings().setBool(keys::isAdColonyAdAvailable, false);
         d.settings().flush();
     });
-    b.registerNative("saveShareCallback", [](const std::optional<std::string>&) {
-        engine::Director::instance().log(kLogTag, "Sharing Done");
-    });
+    b.registerNative("saveShareCallback",
+                     [](const std::optional<std::string>&) { director().log(kLogTag, "Sharing Done"); });
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/shared/music_switch.h"
 
 #include "game/shared/game_state.h"
-#include "game/shared/services.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 

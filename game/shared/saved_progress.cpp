@@ -4,13 +4,14 @@
 
 #include "engine/director.h"
 #include "game/shared/settings_keys.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
-int completedPhases() { return std::clamp(engine::Director::instance().settings().getInt(keys::Completlevel), 0, 4); }
+int completedPhases() { return std::clamp(settingsStore().getInt(keys::Completlevel), 0, 4); }
 
 std::optional<int> pickedLanguage() {
-    const engine::SettingsStore& settings = engine::Director::instance().settings();
+    const engine::SettingsStore& settings = settingsStore();
     if (!settings.getBool(keys::IsLocalAppLanguage) || !settings.has(keys::MyMultiLanguageID)) return std::nullopt;
     return settings.getInt(keys::MyMultiLanguageID);
 }

@@ -2,10 +2,8 @@
 
 namespace game {
 
-// Runs the member of `self` made for mother `lady` (1..4); any other value runs none.
-template <class T>
-void runForLady(T& self, int lady, void (T::*const (&members)[4])()) {
-    if (lady >= 1 && lady <= 4) (self.*members[lady - 1])();
-}
+// The four mothers are numbered 1..4; what is made for a mother is made for these only.
+inline constexpr int kLadyCount = 4;
+constexpr bool isLady(int lady) { return lady >= 1 && lady <= kLadyCount; }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/director.h"
 #include "engine/geometry.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ struct DesignSpace {
     float sy = 1;
 
     static DesignSpace read() {
-        const engine::Size win = engine::Director::instance().winSize();
+        const engine::Size win = director().winSize();
         return {win, win.width / kDesignSize.width, win.height / kDesignSize.height};
     }
     engine::Vec2 point(float x, float y) const { return {sx * x, sy * y}; }

@@ -1,11 +1,6 @@
 #include "demo/contact_sheet.h"
 
-#include <stb/stb_image.h>
-
 #include <algorithm>
-#include <memory>
-
-#include "engine/render/png.h"
 
 namespace host {
 
@@ -13,58 +8,122 @@ namespace {
 
 constexpr int kGap = 8;
 constexpr unsigned char kBackdrop = 40;
+// The sheet has no transparency: its rows are RGB, a quarter less to hold and to deflate.
+constexpr int kSheetChannels = 3;
 
-// Box-filtered shrink of one RGBA picture into its cell of the sheet.
-void paste(std::vector<unsigned char>& sheet, int sheetWidth, int x0, int y0, int tw, int th, const unsigned char* src,
-           int sw, int sh) {
-    for (int ty = 0; ty < th; ++ty) {
-        const int sy0 = ty * sh / th, sy1 = std::max(sy0 + 1, (ty + 1) * sh / th);
-        for (int tx = 0; tx < tw; ++tx) {
-            const int sx0 = tx * sw / tw, sx1 = std::max(sx0 + 1, (tx + 1) * sw / tw);
-            unsigned sum[4] = {0, 0, 0, 0};
-            for (int y = sy0; y < sy1; ++y)
-                for (int x = sx0; x < sx1; ++x)
-                    for (int c = 0; c < 4; ++c) sum[c] += src[(std::size_t(y) * sw + x) * 4 + c];
-            const unsigned n = unsigned((sy1 - sy0) * (sx1 - sx0));
-            unsigned char* dst = &sheet[(std::size_t(y0 + ty) * sheetWidth + x0 + tx) * 4];
-            for (int c = 0; c < 3; ++c) dst[c] = static_cast<unsigned char>(sum[c] / n);
-            dst[3] = 255;
-        }
-    }
+// The picture's rows (or columns) that thumbnail row i of n sums: [first, last).
+int firstOf(int i, int picture, int thumb) { return int(long(i) * picture / thumb); }
+int lastOf(int i, int picture, int thumb) {
+    return std::max(firstOf(i, picture, thumb) + 1, int(long(i + 1) * picture / thumb));
 }
 
 }  // namespace
 
-bool writeContactSheet(const std::vector<std::string>& pictures, const std::string& out, int columns, int tw, int th) {
-    if (pictures.empty()) return false;
-    const int n = int(pictures.size());
-    const int cols = std::min(columns, n);
-    const int rows = (n + cols - 1) / cols;
-    const int width = cols * tw + (cols + 1) * kGap;
-    const int height = rows * th + (rows + 1) * kGap;
+ContactSheet::ContactSheet(const std::string& out, int count, int columns, int thumbWidth, int thumbHeight)
+    : count_(count),
+      columns_(std::max(1, std::min(columns, count))),
+      thumbWidth_(thumbWidth),
+      thumbHeight_(thumbHeight),
+      width_(columns_ * thumbWidth + (columns_ + 1) * kGap) {
+    if (count <= 0 || columns <= 0 || thumbWidth <= 0 || thumbHeight <= 0) return;
+    const int rows = (count + columns_ - 1) / columns_;
+    png_ = std::make_unique<engine::render::PngWriter>(out, width_, rows * thumbHeight + (rows + 1) * kGap,
+                                                       engine::render::PngPixels::Rgb);
+    backdrop_.assign(std::size_t(width_) * kSheetChannels, kBackdrop);
+    strip_.resize(backdrop_.size() * std::size_t(thumbHeight));
+    clearStrip();
+    for (int y = 0; y < kGap; ++y) png_->addRow(backdrop_.data());
+}
 
-    // One row of thumbnails at a time, written as it is done: the whole sheet is never held.
-    engine::render::PngWriter png(out, width, height);
-    std::vector<unsigned char> backdrop(std::size_t(width) * 4, kBackdrop);
-    for (std::size_t i = 3; i < backdrop.size(); i += 4) backdrop[i] = 255;
-    const auto gap = [&] {
-        for (int y = 0; y < kGap; ++y) png.addRow(backdrop.data());
-    };
-    std::vector<unsigned char> strip(backdrop.size() * std::size_t(th));
-    gap();
-    for (int row = 0; row < rows; ++row) {
-        for (int y = 0; y < th; ++y) std::copy(backdrop.begin(), backdrop.end(), strip.begin() + backdrop.size() * y);
-        for (int i = row * cols; i < std::min(n, (row + 1) * cols); ++i) {
-            int w = 0, h = 0, comp = 0;
-            std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(pictures[i].c_str(), &w, &h, &comp, 4),
-                                                                   stbi_image_free);
-            if (!pixels) return false;
-            paste(strip, width, kGap + (i % cols) * (tw + kGap), 0, tw, th, pixels.get(), w, h);
-        }
-        for (int y = 0; y < th; ++y) png.addRow(strip.data() + backdrop.size() * y);
-        gap();
+void ContactSheet::begin(int width, int height) {
+    if (index_ >= 0 && rowsIn_ != pictureHeight_) png_.reset();
+    if (!png_ || ++index_ >= count_ || width <= 0 || height <= 0) {
+        png_.reset();
+        return;
     }
-    return png.finish();
+    pictureWidth_ = width;
+    pictureHeight_ = height;
+    rowsIn_ = 0;
+    thumbRow_ = 0;
+    firstColumn_.resize(std::size_t(thumbWidth_));
+    lastColumn_.resize(std::size_t(thumbWidth_));
+    for (int x = 0; x < thumbWidth_; ++x) {
+        firstColumn_[std::size_t(x)] = firstOf(x, width, thumbWidth_);
+        lastColumn_[std::size_t(x)] = lastOf(x, width, thumbWidth_);
+    }
+    columnSums_.resize(std::size_t(width) * 4);
+}
+
+void ContactSheet::addRow(const unsigned char* rgba) {
+    if (!png_ || index_ < 0 || rowsIn_ == pictureHeight_) {
+        png_.reset();
+        return;
+    }
+    const int y = rowsIn_++;
+    // A picture smaller than its thumbnail gives one row to several thumbnail rows.
+    while (thumbRow_ < thumbHeight_ && firstOf(thumbRow_, pictureHeight_, thumbHeight_) <= y) {
+        addToThumbnail(rgba, firstOf(thumbRow_, pictureHeight_, thumbHeight_) == y);
+        if (lastOf(thumbRow_, pictureHeight_, thumbHeight_) != y + 1) break;
+        endThumbnailRow();
+    }
+    if (rowsIn_ == pictureHeight_) endPicture();
+}
+
+void ContactSheet::addToThumbnail(const unsigned char* rgba, bool first) {
+    // Through a local: a store through the member could alias `rgba`, which would keep the
+    // loops from being vectorised.
+    unsigned* __restrict sums = columnSums_.data();
+    const std::size_t n = columnSums_.size();
+    // A thumbnail row's first picture row starts the sums: they need no clearing.
+    if (first)
+        for (std::size_t i = 0; i < n; ++i) sums[i] = rgba[i];
+    else
+        for (std::size_t i = 0; i < n; ++i) sums[i] += rgba[i];
+}
+
+void ContactSheet::endThumbnailRow() {
+    const int y = thumbRow_++;
+    const unsigned rows = unsigned(lastOf(y, pictureHeight_, thumbHeight_) - firstOf(y, pictureHeight_, thumbHeight_));
+    const int left = kGap + (index_ % columns_) * (thumbWidth_ + kGap);
+    unsigned char* to = &strip_[(std::size_t(y) * width_ + left) * kSheetChannels];
+    for (int x = 0; x < thumbWidth_; ++x, to += kSheetChannels) {
+        const int first = firstColumn_[std::size_t(x)], last = lastColumn_[std::size_t(x)];
+        const unsigned n = rows * unsigned(last - first);
+        unsigned sum[4] = {0, 0, 0, 0};
+        for (int from = first; from < last; ++from)
+            for (int c = 0; c < 4; ++c) sum[c] += columnSums_[std::size_t(from) * 4 + c];
+        for (int c = 0; c < 3; ++c) to[c] = static_cast<unsigned char>(sum[c] / n);
+    }
+}
+
+void ContactSheet::endPicture() {
+    if (index_ % columns_ != columns_ - 1 && index_ != count_ - 1) return;
+    for (int y = 0; y < thumbHeight_; ++y) png_->addRow(strip_.data() + backdrop_.size() * y);
+    for (int y = 0; y < kGap; ++y) png_->addRow(backdrop_.data());
+    clearStrip();
+}
+
+void ContactSheet::clearStrip() {
+    for (int y = 0; y < thumbHeight_; ++y)
+        std::copy(backdrop_.begin(), backdrop_.end(), strip_.begin() + backdrop_.size() * y);
+}
+
+GameEntry shootingInto(const GameEntry& entry, ContactSheet& sheet) {
+    GameEntry shooting = entry;
+    if (entry.shot)
+        shooting.shot = [shot = entry.shot, &sheet](const std::string& file, int width, int height,
+                                                    const engine::render::RowObserver&) {
+            sheet.begin(width, height);
+            return shot(file, width, height, [&sheet](const unsigned char* row) { sheet.addRow(row); });
+        };
+    return shooting;
+}
+
+bool ContactSheet::finish() {
+    if (index_ != count_ - 1 || rowsIn_ != pictureHeight_) png_.reset();
+    const bool written = png_ && png_->finish();
+    png_.reset();
+    return written;
 }
 
 }  // namespace host

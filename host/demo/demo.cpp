@@ -87,6 +87,11 @@ int demoMain(const DemoOptions& options, const GameEntry& entry, std::ostream& o
         }
     }
 
+    // Each shot lands in the contact sheet as it is written: no picture is read back.
+    const fs::path sheet = options.out / "contact-sheet.png";
+    ContactSheet contactSheet(sheet.string(), int(shots.size()));
+    const GameEntry shooting = shootingInto(entry, contactSheet);
+
     SimOptions sim;
     sim.seed = options.seed;
     sim.assets = options.assets;
@@ -96,13 +101,12 @@ int demoMain(const DemoOptions& options, const GameEntry& entry, std::ostream& o
     const auto started = std::chrono::steady_clock::now();
     // Counted by the director: the trace's last event may come frames before the run ends.
     long long frames = 0;
-    const int status = runSimulation(sim, commands, entry, trace, err, &frames);
+    const int status = runSimulation(sim, commands, shooting, trace, err, &frames);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     trace.close();
     if (status != 0) return status;
 
-    const fs::path sheet = options.out / "contact-sheet.png";
-    if (!writeContactSheet(shots, sheet.string())) {
+    if (!contactSheet.finish()) {
         err << "maternity demo: cannot write " << sheet << "\n";
         return 1;
     }

@@ -1,11 +1,10 @@
 #include "egl/offscreen_egl.h"
 
-#include <cstring>
-
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 
+#include "engine/render/gl_read_back.h"
 #include "engine/render/png.h"
 
 namespace host {
@@ -88,22 +87,9 @@ void OffscreenEgl::present() const {
 }
 
 std::vector<unsigned char> OffscreenEgl::readPixels() const {
-    std::vector<unsigned char> rgba(std::size_t(width_) * height_ * 4);
-    if (!ok()) return rgba;
+    if (!ok()) return std::vector<unsigned char>(std::size_t(width_) * height_ * 4);
     glFinish();
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    // GL's rows run from the bottom.
-    const std::size_t pitch = std::size_t(width_) * 4;
-    std::vector<unsigned char> row(pitch);
-    for (int y = 0; y < height_ / 2; ++y) {
-        unsigned char* top = rgba.data() + y * pitch;
-        unsigned char* bottom = rgba.data() + (height_ - 1 - y) * pitch;
-        std::memcpy(row.data(), top, pitch);
-        std::memcpy(top, bottom, pitch);
-        std::memcpy(bottom, row.data(), pitch);
-    }
-    return rgba;
+    return engine::render::readBackRgba(width_, height_);
 }
 
 bool OffscreenEgl::writePng(const std::string& path) const {

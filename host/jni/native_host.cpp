@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/application.h"
+#include "engine/asset_pack.h"
 #include "engine/director.h"
+#include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/settings_location.h"
 #if MATERNITY_DESKTOP_AUDIO
@@ -121,10 +122,22 @@ void NativeHost::launch(int width, int height) {
     services.languageCode =
         java_ ? java_->callStaticString(game::java::kEngineActivity, "getDeviceLanguage").value_or("") : "";
     d.setServices(std::move(services));
-    d.setAssetRoot(assetRoot_ ? *assetRoot_ : defaultPack().string());
+    usePack(assetRoot_ ? *assetRoot_ : defaultPack().string());
     if (!renderer_->ok()) log("no GL ES 2.0 context current: nothing will be drawn");
     d.setRenderer(renderer_.get());
     game::nativeInit(width, height);
+}
+
+// The programs' check at start, with its log line. An app cannot be stopped for a pack that is
+// not one: it plays on, logging why, with what of it can be read.
+void NativeHost::usePack(const std::string& root) {
+    std::string error;
+    if (std::optional<engine::AssetPack> pack = engine::openAssetPack(root, error)) {
+        engine::useAssetPack(std::move(*pack));
+        return;
+    }
+    director().warn(kTag, error);
+    director().setAssetRoot(root);
 }
 
 // The pack beside the library; where an installed one would be when there is none, so that
@@ -170,42 +183,38 @@ void NativeHost::step(double seconds) {
 
 void NativeHost::touchesBegin(const std::vector<TouchPoint>& touches) {
     if (!launched("nativeTouchesBegin") || !sensible("nativeTouchesBegin", touches)) return;
-    for (const TouchPoint& t : touches)
-        director().touchDispatcher().touchBegan(director().runningScene(), t.id, {t.x, t.y});
+    for (const TouchPoint& t : touches) engine::input::touchBegan(t.id, {t.x, t.y});
 }
 
 void NativeHost::touchesMove(const std::vector<TouchPoint>& touches) {
     if (!launched("nativeTouchesMove") || !sensible("nativeTouchesMove", touches)) return;
-    for (const TouchPoint& t : touches)
-        director().touchDispatcher().touchMoved(director().runningScene(), t.id, {t.x, t.y});
+    for (const TouchPoint& t : touches) engine::input::touchMoved(t.id, {t.x, t.y});
 }
 
 void NativeHost::touchesEnd(const std::vector<TouchPoint>& touches) {
     if (!launched("nativeTouchesEnd") || !sensible("nativeTouchesEnd", touches)) return;
-    for (const TouchPoint& t : touches)
-        director().touchDispatcher().touchEnded(director().runningScene(), t.id, {t.x, t.y});
+    for (const TouchPoint& t : touches) engine::input::touchEnded(t.id, {t.x, t.y});
 }
 
 void NativeHost::touchesCancel(const std::vector<TouchPoint>& touches) {
     if (!launched("nativeTouchesCancel") || !sensible("nativeTouchesCancel", touches)) return;
-    for (const TouchPoint& t : touches)
-        director().touchDispatcher().touchCancelled(director().runningScene(), t.id, {t.x, t.y});
+    for (const TouchPoint& t : touches) engine::input::touchCancelled(t.id, {t.x, t.y});
 }
 
 bool NativeHost::keyDown(int keyCode) {
     if (keyCode != kBackKey || !launched("nativeKeyDown")) return false;
-    director().touchDispatcher().backKey(director().runningScene());
+    engine::input::back();
     return true;
 }
 
 void NativeHost::pause() {
     if (!launched("nativeOnPause")) return;
-    if (auto* app = engine::Application::instance()) app->applicationDidEnterBackground();
+    engine::input::background();
 }
 
 void NativeHost::resume() {
     if (!launched("nativeOnResume")) return;
-    if (auto* app = engine::Application::instance()) app->applicationWillEnterForeground();
+    engine::input::foreground();
 }
 
 void NativeHost::callBridgeNative(const char* name, const std::optional<std::string>& arg) {

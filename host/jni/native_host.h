@@ -32,9 +32,10 @@ public:
     // At library load: the Java side through the loader of the library's own classes.
     void attach(JavaVM* vm, JNIEnv* env, jobject classLoader);
     // Before the first init; nothing keeps the defaults (the pack beside the library, the
-    // per-user settings file). The sound is chosen here (or at the launch, when the app never
-    // configures): the app's EngineSound when it resolves, else SDL_mixer when a device opens,
-    // else silence.
+    // per-user settings file). The pack is a folder, an archive or ARCHIVE!/FOLDER (an APK's
+    // "base.apk!/assets/pack"), checked at the first init as the programs check theirs. The sound
+    // is chosen here (or at the launch, when the app never configures): the app's EngineSound
+    // when it resolves, else SDL_mixer when a device opens, else silence.
     void configure(std::optional<std::string> assetRoot, std::optional<std::string> settingsFile);
     // A GL context has been made current with a surface of that many pixels: the first
     // launches the game, later ones restore the context under the running scene.
@@ -64,6 +65,7 @@ private:
     bool launched(const char* what);
     void chooseAudio();
     void launch(int width, int height);
+    void usePack(const std::string& root);
     void runFrames(long frames);
     void messageBox(const std::string& title, const std::string& text);
 

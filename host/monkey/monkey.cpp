@@ -12,9 +12,10 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/values.h"
-#include "engine/application.h"
+#include "engine/asset_pack.h"
 #include "engine/director.h"
 #include "engine/file_settings.h"
+#include "engine/input.h"
 #include "engine/progress_timer.h"
 #include "engine/recording_audio.h"
 #include "engine/recording_java_bridge.h"
@@ -24,7 +25,6 @@
 #include "engine/trace.h"
 #include "monkey_invariants.h"
 #include "random_player.h"
-#include "sim/asset_pack.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
 #include <sanitizer/common_interface_defs.h>
@@ -110,12 +110,12 @@ public:
 
 class Monkey final : public MonkeyInput {
 public:
-    Monkey(const GameEntry& entry, ObservingTrace& trace) : entry_(entry), trace_(trace) {}
+    explicit Monkey(ObservingTrace& trace) : trace_(trace) {}
 
-    void down(int finger, engine::Vec2 p) override { touches().touchBegan(scene(), finger, toView(p)); }
-    void move(int finger, engine::Vec2 p) override { touches().touchMoved(scene(), finger, toView(p)); }
-    void up(int finger, engine::Vec2 p) override { touches().touchEnded(scene(), finger, toView(p)); }
-    void cancel(int finger) override { touches().touchCancelled(scene(), finger, {0, 0}); }
+    void down(int finger, engine::Vec2 p) override { engine::input::touchBegan(finger, toView(p)); }
+    void move(int finger, engine::Vec2 p) override { engine::input::touchMoved(finger, toView(p)); }
+    void up(int finger, engine::Vec2 p) override { engine::input::touchEnded(finger, toView(p)); }
+    void cancel(int finger) override { engine::input::touchCancelled(finger, {0, 0}); }
     void frames(int n) override {
         for (int i = 0; i < n && !failure; ++i) {
             director().frame();
@@ -124,15 +124,11 @@ public:
     }
     void back() override {
         invariants.backKeySent(director().runningScene(), trace_.events, director().frameCount());
-        touches().backKey(scene());
+        engine::input::back();
     }
-    void background() override {
-        if (auto* app = engine::Application::instance()) app->applicationDidEnterBackground();
-    }
-    void foreground() override {
-        if (auto* app = engine::Application::instance()) app->applicationWillEnterForeground();
-    }
-    void glReset() override { entry_.nativeInit(kSurfaceWidth, kSurfaceHeight); }
+    void background() override { engine::input::background(); }
+    void foreground() override { engine::input::foreground(); }
+    void glReset() override { engine::input::glContextRestored(); }
     void native(const std::string& name, const std::optional<std::string>& arg) override {
         director().java().callNative(name, arg);
     }
@@ -158,8 +154,6 @@ public:
 
 private:
     static engine::Director& director() { return engine::Director::instance(); }
-    static engine::TouchDispatcher& touches() { return director().touchDispatcher(); }
-    static engine::Node* scene() { return director().runningScene(); }
     static engine::Vec2 toView(engine::Vec2 design) {
         return {float(double(design.x) * kSurfaceWidth / 768.0),
                 float((1024.0 - double(design.y)) * kSurfaceHeight / 1024.0)};
@@ -180,7 +174,6 @@ private:
         for (const auto& child : node.children()) collectPictures(*child);
     }
 
-    const GameEntry& entry_;
     ObservingTrace& trace_;
     std::vector<engine::Vec2> pictures_;
     long long picturesFrame_ = -1;
@@ -215,7 +208,7 @@ void addMonkeyOptions(CLI::App& app, MonkeyOptions& o) {
 
 int monkeyMain(const MonkeyOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err) {
     std::string packError;
-    std::optional<engine::PackIndex> pack = readAssetPack(options.assets, packError);
+    std::optional<engine::AssetPack> pack = engine::openAssetPack(options.assets, packError);
     if (!pack) {
         err << "maternity monkey: " << packError << "\n";
         return 1;
@@ -234,7 +227,7 @@ int monkeyMain(const MonkeyOptions& options, const GameEntry& entry, std::ostrea
     services.java = &java;
     services.trace = &trace;
     director.setServices(services);
-    useAssetPack(options.assets, std::move(*pack));
+    engine::useAssetPack(std::move(*pack));
     director.random().reseed(options.seed);
     // A returning player, so that every phase card opens: the seed gives the phases already
     // done. The progress profile starts afresh and has to earn them.
@@ -246,7 +239,7 @@ int monkeyMain(const MonkeyOptions& options, const GameEntry& entry, std::ostrea
     position.seed = options.seed;
     position.event = 0;
     installLastWords();
-    Monkey monkey(entry, trace);
+    Monkey monkey(trace);
     RandomPlayer player(options.seed, options.profile);
     std::map<std::string, std::uint64_t> kinds;
     entry.nativeInit(kSurfaceWidth, kSurfaceHeight);

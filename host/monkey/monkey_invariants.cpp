@@ -46,7 +46,7 @@ std::optional<std::string> MonkeyInvariants::check(engine::Director& director, s
 std::optional<std::string> MonkeyInvariants::checkNodes(const engine::Node& node) const {
     if (!finite(node.position())) return nameOf(node) + " at a non-finite position";
     if (const auto* bar = dynamic_cast<const engine::ProgressTimer*>(&node))
-        if (!(bar->percentage() >= 0 && bar->percentage() <= 100))
+        if (!sensiblePercentage(bar->percentage()))
             return "a progress bar at " + std::to_string(bar->percentage()) + " %";
     for (const auto& child : node.children())
         if (auto broken = checkNodes(*child)) return broken;

@@ -21,6 +21,9 @@ public:
     // a call to the Java side, anything traced.
     static constexpr long long kBackKeyFrames = 180;
 
+    // A percentage a progress bar may show: 0 to 100, both ends included.
+    static bool sensiblePercentage(float percentage) { return percentage >= 0 && percentage <= 100; }
+
     void backKeySent(const engine::Scene* scene, std::uint64_t traceEvents, long long frame);
     // The first invariant broken, described; nothing while all hold.
     std::optional<std::string> check(engine::Director& director, std::uint64_t traceEvents);

@@ -3,6 +3,8 @@
 #include <array>
 #include <limits>
 
+#include "shared/stroke.h"
+
 namespace host {
 
 namespace {
@@ -18,6 +20,9 @@ constexpr std::array<std::array<int, std::size_t(Kind::Count)>, 3> kWeights = {{
 
 const char* const kNames[] = {"tap",  "long press", "drag",    "burst",  "wait",
                               "back", "lifecycle",  "glreset", "native", "absurd point"};
+
+// The fingers a burst plays with.
+constexpr int kFingers = 4;
 
 const char* const kNatives[] = {"ScaleMyView", "isAdColonyAdAvailable", "AdColonyVideoShown", "saveShareCallback"};
 
@@ -64,105 +69,140 @@ const char* RandomPlayer::play(MonkeyInput& input) {
     while (pick >= weights[kind]) pick -= weights[kind++];
 
     switch (Kind(kind)) {
-    case Kind::Tap: {
-        const engine::Vec2 at = target(input);
-        input.down(0, at);
-        input.frames(random_.range(1, 3));
-        input.up(0, at);
-        input.frames(1);
+    case Kind::Tap:
+        tap(input);
         break;
-    }
-    case Kind::LongPress: {
-        const engine::Vec2 at = target(input);
-        input.down(0, at);
-        input.frames(random_.range(20, 45));
-        input.up(0, at);
+    case Kind::LongPress:
+        longPress(input);
         break;
-    }
-    case Kind::Drag: {
-        const engine::Vec2 from = target(input), to = target(input);
-        input.down(0, from);
-        input.frames(1);
-        const int steps = random_.range(2, 16);
-        for (int i = 1; i <= steps; ++i) {
-            const float f = float(i) / float(steps);
-            input.move(0, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-            input.frames(1);
-        }
-        if (random_.unit() < 0.05f) input.cancel(0);
-        else input.up(0, to);
+    case Kind::Drag:
+        drag(input);
         break;
-    }
-    case Kind::Burst: {
-        // Several fingers and strokes within one frame.
-        const int n = random_.range(2, 12);
-        for (int i = 0; i < n; ++i) {
-            const int finger = random_.range(0, 3);
-            const engine::Vec2 at = target(input);
-            switch (random_.range(0, 3)) {
-            case 0:
-                input.down(finger, at);
-                break;
-            case 1:
-                input.move(finger, at);
-                break;
-            case 2:
-                input.up(finger, at);
-                break;
-            default:
-                input.cancel(finger);
-                break;
-            }
-        }
-        for (int finger = 0; finger < 4; ++finger) input.cancel(finger);
-        input.frames(1);
+    case Kind::Burst:
+        burst(input);
         break;
-    }
     case Kind::Wait:
-        // Mostly a moment; now and then long enough for a scene's animations to end.
-        input.frames(random_.unit() < 0.95f ? random_.range(1, 6) : random_.range(30, 150));
+        wait(input);
         break;
     case Kind::Back:
-        input.back();
-        input.frames(random_.range(1, 6));
+        back(input);
         break;
     case Kind::Lifecycle:
-        // Back mostly at once; in chaos now and then only at the next such event.
-        if (backgrounded_) {
-            input.foreground();
-            backgrounded_ = false;
-        } else {
-            input.background();
-            input.frames(random_.range(1, 30));
-            backgrounded_ = profile_ == MonkeyProfile::Chaos && random_.unit() < 0.3f;
-            if (!backgrounded_) input.foreground();
-        }
-        input.frames(1);
+        lifecycle(input);
         break;
     case Kind::GlReset:
-        input.glReset();
-        input.frames(1);
+        glReset(input);
         break;
     case Kind::Native:
-        input.native(kNatives[random_.range(0, 3)], nativeArgument());
-        input.frames(random_.range(1, 10));
+        native(input);
         break;
-    case Kind::Absurd: {
-        const float inf = std::numeric_limits<float>::infinity();
-        const float values[] = {std::numeric_limits<float>::quiet_NaN(), inf, -inf, 1e30f, -1e30f, 3e9f};
-        const engine::Vec2 at{values[random_.range(0, 5)],
-                              random_.unit() < 0.5f ? values[random_.range(0, 5)] : 500.0f};
-        input.down(0, at);
-        input.move(0, at);
-        input.frames(1);
-        input.up(0, at);
-        input.frames(1);
+    case Kind::Absurd:
+        absurdPoint(input);
         break;
-    }
     case Kind::Count:
         break;
     }
     return kNames[kind];
+}
+
+void RandomPlayer::tap(MonkeyInput& input) {
+    const engine::Vec2 at = target(input);
+    input.down(0, at);
+    input.frames(random_.range(1, 3));
+    input.up(0, at);
+    input.frames(1);
+}
+
+void RandomPlayer::longPress(MonkeyInput& input) {
+    const engine::Vec2 at = target(input);
+    input.down(0, at);
+    input.frames(random_.range(20, 45));
+    input.up(0, at);
+}
+
+void RandomPlayer::drag(MonkeyInput& input) {
+    const engine::Vec2 from = target(input), to = target(input);
+    input.down(0, from);
+    input.frames(1);
+    const int steps = random_.range(2, 16);
+    for (int i = 1; i <= steps; ++i) {
+        input.move(0, strokePoint(from, to, i, steps));
+        input.frames(1);
+    }
+    if (random_.unit() < 0.05f) input.cancel(0);
+    else input.up(0, to);
+}
+
+// Several fingers and strokes within one frame.
+void RandomPlayer::burst(MonkeyInput& input) {
+    const int n = random_.range(2, 12);
+    for (int i = 0; i < n; ++i) {
+        const int finger = random_.range(0, kFingers - 1);
+        const engine::Vec2 at = target(input);
+        switch (random_.range(0, 3)) {
+        case 0:
+            input.down(finger, at);
+            break;
+        case 1:
+            input.move(finger, at);
+            break;
+        case 2:
+            input.up(finger, at);
+            break;
+        default:
+            input.cancel(finger);
+            break;
+        }
+    }
+    for (int finger = 0; finger < kFingers; ++finger) input.cancel(finger);
+    input.frames(1);
+}
+
+// Mostly a moment; now and then long enough for a scene's animations to end.
+void RandomPlayer::wait(MonkeyInput& input) {
+    input.frames(random_.unit() < 0.95f ? random_.range(1, 6) : random_.range(30, 150));
+}
+
+void RandomPlayer::back(MonkeyInput& input) {
+    input.back();
+    input.frames(random_.range(1, 6));
+}
+
+// Back mostly at once; in chaos now and then only at the next such event.
+void RandomPlayer::lifecycle(MonkeyInput& input) {
+    if (backgrounded_) {
+        input.foreground();
+        backgrounded_ = false;
+    } else {
+        input.background();
+        input.frames(random_.range(1, 30));
+        backgrounded_ = profile_ == MonkeyProfile::Chaos && random_.unit() < 0.3f;
+        if (!backgrounded_) input.foreground();
+    }
+    input.frames(1);
+}
+
+void RandomPlayer::glReset(MonkeyInput& input) {
+    input.glReset();
+    input.frames(1);
+}
+
+void RandomPlayer::native(MonkeyInput& input) {
+    input.native(kNatives[random_.range(0, int(std::size(kNatives)) - 1)], nativeArgument());
+    input.frames(random_.range(1, 10));
+}
+
+void RandomPlayer::absurdPoint(MonkeyInput& input) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float values[] = {std::numeric_limits<float>::quiet_NaN(), inf, -inf, 1e30f, -1e30f, 3e9f};
+    const int last = int(std::size(values)) - 1;
+    const engine::Vec2 at{values[random_.range(0, last)],
+                          random_.unit() < 0.5f ? values[random_.range(0, last)] : 500.0f};
+    input.down(0, at);
+    input.move(0, at);
+    input.frames(1);
+    input.up(0, at);
+    input.frames(1);
 }
 
 }  // namespace host

@@ -41,6 +41,18 @@ private:
     engine::Vec2 target(MonkeyInput& input);
     std::optional<std::string> nativeArgument();
 
+    // One function a gesture, in the order of the weights' table.
+    void tap(MonkeyInput& input);
+    void longPress(MonkeyInput& input);
+    void drag(MonkeyInput& input);
+    void burst(MonkeyInput& input);
+    void wait(MonkeyInput& input);
+    void back(MonkeyInput& input);
+    void lifecycle(MonkeyInput& input);
+    void glReset(MonkeyInput& input);
+    void native(MonkeyInput& input);
+    void absurdPoint(MonkeyInput& input);
+
     engine::Random random_;
     MonkeyProfile profile_;
     bool backgrounded_ = false;

@@ -8,11 +8,11 @@
 #include <optional>
 #include <sstream>
 
-#include "asset_pack.h"
-#include "engine/application.h"
+#include "engine/asset_pack.h"
 #include "engine/director.h"
 #include "engine/dump.h"
 #include "engine/file_settings.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/recording_audio.h"
 #include "engine/recording_java_bridge.h"
@@ -20,6 +20,7 @@
 #include "engine/scene.h"
 #include "engine/trace.h"
 #include "json_lines_trace.h"
+#include "shared/stroke.h"
 
 namespace host {
 
@@ -53,11 +54,9 @@ private:
                 float((1024.0 - double(y)) * options_.surfaceHeight / 1024.0)};
     }
 
-    engine::Node* scene() { return director().runningScene(); }
-
-    void down(float x, float y) { director().touchDispatcher().touchBegan(scene(), 0, toView(x, y)); }
-    void move(float x, float y) { director().touchDispatcher().touchMoved(scene(), 0, toView(x, y)); }
-    void up(float x, float y) { director().touchDispatcher().touchEnded(scene(), 0, toView(x, y)); }
+    void down(float x, float y) { engine::input::touchBegan(0, toView(x, y)); }
+    void move(float x, float y) { engine::input::touchMoved(0, toView(x, y)); }
+    void up(float x, float y) { engine::input::touchEnded(0, toView(x, y)); }
 
     bool step(const Command& c) {
         using Kind = Command::Kind;
@@ -87,24 +86,24 @@ private:
             runFrames(1);
             const long n = std::lround(c.seconds * 60.0);
             for (long k = 1; k <= n; ++k) {
-                const float f = float(k) / float(n);
-                move(c.x1 + (c.x2 - c.x1) * f, c.y1 + (c.y2 - c.y1) * f);
+                const engine::Vec2 at = strokePoint({c.x1, c.y1}, {c.x2, c.y2}, k, n);
+                move(at.x, at.y);
                 runFrames(1);
             }
             up(c.x2, c.y2);
             break;
         }
         case Kind::Back:
-            director().touchDispatcher().backKey(scene());
+            engine::input::back();
             break;
         case Kind::Background:
-            if (auto* app = engine::Application::instance()) app->applicationDidEnterBackground();
+            engine::input::background();
             break;
         case Kind::Foreground:
-            if (auto* app = engine::Application::instance()) app->applicationWillEnterForeground();
+            engine::input::foreground();
             break;
         case Kind::GlReset:
-            entry_.nativeInit(options_.surfaceWidth, options_.surfaceHeight);
+            engine::input::glContextRestored();
             break;
         case Kind::Java:
             if (!director().java().callNative(c.name, c.arg)) {
@@ -125,7 +124,7 @@ private:
                 err_ << "line " << c.line << ": shot needs the renderer, which this build lacks\n";
                 return false;
             }
-            if (!entry_.shot(c.name, options_.surfaceWidth, options_.surfaceHeight)) {
+            if (!entry_.shot(c.name, options_.surfaceWidth, options_.surfaceHeight, {})) {
                 err_ << "line " << c.line << ": cannot write " << c.name << "\n";
                 return false;
             }
@@ -161,7 +160,7 @@ void applyOverrides(engine::SettingsStore& store, const std::vector<SettingOverr
 int runSimulation(const SimOptions& options, const std::vector<Command>& commands, const GameEntry& entry,
                   std::ostream& trace, std::ostream& err, long long* framesRun) {
     std::string packError;
-    std::optional<engine::PackIndex> pack = readAssetPack(options.assets, packError);
+    std::optional<engine::AssetPack> pack = engine::openAssetPack(options.assets, packError);
     if (!pack) {
         err << packError << "\n";
         return 1;
@@ -188,7 +187,7 @@ int runSimulation(const SimOptions& options, const std::vector<Command>& command
     engine::RecordingSettings settings(file, sink);
     services.settings = &settings;
     director.setServices(services);
-    useAssetPack(options.assets, std::move(*pack));
+    engine::useAssetPack(std::move(*pack));
     director.random().reseed(options.seed);
 
     entry.nativeInit(options.surfaceWidth, options.surfaceHeight);

@@ -5,18 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/png.h"
 #include "options.h"
 #include "script.h"
 
 namespace host {
 
 // What the simulator drives: the game's native renderer initialisation, called with the
-// surface size at frame 0 and again whenever the GL context is re-created. Background and
-// foreground go to engine::Application::instance().
+// surface size at frame 0. Input, the lifecycle and a re-created GL context go through
+// engine::input.
 struct GameEntry {
     std::function<void(int width, int height)> nativeInit;
-    // Writes the current frame as PNG at the surface size; empty where no renderer is built.
-    std::function<bool(const std::string& file, int width, int height)> shot;
+    // Writes the current frame as PNG at the surface size, each row seen by `also` as well
+    // when it is set; empty where no renderer is built.
+    std::function<bool(const std::string& file, int width, int height, const engine::render::RowObserver& also)> shot;
 };
 
 // Runs `maternity sim`, the trace on `out` unless a trace file is given. Returns the exit

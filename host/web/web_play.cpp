@@ -12,6 +12,7 @@
 
 #include "engine/application.h"
 #include "engine/director.h"
+#include "engine/input.h"
 #include "engine/recording_java_bridge.h"
 #include "engine/render/gles_scene_renderer.h"
 #include "engine/scene.h"
@@ -20,6 +21,7 @@
 #include "game/app/native_entry.h"
 #include "shared/echo_trace.h"
 #include "shared/frame_pacer.h"
+#include "shared/frame_stepper.h"
 
 namespace host::web {
 
@@ -77,8 +79,7 @@ public:
         director().setServices(services);
         director().setAssetRoot(MATERNITY_PACK_DIR);
         director().setRenderer(&renderer_);
-        // The Java renderer's native initialisation runs again for every new GL context.
-        canvas_.setOnRestored([this] { game::nativeInit(canvas_.width(), canvas_.height()); });
+        canvas_.setOnRestored([] { engine::input::glContextRestored(); });
     }
 
     bool ok() const { return renderer_.ok(); }
@@ -89,33 +90,30 @@ public:
     }
 
     void touch(int phase, int id, float x, float y) {
-        engine::TouchDispatcher& touches = director().touchDispatcher();
-        engine::Scene* scene = director().runningScene();
         const engine::Vec2 view{x, y};
         switch (phase) {
         case 0:
-            touches.touchBegan(scene, id, view);
+            engine::input::touchBegan(id, view);
             break;
         case 1:
-            touches.touchMoved(scene, id, view);
+            engine::input::touchMoved(id, view);
             break;
         case 2:
-            touches.touchEnded(scene, id, view);
+            engine::input::touchEnded(id, view);
             break;
         default:
-            touches.touchCancelled(scene, id, view);
+            engine::input::touchCancelled(id, view);
             break;
         }
     }
 
-    void back() { director().touchDispatcher().backKey(director().runningScene()); }
+    void back() { engine::input::back(); }
 
     void setVisible(bool visible) {
-        engine::Application* app = engine::Application::instance();
-        if (visible == visible_ || !app) return;
+        if (visible == visible_ || !engine::Application::instance()) return;
         visible_ = visible;
-        if (visible) app->applicationWillEnterForeground();
-        else app->applicationDidEnterBackground();
+        if (visible) engine::input::foreground();
+        else engine::input::background();
     }
 
     void resize(int width, int height) {
@@ -140,11 +138,7 @@ private:
         const auto elapsed = game->last_ ? now - *game->last_ : decltype(now)::zero();
         game->last_ = now;
         const int due = game->pacer_.advance(std::chrono::duration_cast<FramePacer::Duration>(elapsed));
-        const bool drawable = !game->canvas_.lost();
-        for (int i = 0; i < due; ++i) {
-            director().setRenderer(drawable && i + 1 == due ? &game->renderer_ : nullptr);
-            director().frame();
-        }
+        runDueFrames(due, game->canvas_.lost() ? nullptr : &game->renderer_);
         // Kept between frames, so that a restored context reaches the renderer.
         director().setRenderer(&game->renderer_);
         game->askForVoices();

@@ -1,10 +1,9 @@
 #include "webgl_canvas.h"
 
-#include <cstring>
-
 #include <GLES2/gl2.h>
 #include <emscripten/html5.h>
 
+#include "engine/render/gl_read_back.h"
 #include "engine/render/png.h"
 
 namespace host::web {
@@ -69,27 +68,14 @@ void WebGlCanvas::setSize(int width, int height) { emscripten_set_canvas_element
 
 std::vector<unsigned char> WebGlCanvas::readPixels() const {
     const int w = width(), h = height();
-    std::vector<unsigned char> rgba(std::size_t(w) * h * 4);
-    if (!ok() || lost()) return rgba;
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    // GL's rows run from the bottom.
-    const std::size_t pitch = std::size_t(w) * 4;
-    std::vector<unsigned char> row(pitch);
-    for (int y = 0; y < h / 2; ++y) {
-        unsigned char* top = rgba.data() + y * pitch;
-        unsigned char* bottom = rgba.data() + (h - 1 - y) * pitch;
-        std::memcpy(row.data(), top, pitch);
-        std::memcpy(top, bottom, pitch);
-        std::memcpy(bottom, row.data(), pitch);
-    }
-    return rgba;
+    if (!ok() || lost()) return std::vector<unsigned char>(std::size_t(w) * h * 4);
+    return engine::render::readBackRgba(w, h);
 }
 
-bool WebGlCanvas::writePng(const std::string& path) const {
+bool WebGlCanvas::writePng(const std::string& path, const engine::render::RowObserver& also) const {
     if (!ok()) return false;
     const std::vector<unsigned char> rgba = readPixels();
-    return engine::render::writePng(path, width(), height(), rgba.data(), width() * 4);
+    return engine::render::writePng(path, width(), height(), rgba.data(), width() * 4, also);
 }
 
 }  // namespace host::web

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/png.h"
+
 namespace host::web {
 
 // The page's canvas ("#canvas") as a WebGL 1 context, current from construction on. A lost
@@ -27,7 +29,8 @@ public:
 
     // What was drawn since the last presentation, as 8-bit RGBA rows, top row first.
     std::vector<unsigned char> readPixels() const;
-    bool writePng(const std::string& path) const;
+    // `also`, when set, sees each row as it is written.
+    bool writePng(const std::string& path, const engine::render::RowObserver& also = {}) const;
 
 private:
     static int restored(int eventType, const void* reserved, void* self);

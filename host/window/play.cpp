@@ -9,6 +9,7 @@
 #include <string>
 
 #include "desktop_language.h"
+#include "engine/asset_pack.h"
 #include "engine/director.h"
 #include "engine/file_settings.h"
 #include "engine/recording_java_bridge.h"
@@ -20,7 +21,7 @@
 #include "sdl_window.h"
 #include "shared/echo_trace.h"
 #include "shared/frame_pacer.h"
-#include "sim/asset_pack.h"
+#include "shared/frame_stepper.h"
 #include "sim/json_lines_trace.h"
 #include "window_input.h"
 
@@ -51,7 +52,6 @@ void saveShot(const SdlWindow& window, const std::filesystem::path& folder, std:
 void runFrames(const engine::sdl::SdlLibrary& sdl, SdlWindow& window, WindowInput& input,
                engine::render::SdlSceneRenderer& renderer, const std::filesystem::path& shotFolder, std::ostream& out,
                std::ostream& err) {
-    engine::Director& director = engine::Director::instance();
     FramePacer pacer;
     auto last = std::chrono::steady_clock::now();
     for (bool open = true; open;) {
@@ -75,10 +75,7 @@ void runFrames(const engine::sdl::SdlLibrary& sdl, SdlWindow& window, WindowInpu
         if (!open || input.hidden()) continue;
         if (input.takeFullScreenRequest()) window.toggleFullScreen();
         sdl.RenderSetViewport(window.renderer(), &input.view());
-        for (int i = 0; i < due; ++i) {
-            director.setRenderer(i + 1 == due ? &renderer : nullptr);
-            director.frame();
-        }
+        runDueFrames(due, &renderer);
         if (input.takeScreenshotRequest()) saveShot(window, shotFolder, out, err);
         sdl.RenderPresent(window.renderer());
     }
@@ -88,7 +85,7 @@ void runFrames(const engine::sdl::SdlLibrary& sdl, SdlWindow& window, WindowInpu
 
 int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& out, std::ostream& err) {
     std::string packError;
-    std::optional<engine::PackIndex> pack = readAssetPack(options.assets, packError);
+    std::optional<engine::AssetPack> pack = engine::openAssetPack(options.assets, packError);
     if (!pack) {
         err << "maternity play: " << packError << "\n";
         return 1;
@@ -150,7 +147,7 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
     DirectorReset resetAtExit;
     services.settings = &settings;
     director.setServices(services);
-    useAssetPack(options.assets, std::move(*pack));
+    engine::useAssetPack(std::move(*pack));
 
     if (options.verbose) err << "maternity play: renderer " << window.rendererName() << "\n";
     WindowInput input(options.stretch, {options.testKeys, options.screenshotKey});

@@ -1,7 +1,7 @@
 #include "window_input.h"
 
-#include "engine/application.h"
 #include "engine/director.h"
+#include "engine/input.h"
 #include "engine/scene.h"
 #include "letterbox.h"
 
@@ -68,7 +68,7 @@ void WindowInput::key(const SDL_KeyboardEvent& k) {
     case SDLK_ESCAPE:
     case SDLK_BACKSPACE:
     case SDLK_AC_BACK:
-        director().touchDispatcher().backKey(director().runningScene());
+        engine::input::back();
         break;
     case SDLK_b:
         if (!keys_.bannerSqueeze) break;
@@ -87,7 +87,6 @@ void WindowInput::key(const SDL_KeyboardEvent& k) {
 }
 
 void WindowInput::window(const SDL_WindowEvent& w) {
-    engine::Application* app = engine::Application::instance();
     switch (w.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         const SDL_Rect view = fit({float(w.data1), float(w.data2)});
@@ -96,13 +95,13 @@ void WindowInput::window(const SDL_WindowEvent& w) {
     }
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-        if (!hidden_ && app) app->applicationDidEnterBackground();
+        if (!hidden_) engine::input::background();
         hidden_ = true;
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
-        if (hidden_ && app) app->applicationWillEnterForeground();
+        if (hidden_) engine::input::foreground();
         hidden_ = false;
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -124,8 +123,6 @@ void WindowInput::finger(const SDL_TouchFingerEvent& f) {
 }
 
 void WindowInput::touch(Uint32 type, engine::Vec2 view) {
-    engine::TouchDispatcher& touches = director().touchDispatcher();
-    engine::Scene* scene = director().runningScene();
     const bool mouse = type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP || type == SDL_MOUSEMOTION;
     switch (type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -133,17 +130,17 @@ void WindowInput::touch(Uint32 type, engine::Vec2 view) {
         if (pointer_ != Pointer::None) return;
         pointer_ = mouse ? Pointer::Mouse : Pointer::Finger;
         last_ = view;
-        touches.touchBegan(scene, kTouchId, view);
+        engine::input::touchBegan(kTouchId, view);
         break;
     case SDL_MOUSEMOTION:
     case SDL_FINGERMOTION:
         last_ = view;
-        touches.touchMoved(scene, kTouchId, view);
+        engine::input::touchMoved(kTouchId, view);
         break;
     default:
         if (pointer_ == Pointer::None) return;
         pointer_ = Pointer::None;
-        touches.touchEnded(scene, kTouchId, view);
+        engine::input::touchEnded(kTouchId, view);
         break;
     }
 }
@@ -151,7 +148,7 @@ void WindowInput::touch(Uint32 type, engine::Vec2 view) {
 void WindowInput::cancelTouch() {
     if (pointer_ == Pointer::None) return;
     pointer_ = Pointer::None;
-    director().touchDispatcher().touchCancelled(director().runningScene(), kTouchId, last_);
+    engine::input::touchCancelled(kTouchId, last_);
 }
 
 }  // namespace host

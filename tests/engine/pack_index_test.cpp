@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/folder_assets.h"
 #include "engine/pack_index.h"
 #include "engine/sprite.h"
 
@@ -50,7 +51,7 @@ TEST_F(PackIndexTest, ScansEveryFileWithPictureSizesAndReadsBackWhatItWrote) {
     const auto reread = PackIndex::parse(index.text(), error);
     ASSERT_TRUE(reread) << error;
     EXPECT_EQ(reread->text(), index.text());
-    EXPECT_TRUE(index.check(dir).empty());
+    EXPECT_TRUE(index.check(engine::FolderAssets(dir)).empty());
 }
 
 TEST_F(PackIndexTest, AFolderWithoutAnIndexOrWithADamagedOneIsNotAPack) {
@@ -65,7 +66,7 @@ TEST_F(PackIndexTest, AFolderWithoutAnIndexOrWithADamagedOneIsNotAPack) {
         SCOPED_TRACE(name);
         if (!text.empty()) std::ofstream(dir / PackIndex::kFileName) << text;
         std::string error;
-        EXPECT_FALSE(PackIndex::read(dir, error));
+        EXPECT_FALSE(PackIndex::read(engine::FolderAssets(dir), error));
         EXPECT_NE(error.find(dir.string()), std::string::npos) << error;
     }
 }
@@ -76,7 +77,7 @@ TEST_F(PackIndexTest, TellsEveryMissingOrDamagedFile) {
     std::vector<unsigned char> rgba(4 * 6 * 4, 90);
     stbi_write_png((dir / "card.png").string().c_str(), 4, 6, 4, rgba.data(), 4 * 4);  // same length, turned
     std::ofstream(dir / "sub" / "fx.plist") << "<plist></plist>";
-    const std::vector<std::string> problems = index.check(dir);
+    const std::vector<std::string> problems = index.check(engine::FolderAssets(dir));
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(problems[0].find("\"card.png\""), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("\"sub/fx.plist\""), std::string::npos) << problems[1];
@@ -104,7 +105,7 @@ TEST_F(PackIndexTest, APictureChangedAfterTheCheckKeepsItsIndexedSizeAndDrawsNot
     director.reset();
     director.setAssetRoot(dir.string());
     PackIndex index = PackIndex::scan(dir);
-    ASSERT_TRUE(index.check(dir).empty());
+    ASSERT_TRUE(index.check(engine::FolderAssets(dir)).empty());
     EXPECT_TRUE(index.find("card.png")->intact);
     director.setPackIndex(std::move(index));
     std::vector<unsigned char> rgba(4 * 6 * 4, 90);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/application.h"
+#include "engine/input.h"
 #include "engine/menu.h"
 #include "scene_fixture.h"
 
@@ -36,9 +38,10 @@ class TouchRoutingTest : public SceneFixture {
 protected:
     // View pixels of a design point on the default 768 x 1024 surface.
     static engine::Vec2 view(float x, float y) { return {x, 1024 - y}; }
-    void down(float x, float y) { director().touchDispatcher().touchBegan(scene, 1, view(x, y)); }
-    void move(float x, float y) { director().touchDispatcher().touchMoved(scene, 1, view(x, y)); }
-    void up(float x, float y) { director().touchDispatcher().touchEnded(scene, 1, view(x, y)); }
+    // As every host delivers them.
+    void down(float x, float y) { engine::input::touchBegan(1, view(x, y)); }
+    void move(float x, float y) { engine::input::touchMoved(1, view(x, y)); }
+    void up(float x, float y) { engine::input::touchEnded(1, view(x, y)); }
     void tap(float x, float y) {
         down(x, y);
         up(x, y);
@@ -111,6 +114,33 @@ TEST_F(TouchRoutingTest, AnItemFiresOnlyWhenTheTouchEndsOnIt) {
     move(700, 700);
     up(700, 700);
     EXPECT_TRUE(log.empty());
+}
+
+// Within one menu the item under the finger shows selected, but only the item the touch
+// began on can fire, and only where it ends on that item.
+TEST_F(TouchRoutingTest, ATouchThatSlidesToAnotherItemOfTheMenuFiresNeither) {
+    engine::MenuItemImage* left = button(layer, 300, 400, "left");
+    auto* menu = static_cast<engine::Menu*>(left->parent());
+    auto right = engine::MenuItemImage::create("", "", [this](engine::Node*) { log.push_back("right fired"); });
+    right->setContentSize({100, 100});
+    right->setPosition(200, 0);
+    engine::MenuItemImage* rightItem = menu->addChild(std::move(right));
+
+    down(300, 400);
+    EXPECT_TRUE(left->isSelected());
+    move(500, 400);
+    EXPECT_FALSE(left->isSelected());
+    EXPECT_TRUE(rightItem->isSelected());
+    up(500, 400);
+    EXPECT_FALSE(rightItem->isSelected());
+    EXPECT_TRUE(log.empty()) << log.front();
+
+    // Back on the first item before the release, it fires.
+    down(300, 400);
+    move(500, 400);
+    move(300, 400);
+    up(300, 400);
+    EXPECT_EQ(log, (std::vector<std::string>{"left fired"}));
 }
 
 TEST_F(TouchRoutingTest, HiddenOrDisabledMenusClaimNothing) {
@@ -188,6 +218,46 @@ TEST_F(TouchRoutingTest, BackKeyReachesLayersThatEnabledIt) {
     b->setKeypadEnabled(true);
     director().touchDispatcher().backKey(scene);
     EXPECT_EQ(log, (std::vector<std::string>{"back"}));
+}
+
+// The hosts' one input path: touches and the back key reach the scene running when they come,
+// the lifecycle reaches the game's application once there is one.
+TEST_F(TouchRoutingTest, TheInputPathRoutesToTheRunningSceneAndTheApplication) {
+    struct App : engine::Application {
+        explicit App(std::vector<std::string>* l) : log(l) {}
+        bool applicationDidFinishLaunching() override { return true; }
+        void applicationDidEnterBackground() override { log->push_back("background"); }
+        void applicationWillEnterForeground() override { log->push_back("foreground"); }
+        void applicationDidRestoreGLContext() override { log->push_back("context restored"); }
+        std::vector<std::string>* log;
+    };
+    struct BackLayer : RecordingLayer {
+        explicit BackLayer(std::vector<std::string>* l) : RecordingLayer("now", l), log(l) { setKeypadEnabled(true); }
+        void keyBackClicked() override { log->push_back("back"); }
+        std::vector<std::string>* log;
+    };
+    engine::input::background();
+    engine::input::foreground();
+    engine::input::glContextRestored();
+    EXPECT_TRUE(log.empty()) << "no application yet";
+
+    // A new scene replaces the fixture's: the events go to it.
+    auto next = std::make_unique<engine::Scene>();
+    next->addChild(std::make_unique<BackLayer>(&log));
+    director().replaceScene(std::move(next));
+    frames(1);
+    const App app(&log);
+    down(10, 10);
+    move(20, 20);
+    up(20, 20);
+    down(30, 30);
+    engine::input::touchCancelled(1, view(30, 30));
+    engine::input::back();
+    engine::input::background();
+    engine::input::foreground();
+    engine::input::glContextRestored();
+    EXPECT_EQ(log, (std::vector<std::string>{"now began", "now moved", "now ended", "now began", "now cancelled",
+                                             "back", "background", "foreground", "context restored"}));
 }
 
 // A cancelled touch ends for the layers that followed it, and a claimed one fires nothing.

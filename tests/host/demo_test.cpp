@@ -91,18 +91,23 @@ TEST(Demo, SpeaksTheDeviceLanguageAndSaysWhichVoiceSetItUsed) {
 }
 
 // Three pictures in two columns: thumbnails row by row, 8-pixel gaps, the empty cell and the
-// gaps in the backdrop grey.
+// gaps in the backdrop grey; each thumbnail pixel the mean of the pixels it stands for.
 TEST(Demo, ContactSheetLaysThumbnailsOutInRows) {
     const TempDir temp;
-    std::vector<std::string> pictures;
-    for (unsigned char c : {0, 1, 2}) {
-        std::vector<unsigned char> rgba(8 * 8 * 4, 0);
-        for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i + c] = rgba[i + 3] = 255;
-        pictures.push_back((temp / ("p" + std::to_string(c) + ".png")).string());
-        ASSERT_TRUE(engine::render::writePng(pictures.back(), 8, 8, rgba.data(), 8 * 4));
-    }
     const std::string out = (temp / "sheet.png").string();
-    ASSERT_TRUE(host::writeContactSheet(pictures, out, 2, 4, 4));
+    {
+        host::ContactSheet sheet(out, 3, 2, 4, 4);
+        for (int c : {0, 1, 2}) {
+            // 8 x 8, full in channel c, but the right half of every second row at half.
+            sheet.begin(8, 8);
+            for (int y = 0; y < 8; ++y) {
+                std::vector<unsigned char> row(8 * 4, 0);
+                for (int x = 0; x < 8; ++x) row[x * 4 + c] = y % 2 && x >= 4 ? 127 : 255, row[x * 4 + 3] = 255;
+                sheet.addRow(row.data());
+            }
+        }
+        ASSERT_TRUE(sheet.finish());
+    }
 
     int w = 0, h = 0, comp = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> sheet(stbi_load(out.c_str(), &w, &h, &comp, 4), stbi_image_free);
@@ -114,21 +119,68 @@ TEST(Demo, ContactSheetLaysThumbnailsOutInRows) {
         return std::array<int, 3>{p[0], p[1], p[2]};
     };
     const std::array<int, 3> red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, grey{40, 40, 40};
+    const std::array<int, 3> darkRed{191, 0, 0}, darkBlue{0, 0, 191};
     for (auto [x, y, colour] : {std::tuple{8, 8, red},
-                                {11, 11, red},
+                                {11, 11, darkRed},
                                 {20, 8, green},
-                                {23, 11, green},
                                 {8, 20, blue},
-                                {11, 23, blue},
+                                {11, 23, darkBlue},
                                 {20, 20, grey},
                                 {0, 0, grey},
                                 {14, 14, grey},
                                 {31, 31, grey}}) {
         EXPECT_EQ(rgb(x, y), colour) << x << "," << y;
     }
+}
 
-    EXPECT_FALSE(host::writeContactSheet({pictures[0], (temp / "missing.png").string()}, out));
-    EXPECT_FALSE(fs::exists(out)) << "no half-written sheet is left";
+// A picture smaller than its thumbnail is enlarged, each pixel repeated.
+TEST(Demo, ContactSheetEnlargesASmallPicture) {
+    const TempDir temp;
+    const std::string out = (temp / "sheet.png").string();
+    {
+        host::ContactSheet sheet(out, 1, 1, 4, 4);
+        sheet.begin(2, 2);
+        const unsigned char top[] = {255, 0, 0, 255, 0, 255, 0, 255}, bottom[] = {0, 0, 255, 255, 9, 9, 9, 255};
+        sheet.addRow(top);
+        sheet.addRow(bottom);
+        ASSERT_TRUE(sheet.finish());
+    }
+    int w = 0, h = 0, comp = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> sheet(stbi_load(out.c_str(), &w, &h, &comp, 4), stbi_image_free);
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(w, 4 + 2 * 8);
+    for (auto [x, y, r, g, b] : {std::tuple{8, 8, 255, 0, 0},
+                                 {9, 9, 255, 0, 0},
+                                 {10, 9, 0, 255, 0},
+                                 {11, 8, 0, 255, 0},
+                                 {8, 10, 0, 0, 255},
+                                 {9, 11, 0, 0, 255},
+                                 {11, 11, 9, 9, 9}}) {
+        const unsigned char* p = sheet.get() + (std::size_t(y) * w + x) * 4;
+        EXPECT_EQ((std::array<int, 3>{p[0], p[1], p[2]}), (std::array<int, 3>{r, g, b})) << x << "," << y;
+    }
+}
+
+// A sheet whose pictures did not all arrive whole leaves no file.
+TEST(Demo, AnUnfinishedContactSheetLeavesNoFile) {
+    const TempDir temp;
+    const std::string out = (temp / "sheet.png").string();
+    const std::vector<unsigned char> row(4 * 4, 255);
+    for (int given : {1, 3}) {
+        SCOPED_TRACE(given);
+        host::ContactSheet sheet(out, 2, 2, 2, 2);
+        for (int i = 0; i < given; ++i) {
+            sheet.begin(4, 4);
+            for (int y = 0; y < 4; ++y) sheet.addRow(row.data());
+        }
+        EXPECT_FALSE(sheet.finish());
+        EXPECT_FALSE(fs::exists(out));
+    }
+    host::ContactSheet cut(out, 1, 1, 2, 2);
+    cut.begin(4, 4);
+    for (int y = 0; y < 3; ++y) cut.addRow(row.data());
+    EXPECT_FALSE(cut.finish());
+    EXPECT_FALSE(fs::exists(out));
 }
 
 }  // namespace

@@ -61,6 +61,18 @@ public:
     const char* className() const override { return "Keyed"; }
 };
 
+// The bar's bounds: the ends are allowed, a step past either is not. (The engine clamps what a
+// scene sets, so only the rule itself can show a bar past its ends.)
+TEST(Monkey, ProgressInvariantHoldsFromZeroToAHundred) {
+    const struct {
+        float percentage;
+        bool sensible;
+    } cases[] = {{0, true},    {100, true},      {20, true},        {-1, false},
+                 {101, false}, {-0.001f, false}, {100.001f, false}, {std::numeric_limits<float>::quiet_NaN(), false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(host::MonkeyInvariants::sensiblePercentage(c.percentage), c.sensible) << c.percentage;
+}
+
 // Each invariant, broken on purpose, is caught.
 TEST(Monkey, InvariantsCatchWhatTheyGuard) {
     engine::Director& director = engine::Director::instance();

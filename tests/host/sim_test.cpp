@@ -15,6 +15,7 @@
 #include "engine/director.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
+#include "sim/simulator.h"
 #include "temp_dir.h"
 
 namespace {
@@ -66,6 +67,7 @@ public:
     }
     void applicationDidEnterBackground() override { engine::Director::instance().stopAnimation(); }
     void applicationWillEnterForeground() override { engine::Director::instance().startAnimation(); }
+    void applicationDidRestoreGLContext() override {}
 };
 
 std::unique_ptr<ProbeApp> app;
@@ -193,6 +195,41 @@ TEST(Simulator, BadLinesStopTheRunWithTheirLineNumber) {
         const SimResult r = runScript(c.script);
         EXPECT_EQ(r.status, 2) << c.script;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+// Each day-long bound is accepted, not only its overstep refused, and the run goes to its end.
+// A day of frames takes seconds, so this runs in the release build only.
+TEST(Simulator, ADayOfGameTimeRunsToItsEnd) {
+#ifndef MATERNITY_DAY_LONG_TESTS
+    GTEST_SKIP() << "a day of game time runs in the release build only";
+#endif
+    const struct {
+        const char* script;
+        long long frames;
+    } cases[] = {
+        {"wait 86400\n", 5184000},
+        {"frames 5184000\n", 5184000},
+        {"drag 1 1 2 2 86400\n", 5184001},  // the press's frame, then one a move
+    };
+    // An empty scene: the day's frames are the engine's own, not a probe's trace lines.
+    host::GameEntry quiet;
+    quiet.nativeInit = [](int w, int h) {
+        engine::Director& d = engine::Director::instance();
+        d.setOpenGLView({float(w), float(h)});
+        d.runWithScene(std::make_unique<engine::Scene>());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::istringstream text(c.script);
+        const host::ParsedScript script = host::parseScript(text);
+        ASSERT_FALSE(script.error);
+        host::SimOptions options;
+        options.assets = MATERNITY_PACK_DIR;
+        std::ostringstream trace, err;
+        long long frames = 0;
+        EXPECT_EQ(host::runSimulation(options, script.commands, quiet, trace, err, &frames), 0) << err.str();
+        EXPECT_EQ(frames, c.frames);
     }
 }
 

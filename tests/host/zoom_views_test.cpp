@@ -83,8 +83,11 @@ TEST(ZoomViews, ShowSomethingUnderTheGlass) {
     host::SimOptions options;
     options.assets = MATERNITY_PACK_DIR;
     std::ostringstream trace, err;
-    ASSERT_EQ(host::runSimulation(options, parsed.commands, host::gameEntry(), trace, err), 0) << err.str();
-    ASSERT_TRUE(host::writeContactSheet(shots, (out / "contact-sheet.png").string(), 4));
+    host::ContactSheet sheet((out / "contact-sheet.png").string(), int(shots.size()), 4);
+    ASSERT_EQ(host::runSimulation(options, parsed.commands, host::shootingInto(host::gameEntry(), sheet), trace, err),
+              0)
+        << err.str();
+    ASSERT_TRUE(sheet.finish());
 
     const auto shot = [&](const char* name) {
         Pixels p = load(out / name);

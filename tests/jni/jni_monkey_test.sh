@@ -21,7 +21,7 @@ run=(--events "${JNI_MONKEY_EVENTS:-10000}")
 # count and whatever the JVM says about JNI are kept. The JVM writes its warnings to standard
 # output, the monkey its figures.
 status=0
-LP_NUM_THREADS=0 SDL_AUDIODRIVER=none "$java" -Xcheck:jni -cp "$jni_dir/classes" -Djava.library.path="$jni_dir" \
+LP_NUM_THREADS=0 SDL_AUDIODRIVER=none "$java" -Xint -XX:+UseSerialGC -Xcheck:jni -cp "$jni_dir/classes" -Djava.library.path="$jni_dir" \
   com.crestvale.host.NativeMonkey --seed "${JNI_MONKEY_SEED:-1}" "${run[@]}" --settings "$PWD/settings.json" \
   --calls "$PWD/calls.txt" > stdout.txt 2> >(awk '
     /WARNING|FATAL|[Ee]xception|JNI/ { print > "jvm-said.txt" }

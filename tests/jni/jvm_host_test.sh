@@ -5,11 +5,13 @@
 # JNI checks (-Xcheck:jni) find nothing to warn about.
 #
 # usage: jvm_host_test.sh CASE MATERNITY JAVA JNI_DIR SCREENSHOT_DIFF SCRIPTS CHECKUP_SCRIPT WORK FAKE_LIBLOG
+#                        PACK_ARCHIVER PACK
 #   CASE: playthrough | bridge-natives | missing-send-screen | soak | malformed | sound |
-#         sound-faults | surface | system-log
+#         sound-faults | surface | system-log | apk-pack | fifo-pack
 # MATERNITY_JNI_SOAK_ROUNDS sets the soak's check-up rounds (13, ten simulated minutes, by default).
 set -euo pipefail
 case_name=$1 maternity=$2 java=$3 jni_dir=$4 screenshot_diff=$5 scripts=$6 checkup=$7 work=$8 fake_liblog=$9
+pack_archiver=${10} pack=${11}
 source_dir=$(cd "$scripts/../../.." && pwd)
 
 rm -rf "$work"
@@ -252,6 +254,31 @@ malformed)
     fail "not every senseless touch was ignored"
   # No language code: 13, as for a code outside the list.
   expect_call "$activity\tcall_multilang\t$string_arg\t13"
+  ;;
+apk-pack)
+  # The demo's four phases from the pack inside an archive made as an APK is, through
+  # nativeConfigure's asset root, on a small surface.
+  "$pack_archiver" "$pack" "$PWD/app.apk" assets/pack || fail "cannot make the APK"
+  driver_options=(--surface 96x128 --assets "$PWD/app.apk!/assets/pack")
+  for phase in front checkup examination delivery care; do grep -v '^shot ' "$source_dir/host/demo/scripts/$phase.sim"; done \
+    > phases.sim
+  run_both "$PWD/phases.sim" "" "$jni_dir/classes" --surface 96x128
+  grep -q '"Completlevel": 4' jvm/settings.json || fail "the four phases were not completed"
+  if grep -n 'Pack:\|Texture:\|Audio:' jvm/stderr.txt >&2; then fail "a file of the APK's pack did not load"; fi
+  ;;
+fifo-pack)
+  # A named pipe in place of a picture: the library's check at its launch names it in the
+  # simulator's line, and nothing blocks on it (the test's time-out would end a hang).
+  cp -r -l "$pack" pack
+  rm pack/bg].png
+  mkfifo pack/bg].png
+  driver_options=(--assets "$PWD/pack")
+  printf 'wait 6\ntap 493 358\nwait 2\n' > title.sim
+  run_both "$PWD/title.sim" "" "$jni_dir/classes" --assets "$PWD/pack"
+  line=$(sed -n -E 's/^\{"t":0\.000,"ev":"log","tag":"Pack","text":"(.*)"\}$/Pack: \1/p' sim/trace.jsonl | sed 's/\\"/"/g')
+  [[ $line == 'Pack: 1 file(s) of the pack missing or damaged: "bg].png" is not a regular file' ]] ||
+    fail "the simulator's check did not name the pipe: $line"
+  expect_line jvm/stderr.txt "$line"
   ;;
 *)
   fail "unknown case $case_name"

@@ -3,10 +3,12 @@
 # desktop), the C and C++ runtimes, zlib, the zip library and the small libraries an NDK build
 # makes from their sources (pugixml, stb). Nothing of the desktop (SDL2, X11, Wayland,
 # PulseAudio, ALSA, D-Bus) is linked by it or by what it links.
-# Usage: library_links_test.sh LIBRARY
+# A sanitizer build also links the sanitizers' runtimes, named as EXTRA (such as "libasan|libubsan").
+# Usage: library_links_test.sh LIBRARY [EXTRA]
 set -u
 library=$1
-allowed='^(libGLESv2|libGLdispatch|libc|libm|libdl|libpthread|libstdc\+\+|libgcc_s|libz|libzip|libpugixml|libstb)\.so(\.|$)'
+extra=${2:+|$2}
+allowed="^(libGLESv2|libGLdispatch|libc|libm|libdl|libpthread|libstdc\\+\\+|libgcc_s|libz|libzip|libpugixml|libstb$extra)\\.so(\\.|\$)"
 desktop='^(libSDL2|libX|libxcb|libwayland|libdecor|libxkbcommon|libpulse|libasound|libdbus|libgbm|libdrm)'
 status=0
 

@@ -42,5 +42,22 @@ TEST(FramePacer, SixtyFramesASecond) {
     EXPECT_GT(pacer.untilNextFrame(), FramePacer::Duration(0));
 }
 
+// The wait is exact: that much later a frame is due, a nanosecond sooner none is.
+TEST(FramePacer, WaitsExactlyUntilTheNextFrame) {
+    using std::chrono::nanoseconds;
+    const FramePacer::Duration frame = nanoseconds(16'666'667);
+    for (FramePacer::Duration already :
+         {nanoseconds(0), nanoseconds(1), frame / 4, frame / 2, frame - nanoseconds(2)}) {
+        SCOPED_TRACE(already.count());
+        FramePacer pacer;
+        ASSERT_EQ(pacer.advance(already), 0);
+        const FramePacer::Duration wait = pacer.untilNextFrame();
+        ASSERT_GT(wait, FramePacer::Duration(0));
+        FramePacer early = pacer;
+        EXPECT_EQ(early.advance(wait - nanoseconds(1)), 0);
+        EXPECT_EQ(pacer.advance(wait), 1);
+    }
+}
+
 }  // namespace
 }  // namespace render_test

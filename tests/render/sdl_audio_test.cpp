@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/director.h"
 #include "engine/sdl/sdl_audio.h"
@@ -89,6 +91,21 @@ TEST_F(SdlAudioEffects, MissingSoundsPlayNothingAndAreTriedOnce) {
     EXPECT_FALSE(audio->isEffectPlaying(a));
     audio->playBackgroundMusic("missing.mp3", true);
     EXPECT_EQ(audio->decodedEffects(), 1u);
+}
+
+// The mixer decodes music as it plays, from the bytes read once through the pack's seam; a
+// pipe in the pack's place is refused, never waited on.
+TEST_F(SdlAudioEffects, MusicPlaysFromItsBytesInMemoryAndAPipeIsRefused) {
+    audio->playBackgroundMusic("tone.wav", true);
+    std::remove((files.dir() + "/tone.wav").c_str());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    ASSERT_EQ(mkfifo((files.dir() + "/pipe.wav").c_str(), 0600), 0);
+    alarm(60);
+    audio->playBackgroundMusic("pipe.wav", true);
+    EXPECT_FALSE(audio->isEffectPlaying(audio->playEffect("pipe.wav")));
+    alarm(0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    std::remove((files.dir() + "/pipe.wav").c_str());
 }
 
 TEST_F(SdlAudioEffects, MixerDecodesMp3) { EXPECT_TRUE(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) << Mix_GetError(); }

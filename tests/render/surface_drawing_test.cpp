@@ -40,6 +40,7 @@ struct DrawCase {
     float rotation;         // degrees
     float stretchedBefore;  // the same picture drawn at this scale first, unless 0
     int pictureWidth = 61, pictureHeight = 47;
+    engine::Rect frame{};  // a part of the picture, as a frame of a sheet; empty for all of it
 };
 
 void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
@@ -90,6 +91,7 @@ TEST_P(SurfaceDrawingTest, DrawsWhatSdlDraws) {
     }
     auto sprite = engine::Sprite::create();
     sprite->setTexture(texture);
+    if (!c.frame.empty()) sprite->setTextureRect(c.frame);
     sprite->setPosition(c.at);
     sprite->setScale(c.scaleX, c.scaleY);
     sprite->setOpacity(c.opacity);
@@ -152,6 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"TurnedMirrored", {300, 400}, 0.7f, 1.9f, 200, kWhite, true, false, 250, 0},
         DrawCase{"TurnedPastTheEdge", {5, 400}, 2.5f, 2.5f, 255, kWhite, false, false, 60, 0},
         DrawCase{"TurnedPastEveryEdge", {384, 512}, 21, 27, 255, kTint, false, false, 10, 0},
+        DrawCase{"TurnedFrame", {300, 400}, 2.3f, 1.9f, 255, kWhite, false, false, 35, 0, 61, 47, {7, 5, 23, 31}},
+        DrawCase{"TurnedFrameOut", {12, 990}, 3.1f, 2.7f, 170, kTint, true, false, 200, 0, 61, 47, {30, 11, 31, 36}},
+        DrawCase{"QuarterFrame", {300, 400}, 2.5f, 1.5f, 255, kWhite, false, false, 90, 0, 64, 48, {16, 8, 32, 24}},
+        DrawCase{"QuarterFrameFlipped", {300, 400}, 1.7f, 2.1f, 200, kTint, true, true, -90, 0, 61, 47, {3, 20, 4, 27}},
         DrawCase{"AsItIsOnceStretched", {300, 400}, 1, 1, 255, kWhite, false, false, 0, 1.5f},
         DrawCase{"PastTheEdgeOnceStretched", {10, 400}, 2, 2, 255, kWhite, false, false, 0, 1.5f}),
     [](const testing::TestParamInfo<DrawCase>& info) { return info.param.name; });

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -59,7 +61,7 @@ TEST_F(SurfaceLifecycle, UploadsFollowTheEnginesTextures) {
         surface.render(*sceneWith(file));
         engine::Director::instance().purgeTextureCache();
     }
-    EXPECT_LE(surface.uploads().size(), 2u);
+    EXPECT_LE(surface.textureCount(), 2u);
 }
 
 TEST_F(SurfaceLifecycle, APictureOfManyRowsArrivesWhole) {
@@ -94,6 +96,28 @@ TEST_F(SurfaceLifecycle, PngHoldsWhatTheSurfaceShows) {
         const unsigned char* p = data + (y * w + x) * 4;
         EXPECT_TRUE(sameColor({p[0], p[1], p[2], p[3]}, surface.pixel(x, y))) << x << "," << y;
     }
+    stbi_image_free(data);
+}
+
+TEST_F(SurfaceLifecycle, APngWrittenInPlaceLeavesItsRowsAsTheyWere) {
+    constexpr int kW = 37, kH = 23;
+    std::vector<unsigned char> rows(std::size_t(kW) * kH * 4 + kH);
+    unsigned seed = 7;
+    for (unsigned char& b : rows) b = static_cast<unsigned char>((seed = seed * 1664525u + 1013904223u) >> 24);
+    const std::vector<unsigned char> before = rows;
+    const std::string path = files.dir() + "/in-place.png";
+    int seen = 0;
+    ASSERT_TRUE(engine::render::writePngInPlace(path, kW, kH, rows.data(), [&](const unsigned char* row) {
+        EXPECT_TRUE(std::equal(row, row + kW * 4, before.data() + std::size_t(seen++) * kW * 4));
+    }));
+    EXPECT_EQ(seen, kH);
+    EXPECT_TRUE(std::equal(rows.begin(), rows.begin() + kW * kH * 4, before.begin()));
+
+    int w = 0, h = 0, comp = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &comp, 4);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(w * h, kW * kH);
+    EXPECT_TRUE(std::equal(data, data + kW * kH * 4, before.begin()));
     stbi_image_free(data);
 }
 

@@ -64,8 +64,8 @@ TEST(TitleFrame, ShowsTheTitlePictureAndThePlayButtonWhereTheyRest) {
     options.assets = MATERNITY_PACK_DIR;
     host::GameEntry entry;
     entry.nativeInit = game::nativeInit;
-    entry.shot = [](const std::string& file, int w, int h) {
-        return engine::render::writeScreenshot(engine::Director::instance().runningScene(), w, h, file);
+    entry.shot = [](const std::string& file, int w, int h, const engine::render::RowObserver& also) {
+        return engine::render::writeScreenshot(engine::Director::instance().runningScene(), w, h, file, also);
     };
     std::ostringstream trace, err;
     ASSERT_EQ(host::runSimulation(options, parsed.commands, entry, trace, err), 0) << err.str();

@@ -46,6 +46,7 @@ public:
     bool applicationDidFinishLaunching() override { return true; }
     void applicationDidEnterBackground() override { log_.push_back("background"); }
     void applicationWillEnterForeground() override { log_.push_back("foreground"); }
+    void applicationDidRestoreGLContext() override { log_.push_back("context restored"); }
 
 private:
     Log& log_;

@@ -3,7 +3,7 @@
 namespace engine {
 
 // What the game gives the engine: its reactions to the app's lifecycle. One exists at a
-// time; the host reaches it through instance() to deliver background and foreground.
+// time; engine::input delivers the lifecycle's events to it.
 class Application {
 public:
     Application();
@@ -19,6 +19,8 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // The GL context was made anew (after a loss); the running scene stays.
+    virtual void applicationDidRestoreGLContext() = 0;
 };
 
 }  // namespace engine

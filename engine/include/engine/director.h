@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/action_manager.h"
+#include "engine/asset_reader.h"
 #include "engine/audio.h"
 #include "engine/geometry.h"
 #include "engine/java_bridge.h"
@@ -66,14 +67,20 @@ public:
 
     void setServices(Services services);
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
-    void setAssetRoot(std::string dir) { assetRoot_ = std::move(dir); }
-    // The index of the pack at the asset root, when the host has one: a missing picture then
-    // keeps its indexed size.
+    // Where every loader reads the pack's files (engine/asset_pack.h opens a host's); a folder
+    // by default, the working one until a host says otherwise.
+    void setAssets(std::unique_ptr<AssetReader> assets);
+    void setAssetRoot(std::string dir);
+    const AssetReader& assets() const { return *assets_; }
+    // The index of the pack, when the host has one: a missing picture then keeps its indexed
+    // size.
     void setPackIndex(std::optional<PackIndex> index) { packIndex_ = std::move(index); }
     const PackIndex* packIndex() const { return packIndex_ ? &*packIndex_ : nullptr; }
-    std::string fullPath(const std::string& file) const;
+    // A file of the pack, whole, of at most `limit` bytes; an indexed file is read no further
+    // than its indexed length, so that nothing swollen since the check takes memory.
+    AssetRead readAsset(std::string_view file, std::size_t limit) const;
     // Whether the pack has `file` (a path in the pack): as its index found it at the start
-    // when there is one, else as a regular file under the asset root.
+    // when there is one, else as a regular file of the assets.
     bool packHolds(std::string_view file) const;
 
     // --- view ---------------------------------------------------------------------
@@ -143,7 +150,7 @@ private:
     Services services_;
     SoundVersions audio_{[this](std::string_view file) { return packHolds(file); }};
     Renderer* renderer_ = nullptr;
-    std::string assetRoot_;
+    std::unique_ptr<AssetReader> assets_;
     std::optional<PackIndex> packIndex_;
     bool hasView_ = false;
     Size frame_{768, 1024};

@@ -24,6 +24,8 @@ struct FileRead {
 // The whole of a regular file of at most `limit` bytes. Opening does not block (a FIFO at
 // the path is refused, not waited on) and no more than `limit` + 1 bytes are ever read.
 FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit);
+// The same for `path` relative to the open folder `dirFd` (AT_FDCWD: the working folder).
+FileRead readRegularFileAt(int dirFd, const std::filesystem::path& path, std::size_t limit);
 
 // The file `path` names once symbolic links are followed (as many as the system follows in
 // one lookup); `path` itself when it is not a link or the link cannot be read.

@@ -68,7 +68,8 @@ private:
     MenuItemImage* itemAt(const Touch& touch) const;
 
     bool enabled_ = true;
-    MenuItemImage* active_ = nullptr;
+    MenuItemImage* pressed_ = nullptr;  // the item the claimed touch began on
+    MenuItemImage* active_ = nullptr;   // the item under the finger, shown selected
 };
 
 }  // namespace engine

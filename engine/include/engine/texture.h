@@ -17,7 +17,8 @@ inline constexpr int kMaxTextureSide = 4096;
 // decoded only when something draws it.
 class Texture {
 public:
-    Texture(std::string file, std::string path, int width, int height);
+    // A picture of the pack, read through the director's assets when it is decoded.
+    Texture(std::string file, int width, int height);
     // Pixels from memory (particle textures embedded in their definitions).
     Texture(std::string file, int width, int height, std::vector<unsigned char> rgba);
 
@@ -32,14 +33,18 @@ public:
     // Lets go of decoded pixels once a renderer holds its own copy; a picture from the pack
     // is decoded again if asked for, one from memory keeps them.
     void releasePixels() const;
+    // The decoded pixels handed over to a renderer that keeps them as its own copy, which
+    // saves copying them: a picture from the pack is decoded again if asked for, one from
+    // memory keeps its pixels and hands over a copy.
+    std::vector<unsigned char> takePixels() const;
     // From a file that decodes (or has not been tried yet): loading it again gives the same.
-    bool reloadable() const { return !path_.empty() && !broken_; }
+    bool reloadable() const { return fromPack_ && !broken_; }
 
 private:
     std::string file_;
-    std::string path_;  // empty for pixels from memory
     int width_;
     int height_;
+    bool fromPack_ = false;  // false for pixels from memory
     mutable std::vector<unsigned char> pixels_;
     mutable bool decoded_ = false;
     // The body did not decode: it is not tried again, so its log line comes once.

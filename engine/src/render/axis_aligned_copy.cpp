@@ -29,11 +29,11 @@ std::optional<AxisAlignedCopy> asCopy(const Quad& q, int textureWidth, int textu
 
     const float x0 = std::min(q.corner[0].x, q.corner[1].x), x1 = std::max(q.corner[0].x, q.corner[1].x);
     const float y0 = std::min(q.corner[0].y, q.corner[3].y), y1 = std::max(q.corner[0].y, q.corner[3].y);
-    c.destination = {x0, y0, x1 - x0, y1 - y0};
+    c.destination = Rect(x0, y0, x1 - x0, y1 - y0);
     // The picture's x and the target's x run the same way unless flipped; its rows run
     // down like the target's.
-    if (across.x * (u1 - u0) < 0) c.flip |= SDL_FLIP_HORIZONTAL;
-    if (up.y * (v3 - v0) < 0) c.flip |= SDL_FLIP_VERTICAL;
+    c.flipX = across.x * (u1 - u0) < 0;
+    c.flipY = up.y * (v3 - v0) < 0;
     return c;
 }
 

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+#include "pixel_mix.h"
 #if MATERNITY_AVX2
 #include "pixel_combine_avx2.h"
 #endif
 
 namespace engine::render {
-
-using Pixel = std::uint32_t;
 
 // x / 255, exact for x up to 255 * 255.
 constexpr unsigned divide255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -25,8 +23,8 @@ constexpr unsigned divide255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 // with its pixel-alpha blitter instead (`byShift`), which divides by 256 and passes whole and
 // clear texels through.
 struct PixelCombine {
-    SDL_BlendMode mode;
-    unsigned modulation[4];  // blue, green, red, alpha: the pixel's bytes in memory
+    Mix mode;
+    unsigned modulation[4];  // red, green, blue, alpha: the pixel's bytes in memory
     bool plain;              // no modulation
     bool byShift;
 
@@ -48,9 +46,9 @@ struct PixelCombine {
         Pixel out = 0;
         for (int k = 0; k < 4; ++k) {
             unsigned v;
-            if (mode == SDL_BLENDMODE_NONE) v = c[k];
-            else if (k == 3) v = mode == SDL_BLENDMODE_BLEND ? a + divide255(t[3] * (255 - a)) : t[3];
-            else if (mode == SDL_BLENDMODE_BLEND) v = divide255(c[k] * a) + divide255(t[k] * (255 - a));
+            if (mode == Mix::Replace) v = c[k];
+            else if (k == 3) v = mode == Mix::Blend ? a + divide255(t[3] * (255 - a)) : t[3];
+            else if (mode == Mix::Blend) v = divide255(c[k] * a) + divide255(t[k] * (255 - a));
             else v = std::min(255u, divide255(c[k] * a) + t[k]);
             out |= v << 8 * k;
         }
@@ -77,11 +75,11 @@ struct PixelCombine {
                                 _mm_andnot_si128(_mm_or_si128(whole, clear), blended));
         }
         const __m128i c = divide255x8(_mm_mullo_epi16(s, mod));
-        if (mode == SDL_BLENDMODE_NONE) return c;
+        if (mode == Mix::Replace) return c;
         const __m128i a = alphaOf(c);
         // The alpha lane is kept, not premultiplied by itself.
         const __m128i premultiplied = divide255x8(_mm_mullo_epi16(c, _mm_or_si128(a, alphaLane)));
-        if (mode == SDL_BLENDMODE_BLEND)
+        if (mode == Mix::Blend)
             return _mm_add_epi16(premultiplied, divide255x8(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), a))));
         const __m128i sum = _mm_add_epi16(_mm_andnot_si128(alphaLane, premultiplied), d);
         return _mm_or_si128(_mm_andnot_si128(alphaLane, sum), _mm_and_si128(alphaLane, d));
@@ -89,7 +87,7 @@ struct PixelCombine {
 
     void row(Pixel* to, const Pixel* from, int n) const {
 #if MATERNITY_AVX2
-        const int done = combineRowAvx2(mode, modulation, plain, byShift, to, from, n);
+        const int done = combineRowAvx2(int(mode), modulation, plain, byShift, to, from, n);
         to += done, from += done, n -= done;
 #endif
         const __m128i zero = _mm_setzero_si128();
@@ -100,7 +98,7 @@ struct PixelCombine {
         int i = 0;
         // Runs of clear texels leave the target as it is, runs of whole ones of a plain
         // picture replace it: both formulas agree on them.
-        const bool clearKeeps = mode != SDL_BLENDMODE_NONE, wholeReplaces = mode == SDL_BLENDMODE_BLEND && plain;
+        const bool clearKeeps = mode != Mix::Replace, wholeReplaces = mode == Mix::Blend && plain;
         for (; i + 4 <= n; i += 4) {
             const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
             const __m128i coverage = _mm_srli_epi32(s, 24);

@@ -1,6 +1,7 @@
 #include "pixel_combine_avx2.h"
 
-#include <SDL.h>
+#include "pixel_mix.h"
+
 #include <immintrin.h>
 
 namespace engine::render {
@@ -34,10 +35,10 @@ bool avx2() {
                                _mm256_andnot_si256(_mm256_or_si256(whole, clear), blended));
     }
     const __m256i c = divide255(_mm256_mullo_epi16(s, mod));
-    if (mode == SDL_BLENDMODE_NONE) return c;
+    if (mode == int(Mix::Replace)) return c;
     const __m256i a = alphaOf(c);
     const __m256i premultiplied = divide255(_mm256_mullo_epi16(c, _mm256_or_si256(a, alphaLane)));
-    if (mode == SDL_BLENDMODE_BLEND)
+    if (mode == int(Mix::Blend))
         return _mm256_add_epi16(premultiplied,
                                 divide255(_mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a))));
     const __m256i sum = _mm256_add_epi16(_mm256_andnot_si256(alphaLane, premultiplied), d);
@@ -53,7 +54,7 @@ int combineRowAvx2(int mode, const unsigned* modulation, bool plain, bool byShif
     const short b = short(modulation[0]), g = short(modulation[1]), r = short(modulation[2]), a = short(modulation[3]);
     const __m256i mod = _mm256_set_epi16(a, r, g, b, a, r, g, b, a, r, g, b, a, r, g, b);
     const __m256i alphaLane = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
-    const bool clearKeeps = mode != SDL_BLENDMODE_NONE, wholeReplaces = mode == SDL_BLENDMODE_BLEND && plain;
+    const bool clearKeeps = mode != int(Mix::Replace), wholeReplaces = mode == int(Mix::Blend) && plain;
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #if MATERNITY_PNG_ZLIB
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <new>
 #else
 // Without zlib (the browser build) the writer's own deflate does the work, on the whole picture.
 #define STB_IMAGE_WRITE_STATIC
@@ -29,26 +31,32 @@ void put32(unsigned char* at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(v >> (24 - 8 * i));
 }
 
-}  // namespace
-
-// One IDAT chunk whose length is written once the compressed rows are all out; each row
-// is "up"-filtered (the first one against zeros, so as itself) and deflated at zlib's
-// fastest level, which costs a fraction of the writer's search over filters and levels
-// for files hardly larger.
-struct PngWriter::State {
+// A PNG file being written: its signature and header, then chunks. A file not closed whole
+// is removed.
+struct PngFile {
     std::string path;
     std::FILE* file = nullptr;
-    int width = 0;
-    int height = 0;
-    int rows = 0;
     bool failed = false;
-    z_stream zip{};
-    std::vector<unsigned char> line;      // the filter byte and the filtered row
-    std::vector<unsigned char> previous;  // the row before, unfiltered
-    std::vector<unsigned char> out = std::vector<unsigned char>(kOutBytes);
-    long idatAt = 0;
-    std::uint32_t idatLength = 0;
-    uLong idatCrc = 0;
+
+    PngFile(const std::string& where, int width, int height, PngPixels pixels) : path(where) {
+        file = width > 0 && height > 0 ? std::fopen(path.c_str(), "wb") : nullptr;
+        failed = !file;
+        static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        write(kSignature, sizeof kSignature);
+        std::array<unsigned char, 13> header{};
+        put32(header.data(), std::uint32_t(width));
+        put32(header.data() + 4, std::uint32_t(height));
+        header[8] = 8;                                  // bits per channel
+        header[9] = pixels == PngPixels::Rgba ? 6 : 2;  // RGBA or RGB
+        chunk("IHDR", header.data(), header.size());
+    }
+    ~PngFile() {
+        if (!file) return;
+        std::fclose(file);
+        std::remove(path.c_str());
+    }
+    PngFile(const PngFile&) = delete;
+    PngFile& operator=(const PngFile&) = delete;
 
     void write(const unsigned char* data, std::size_t size) {
         if (!failed && std::fwrite(data, 1, size, file) != size) failed = true;
@@ -68,96 +76,104 @@ struct PngWriter::State {
         put32(tail, std::uint32_t(crc));
         write(tail, 4);
     }
-    // Deflates what the stream holds and writes what comes out, until zlib wants more
-    // (or, finishing, until the stream ends).
-    void deflateInto(int flush) {
+    // Ends the file with IEND; true when all of it was written.
+    bool close() {
+        if (!file) return false;
+        chunk("IEND", nullptr, 0);
+        const bool closed = std::fclose(file) == 0;
+        file = nullptr;
+        if (failed || !closed) {
+            std::remove(path.c_str());
+            return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+// One IDAT chunk whose length is written once the compressed rows are all out; the rows go
+// unfiltered and deflated at zlib's fastest level. The game's pictures are flat colours,
+// which the match search finds as well along a row as a filter would across rows: the files
+// come out smaller than "up"-filtered ones, and no filter pass is spent on them.
+struct PngWriter::State {
+    PngFile png;
+    int height = 0;
+    int rows = 0;
+    z_stream zip{};
+    std::size_t rowBytes = 0;
+    std::vector<unsigned char> out = std::vector<unsigned char>(kOutBytes);
+    long idatAt = 0;
+    std::uint32_t idatLength = 0;
+    uLong idatCrc = 0;
+
+    State(const std::string& path, int width, int height, PngPixels pixels)
+        : png(path, width, height, pixels), height(height) {}
+
+    // Deflates `size` bytes and writes what comes out, until zlib wants more (or, finishing,
+    // until the stream ends).
+    void deflateInto(const unsigned char* data, std::size_t size, int flush) {
+        zip.next_in = const_cast<unsigned char*>(data);
+        zip.avail_in = uInt(size);
         int status = Z_OK;
         do {
             zip.next_out = out.data();
             zip.avail_out = uInt(out.size());
             status = deflate(&zip, flush);
             const std::size_t produced = out.size() - zip.avail_out;
-            write(out.data(), produced);
+            png.write(out.data(), produced);
             idatCrc = crc32(idatCrc, out.data(), uInt(produced));
             idatLength += std::uint32_t(produced);
         } while (zip.avail_out == 0 || (flush == Z_FINISH && status == Z_OK));
-        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) failed = true;
+        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) png.failed = true;
     }
 };
 
-PngWriter::PngWriter(const std::string& path, int width, int height) : state_(std::make_unique<State>()) {
+PngWriter::PngWriter(const std::string& path, int width, int height, PngPixels pixels)
+    : state_(std::make_unique<State>(path, width, height, pixels)) {
     State& s = *state_;
-    s.path = path;
-    s.width = width;
-    s.height = height;
-    s.file = width > 0 && height > 0 ? std::fopen(path.c_str(), "wb") : nullptr;
-    if (!s.file || deflateInit(&s.zip, Z_BEST_SPEED) != Z_OK) {
-        s.failed = true;
+    if (s.png.failed || deflateInit(&s.zip, Z_BEST_SPEED) != Z_OK) {
+        s.png.failed = true;
         return;
     }
-    s.line.resize(std::size_t(width) * 4 + 1);
-    s.line[0] = 2;  // up
-    s.previous.assign(std::size_t(width) * 4, 0);
-    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    s.write(kSignature, sizeof kSignature);
-    std::array<unsigned char, 13> header{};
-    put32(header.data(), std::uint32_t(width));
-    put32(header.data() + 4, std::uint32_t(height));
-    header[8] = 8;  // bits per channel
-    header[9] = 6;  // RGBA
-    s.chunk("IHDR", header.data(), header.size());
-    s.idatAt = std::ftell(s.file);
+    s.rowBytes = std::size_t(width) * int(pixels);
+    s.idatAt = std::ftell(s.png.file);
     static constexpr unsigned char kIdat[8] = {0, 0, 0, 0, 'I', 'D', 'A', 'T'};
-    s.write(kIdat, sizeof kIdat);
+    s.png.write(kIdat, sizeof kIdat);
     s.idatCrc = crc32(0, kIdat + 4, 4);
 }
 
 PngWriter::~PngWriter() {
-    State& s = *state_;
-    if (s.zip.state) deflateEnd(&s.zip);
-    if (!s.file) return;
-    std::fclose(s.file);
-    std::remove(s.path.c_str());
+    if (state_->zip.state) deflateEnd(&state_->zip);
 }
 
-void PngWriter::addRow(const unsigned char* rgba) {
+void PngWriter::addRow(const unsigned char* row) {
     State& s = *state_;
-    if (s.failed || s.rows == s.height) {
-        s.failed = true;
+    if (s.png.failed || s.rows == s.height) {
+        s.png.failed = true;
         return;
     }
-    // Through locals: a store through unsigned char may alias the state, which would stop
-    // the loop from being vectorised.
-    unsigned char* filtered = s.line.data() + 1;
-    unsigned char* previous = s.previous.data();
-    const std::size_t n = s.previous.size();
-    for (std::size_t i = 0; i < n; ++i) filtered[i] = static_cast<unsigned char>(rgba[i] - previous[i]);
-    std::memcpy(previous, rgba, n);
-    s.zip.next_in = s.line.data();
-    s.zip.avail_in = uInt(s.line.size());
-    s.deflateInto(Z_NO_FLUSH);
+    static constexpr unsigned char kNoFilter = 0;
+    s.deflateInto(&kNoFilter, 1, Z_NO_FLUSH);
+    s.deflateInto(row, s.rowBytes, Z_NO_FLUSH);
     ++s.rows;
 }
 
 bool PngWriter::finish() {
     State& s = *state_;
-    if (!s.file) return false;
-    if (s.rows != s.height) s.failed = true;
-    if (!s.failed) s.deflateInto(Z_FINISH);
+    if (!s.png.file) return false;
+    if (s.rows != s.height) s.png.failed = true;
+    if (!s.png.failed) s.deflateInto(nullptr, 0, Z_FINISH);
     unsigned char word[4];
     put32(word, std::uint32_t(s.idatCrc));
-    s.write(word, 4);
-    s.chunk("IEND", nullptr, 0);
+    s.png.write(word, 4);
+    const long end = std::ftell(s.png.file);
+    // The IDAT chunk's length, now known, then back to the end for IEND.
     put32(word, s.idatLength);
-    if (s.failed || std::fseek(s.file, s.idatAt, SEEK_SET) != 0) s.failed = true;
-    s.write(word, 4);
-    const bool closed = std::fclose(s.file) == 0;
-    s.file = nullptr;
-    if (s.failed || !closed) {
-        std::remove(s.path.c_str());
-        return false;
-    }
-    return true;
+    if (s.png.failed || std::fseek(s.png.file, s.idatAt, SEEK_SET) != 0) s.png.failed = true;
+    s.png.write(word, 4);
+    if (s.png.failed || std::fseek(s.png.file, end, SEEK_SET) != 0) s.png.failed = true;
+    return s.png.close();
 }
 
 #else
@@ -166,35 +182,105 @@ struct PngWriter::State {
     std::string path;
     int width = 0;
     int height = 0;
-    std::vector<unsigned char> rgba;
+    int channels = 4;
+    std::vector<unsigned char> pixels;
 };
 
-PngWriter::PngWriter(const std::string& path, int width, int height)
-    : state_(std::make_unique<State>(State{path, width, height, {}})) {
-    if (width > 0 && height > 0) state_->rgba.reserve(std::size_t(width) * height * 4);
+PngWriter::PngWriter(const std::string& path, int width, int height, PngPixels pixels)
+    : state_(std::make_unique<State>(State{path, width, height, int(pixels), {}})) {
+    if (width > 0 && height > 0) state_->pixels.reserve(std::size_t(width) * height * state_->channels);
 }
 
 PngWriter::~PngWriter() = default;
 
-void PngWriter::addRow(const unsigned char* rgba) {
+void PngWriter::addRow(const unsigned char* row) {
     State& s = *state_;
-    s.rgba.insert(s.rgba.end(), rgba, rgba + std::size_t(s.width) * 4);
+    s.pixels.insert(s.pixels.end(), row, row + std::size_t(s.width) * s.channels);
 }
 
 bool PngWriter::finish() {
     State& s = *state_;
-    if (s.width <= 0 || s.height <= 0 || s.rgba.size() != std::size_t(s.width) * s.height * 4) return false;
-    // One filter for every row: the writer's search over five filters per row is slow.
-    stbi_write_force_png_filter = 2;
-    return stbi_write_png(s.path.c_str(), s.width, s.height, 4, s.rgba.data(), s.width * 4) != 0;
+    if (s.width <= 0 || s.height <= 0 || s.pixels.size() != std::size_t(s.width) * s.height * s.channels) return false;
+    // Unfiltered, as the zlib writer does: the writer's search over five filters per row is slow.
+    stbi_write_force_png_filter = 0;
+    return stbi_write_png(s.path.c_str(), s.width, s.height, s.channels, s.pixels.data(), s.width * s.channels) != 0;
 }
 
 #endif
 
-bool writePng(const std::string& path, int width, int height, const unsigned char* rgba, int pitch) {
+#if MATERNITY_PNG_ZLIB
+
+namespace {
+
+// Unfiltered lines (a filter byte, then a row) of a whole picture, deflated at once by
+// libdeflate's fastest level: a third less time than zlib's and a tenth smaller.
+bool writeLines(const std::string& path, int width, int height, const unsigned char* lines, std::size_t size) {
+    const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+        libdeflate_alloc_compressor(1), libdeflate_free_compressor);
+    if (!compressor) return false;
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
+    // Not value-initialised: the pages past what the compressor writes are never touched.
+    const std::unique_ptr<unsigned char[]> packed(new (std::nothrow) unsigned char[bound]);
+    const std::size_t packedSize =
+        packed ? libdeflate_zlib_compress(compressor.get(), lines, size, packed.get(), bound) : 0;
+    if (packedSize == 0 || packedSize > 0x7fffffff) return false;
+    PngFile png(path, width, height, PngPixels::Rgba);
+    png.chunk("IDAT", packed.get(), std::uint32_t(packedSize));
+    return png.close();
+}
+
+}  // namespace
+
+bool writePng(const std::string& path, int width, int height, const unsigned char* rgba, int pitch,
+              const RowObserver& also) {
+    if (width <= 0 || height <= 0) return false;
+    const std::size_t rowBytes = std::size_t(width) * 4, lineBytes = rowBytes + 1;
+    const std::unique_ptr<unsigned char[]> lines(new (std::nothrow) unsigned char[lineBytes * height]);
+    if (!lines) return false;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = rgba + std::size_t(y) * pitch;
+        unsigned char* line = lines.get() + lineBytes * y;
+        line[0] = 0;  // no filter
+        std::memcpy(line + 1, row, rowBytes);
+        if (also) also(row);
+    }
+    return writeLines(path, width, height, lines.get(), lineBytes * height);
+}
+
+bool writePngInPlace(const std::string& path, int width, int height, unsigned char* rgba, const RowObserver& also) {
+    if (width <= 0 || height <= 0) return false;
+    const std::size_t rowBytes = std::size_t(width) * 4, lineBytes = rowBytes + 1;
+    if (also)
+        for (int y = 0; y < height; ++y) also(rgba + rowBytes * y);
+    // Apart, the last row first, each onto rows already moved; its filter byte then lands
+    // where its own row was.
+    for (int y = height - 1; y >= 0; --y) {
+        std::memmove(rgba + lineBytes * y + 1, rgba + rowBytes * y, rowBytes);
+        rgba[lineBytes * y] = 0;  // no filter
+    }
+    const bool written = writeLines(path, width, height, rgba, lineBytes * height);
+    // Together again, the first row first.
+    for (int y = 0; y < height; ++y) std::memmove(rgba + rowBytes * y, rgba + lineBytes * y + 1, rowBytes);
+    return written;
+}
+
+#else
+
+bool writePng(const std::string& path, int width, int height, const unsigned char* rgba, int pitch,
+              const RowObserver& also) {
     PngWriter png(path, width, height);
-    for (int y = 0; y < height; ++y) png.addRow(rgba + std::size_t(y) * pitch);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = rgba + std::size_t(y) * pitch;
+        png.addRow(row);
+        if (also) also(row);
+    }
     return png.finish();
 }
+
+bool writePngInPlace(const std::string& path, int width, int height, unsigned char* rgba, const RowObserver& also) {
+    return writePng(path, width, height, rgba, width * 4, also);
+}
+
+#endif
 
 }  // namespace engine::render

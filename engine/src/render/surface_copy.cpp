@@ -17,19 +17,19 @@ int nearest(int i, int span, int n) {
 
 }  // namespace
 
-void SurfaceCopy::draw(const PixelRows& target, const PixelRows& source, const AxisAlignedCopy& copy,
-                       SDL_BlendMode mode, Color4B modulation) {
+void SurfaceCopy::draw(const PixelRows& target, const PixelRows& source, const AxisAlignedCopy& copy, Mix mode,
+                       Color4B modulation) {
     // SDL keeps the part of the source rectangle inside the picture, destination unchanged.
-    SDL_Rect src = copy.source;
-    const SDL_Rect whole{0, 0, source.width, source.height};
-    if (!SDL_IntersectRect(&src, &whole, &src)) return;
-    const SDL_Rect dst{int(copy.destination.x), int(copy.destination.y), int(copy.destination.w),
-                       int(copy.destination.h)};
-    const SDL_Rect bounds{0, 0, target.width, target.height};
-    SDL_Rect drawn;
-    if (dst.w <= 0 || dst.h <= 0 || !SDL_IntersectRect(&dst, &bounds, &drawn)) return;
+    const auto inPicture = intersect(copy.source, {0, 0, source.width, source.height});
+    if (!inPicture) return;
+    const PixelRect src = *inPicture;
+    const PixelRect dst{int(copy.destination.origin.x), int(copy.destination.origin.y),
+                        int(copy.destination.size.width), int(copy.destination.size.height)};
+    const auto onTarget = intersect(dst, {0, 0, target.width, target.height});
+    if (!onTarget) return;
+    const PixelRect drawn = *onTarget;
 
-    const bool flipX = copy.flip & SDL_FLIP_HORIZONTAL, flipY = copy.flip & SDL_FLIP_VERTICAL;
+    const bool flipX = copy.flipX, flipY = copy.flipY;
     // A row read straight from the picture unless stretched or mirrored.
     const bool gathered = flipX || src.w != dst.w;
     if (gathered) {
@@ -45,10 +45,10 @@ void SurfaceCopy::draw(const PixelRows& target, const PixelRows& source, const A
     // SDL stretches inside the target in one pass; crossing its edge, or mirrored, it
     // stretches into a scratch picture first, which it then copies unscaled.
     const bool inside = drawn.w == dst.w && drawn.h == dst.h;
-    const bool stretchedInPlace = (src.w != dst.w || src.h != dst.h) && inside && copy.flip == SDL_FLIP_NONE;
-    const bool byShift = mode == SDL_BLENDMODE_BLEND && plain && !stretchedInPlace;
-    const PixelCombine combine{mode, {modulation.b, modulation.g, modulation.r, modulation.a}, plain, byShift};
-    const bool plainCopy = mode == SDL_BLENDMODE_NONE && plain;
+    const bool stretchedInPlace = (src.w != dst.w || src.h != dst.h) && inside && !flipX && !flipY;
+    const bool byShift = mode == Mix::Blend && plain && !stretchedInPlace;
+    const PixelCombine combine{mode, {modulation.r, modulation.g, modulation.b, modulation.a}, plain, byShift};
+    const bool plainCopy = mode == Mix::Replace && plain;
     const Pixel* gatheredRow = nullptr;
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
         int j = y - dst.y;

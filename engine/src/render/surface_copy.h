@@ -3,16 +3,15 @@
 #include <cstdint>
 #include <vector>
 
-#include <SDL.h>
-
 #include "axis_aligned_copy.h"
 #include "engine/render/quad.h"
+#include "pixel_mix.h"
 
 namespace engine::render {
 
-// 32-bit ARGB pixels in memory, rows from the top; pitch in pixels.
+// Pixels in memory, rows from the top; pitch in pixels.
 struct PixelRows {
-    std::uint32_t* pixels;
+    Pixel* pixels;
     int pitch;
     int width;
     int height;
@@ -24,15 +23,15 @@ struct PixelRows {
 // on the target: SDL stretches a picture crossing the edge whole into a scratch surface.
 class SurfaceCopy {
 public:
-    // `mode` is SDL_BLENDMODE_NONE, _BLEND or _ADD; `source` covers the whole picture.
-    void draw(const PixelRows& target, const PixelRows& source, const AxisAlignedCopy& copy, SDL_BlendMode mode,
+    // `source` covers the whole picture.
+    void draw(const PixelRows& target, const PixelRows& source, const AxisAlignedCopy& copy, Mix mode,
               Color4B modulation);
 
 private:
     // The picture's column for each target column drawn and the row read through them,
     // reused from copy to copy.
     std::vector<int> columns_;
-    std::vector<std::uint32_t> line_;
+    std::vector<Pixel> line_;
 };
 
 }  // namespace engine::render

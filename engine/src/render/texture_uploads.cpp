@@ -36,9 +36,7 @@ TextureUploads::Upload TextureUploads::upload(const Texture& texture) {
     const auto& pixels = texture.pixels();
     const int w = texture.width(), h = texture.height();
     if (w <= 0 || h <= 0 || pixels.size() < std::size_t(w) * h * 4) return {};
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, kTextureFormat,
-                          access_ == Access::Readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return {};
     bool opaque = true;
     for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "pixel_combine.h"
+#include "pixel_rect.h"
+#include "quad_fan.h"
 
 namespace engine::render {
 
@@ -40,8 +42,7 @@ struct Quotient {
 
 }  // namespace
 
-void TriangleFill::draw(const PixelRows& target, const PixelRows& source, const Quad& quad, Split split,
-                        SDL_BlendMode mode) {
+void TriangleFill::draw(const PixelRows& target, const PixelRows& source, const Quad& quad, Split split, Mix mode) {
     auto vertex = [&source](Vec2 at, Vec2 uv) {
         return Vertex{int(at.x) * 2, int(at.y) * 2, int(uv.x * float(source.width)), int(uv.y * float(source.height))};
     };
@@ -58,16 +59,17 @@ void TriangleFill::draw(const PixelRows& target, const PixelRows& source, const 
 }
 
 void TriangleFill::triangle(const PixelRows& target, const PixelRows& source, Vertex d0, Vertex d1, Vertex d2,
-                            Color4B color, SDL_BlendMode mode) {
+                            Color4B color, Mix mode) {
     int area = cross(d0.x, d0.y, d1.x, d1.y, d2.x, d2.y);
     if (area == 0) return;
     lastTexelInside(d0.u, d1.u, d2.u);
     lastTexelInside(d0.v, d1.v, d2.v);
     const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
     const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
-    SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
-    const SDL_Rect bounds{0, 0, target.width, target.height};
-    if (!SDL_IntersectRect(&box, &bounds, &box)) return;
+    const auto onTarget =
+        intersect({minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1}, {0, 0, target.width, target.height});
+    if (!onTarget) return;
+    const PixelRect box = *onTarget;
 
     const bool clockwise = area > 0;
     const int sign = clockwise ? 1 : -1;
@@ -87,7 +89,7 @@ void TriangleFill::triangle(const PixelRows& target, const PixelRows& source, Ve
     const Quotient stepU(x0 * du0 + x1 * du1, area), stepV(x0 * dv0 + x1 * dv1, area);
 
     const PixelCombine combine{mode,
-                               {color.b, color.g, color.r, color.a},
+                               {color.r, color.g, color.b, color.a},
                                color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255,
                                false};
     line_.resize(std::size_t(box.w));

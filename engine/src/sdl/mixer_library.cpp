@@ -1,6 +1,6 @@
 #include "engine/sdl/mixer_library.h"
 
-#include "runtime_library.h"
+#include "../runtime_library.h"
 
 namespace engine::sdl {
 

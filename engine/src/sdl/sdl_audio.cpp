@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/director.h"
 #include "engine/sdl/mixer_library.h"
@@ -61,28 +62,48 @@ SdlAudio::~SdlAudio() {
     for (auto& [file, c] : chunks_)
         if (c) mix_->FreeChunk(c);
     for (auto& [file, m] : music_)
-        if (m) mix_->FreeMusic(m);
+        if (m.music) mix_->FreeMusic(m.music);
     mix_->CloseAudio();
     mix_->Quit();
     sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+// A sound of the pack in memory; the reason in `why` when it cannot be read.
+std::optional<std::string> soundFile(const std::string& name, std::string& why) {
+    AssetRead read = Director::instance().readAsset(name, kMaxAssetFileSize);
+    if (read.status == AssetStatus::Read) return std::move(read.bytes);
+    why = read.status == AssetStatus::Missing ? "not in the pack" : read.error;
+    return std::nullopt;
+}
+
+}  // namespace
+
 Mix_Chunk* SdlAudio::chunk(std::string_view file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     const std::string name(file);
-    Mix_Chunk* c = mix_->LoadWAV(Director::instance().fullPath(name).c_str());
-    if (!c) Director::instance().warn(kLogTag, "cannot load sound \"" + name + "\": " + sdl_->GetError());
+    std::string why;
+    const std::optional<std::string> bytes = soundFile(name, why);
+    // Decoded whole: the file's bytes are not needed afterwards.
+    Mix_Chunk* c = bytes ? mix_->LoadWAV_RW(sdl_->RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
+    if (!c)
+        Director::instance().warn(kLogTag, "cannot load sound \"" + name + "\": " + (bytes ? sdl_->GetError() : why));
     chunks_.emplace(name, c);
     return c;
 }
 
 Mix_Music* SdlAudio::music(std::string_view file) {
-    if (auto it = music_.find(file); it != music_.end()) return it->second;
+    if (auto it = music_.find(file); it != music_.end()) return it->second.music;
     const std::string name(file);
-    Mix_Music* m = mix_->LoadMUS(Director::instance().fullPath(name).c_str());
-    if (!m) Director::instance().warn(kLogTag, "cannot load music \"" + name + "\": " + sdl_->GetError());
-    music_.emplace(name, m);
-    return m;
+    std::string why;
+    std::optional<std::string> bytes = soundFile(name, why);
+    // Music is decoded as it plays: its bytes stay with it, in their place in the map.
+    Music& entry = music_.emplace(name, Music{bytes ? std::move(*bytes) : std::string(), nullptr}).first->second;
+    if (bytes) entry.music = mix_->LoadMUS_RW(sdl_->RWFromConstMem(entry.bytes.data(), int(entry.bytes.size())), 1);
+    if (!entry.music)
+        Director::instance().warn(kLogTag, "cannot load music \"" + name + "\": " + (bytes ? sdl_->GetError() : why));
+    return entry.music;
 }
 
 void SdlAudio::playBackgroundMusic(std::string_view file, bool loop) {

@@ -1,6 +1,6 @@
 #include "engine/sdl/sdl_library.h"
 
-#include "runtime_library.h"
+#include "../runtime_library.h"
 
 namespace engine::sdl {
 

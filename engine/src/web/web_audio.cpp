@@ -7,6 +7,7 @@
 // The browser side, in web_audio.js.
 extern "C" {
 int maternity_audio_open(int voices);
+void maternity_audio_load(const char* file, const char* bytes, int size);
 void maternity_audio_play_music(const char* path, int loop);
 void maternity_audio_stop_music();
 void maternity_audio_music_volume(float volume);
@@ -21,16 +22,25 @@ namespace engine::web {
 
 namespace {
 
-std::string pathOf(std::string_view file) { return Director::instance().fullPath(std::string(file)); }
-
 float clamped(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
 
 }  // namespace
 
 WebAudio::WebAudio() : open_(maternity_audio_open(kVoices) != 0) {}
 
+const char* WebAudio::handedOver(std::string_view file) {
+    auto it = handed_.find(file);
+    if (it != handed_.end()) return it->c_str();
+    std::string name(file);
+    const AssetRead read = Director::instance().readAsset(name, kMaxAssetFileSize);
+    // A size below 0: the file cannot be read, which the browser's console is told.
+    maternity_audio_load(name.c_str(), read.bytes.data(),
+                         read.status == AssetStatus::Read ? int(read.bytes.size()) : -1);
+    return handed_.insert(std::move(name)).first->c_str();
+}
+
 void WebAudio::playBackgroundMusic(std::string_view file, bool loop) {
-    if (open_) maternity_audio_play_music(pathOf(file).c_str(), loop);
+    if (open_) maternity_audio_play_music(handedOver(file), loop);
 }
 
 void WebAudio::stopBackgroundMusic() {
@@ -44,7 +54,7 @@ void WebAudio::setBackgroundMusicVolume(float volume) {
 unsigned WebAudio::playEffect(std::string_view file, bool loop) {
     const unsigned id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
-    if (open_) maternity_audio_play_effect(id, pathOf(file).c_str(), loop);
+    if (open_) maternity_audio_play_effect(id, handedOver(file), loop);
     return id;
 }
 
@@ -57,7 +67,7 @@ void WebAudio::stopAllEffects() {
 }
 
 void WebAudio::preloadEffect(std::string_view file) {
-    if (open_) maternity_audio_preload(pathOf(file).c_str());
+    if (open_) maternity_audio_preload(handedOver(file));
 }
 
 void WebAudio::setEffectsVolume(float volume) {

@@ -1,41 +1,22 @@
 // The browser side of engine::web::WebAudio: one music source and a bounded set of effect
-// sources, each through its channel's gain. Sounds are read from the module's file system
-// and decoded by the browser, once per file.
+// sources, each through its channel's gain. Each sound's file is handed over once by the game
+// and decoded by the browser.
 mergeInto(LibraryManager.library, {
-  $webAudio__deps: ["$FS"],
   $webAudio: {
     context: null,
     musicGain: null,
     effectsGain: null,
     voices: 0,
-    decoded: null, // Map: path -> Promise of an AudioBuffer, or of null when it cannot be decoded
-    music: null, // {path, loop, source}
+    decoded: null, // Map: file -> Promise of an AudioBuffer, or of null when it cannot be read or decoded
+    music: null, // {file, loop, source}
     effects: null, // Map: id -> {loop, source}, in the order they were started
 
     running: function() {
       return webAudio.context.state === "running";
     },
 
-    buffer: function(path) {
-      let pending = webAudio.decoded.get(path);
-      if (!pending) {
-        pending = new Promise(function(resolve) {
-          let bytes;
-          try {
-            bytes = FS.readFile(path);
-          } catch (e) {
-            err("Audio: cannot load sound \"" + path + "\"");
-            resolve(null);
-            return;
-          }
-          webAudio.context.decodeAudioData(bytes.buffer, resolve, function() {
-            err("Audio: cannot decode sound \"" + path + "\"");
-            resolve(null);
-          });
-        });
-        webAudio.decoded.set(path, pending);
-      }
-      return pending;
+    buffer: function(file) {
+      return webAudio.decoded.get(file) || Promise.resolve(null);
     },
 
     source: function(buffer, loop, gain) {
@@ -76,12 +57,30 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  maternity_audio_load__deps: ["$webAudio"],
+  maternity_audio_load: function(file, bytes, size) {
+    const name = UTF8ToString(file);
+    if (size < 0) {
+      err("Audio: cannot load sound \"" + name + "\"");
+      webAudio.decoded.set(name, Promise.resolve(null));
+      return;
+    }
+    // A copy of its own: the module's memory may grow and move, and the game frees its bytes.
+    const copy = HEAPU8.slice(bytes, bytes + size);
+    webAudio.decoded.set(name, new Promise(function(resolve) {
+      webAudio.context.decodeAudioData(copy.buffer, resolve, function() {
+        err("Audio: cannot decode sound \"" + name + "\"");
+        resolve(null);
+      });
+    }));
+  },
+
   maternity_audio_play_music__deps: ["$webAudio"],
-  maternity_audio_play_music: function(path, loop) {
+  maternity_audio_play_music: function(file, loop) {
     webAudio.stop(webAudio.music);
-    const music = {path: UTF8ToString(path), loop: !!loop, source: null};
+    const music = {file: UTF8ToString(file), loop: !!loop, source: null};
     webAudio.music = music;
-    webAudio.buffer(music.path).then(function(buffer) {
+    webAudio.buffer(music.file).then(function(buffer) {
       if (buffer && webAudio.music === music) music.source = webAudio.source(buffer, music.loop, webAudio.musicGain);
     });
   },
@@ -98,7 +97,7 @@ mergeInto(LibraryManager.library, {
   },
 
   maternity_audio_play_effect__deps: ["$webAudio"],
-  maternity_audio_play_effect: function(id, path, loop) {
+  maternity_audio_play_effect: function(id, file, loop) {
     // Before the first gesture a one-shot effect would only pile up until then.
     if (!loop && !webAudio.running()) return;
     if (webAudio.effects.size >= webAudio.voices) {
@@ -108,7 +107,7 @@ mergeInto(LibraryManager.library, {
     }
     const effect = {loop: !!loop, source: null};
     webAudio.effects.set(id, effect);
-    webAudio.buffer(UTF8ToString(path)).then(function(buffer) {
+    webAudio.buffer(UTF8ToString(file)).then(function(buffer) {
       if (webAudio.effects.get(id) !== effect) return;
       if (!buffer) {
         webAudio.effects.delete(id);
@@ -134,8 +133,8 @@ mergeInto(LibraryManager.library, {
   },
 
   maternity_audio_preload__deps: ["$webAudio"],
-  maternity_audio_preload: function(path) {
-    webAudio.buffer(UTF8ToString(path));
+  maternity_audio_preload: function(file) {
+    webAudio.buffer(UTF8ToString(file));
   },
 
   maternity_audio_effects_volume__deps: ["$webAudio"],

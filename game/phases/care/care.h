@@ -4,17 +4,10 @@
 #include <initializer_list>
 #include <memory>
 
-#include "engine/layer.h"
-#include "engine/particle_system.h"
-#include "engine/scene.h"
 #include "engine/sprite.h"
 #include "game/phases/care/care_layout.h"
-#include "game/phases/frame/hint_hand.h"
-#include "game/phases/frame/progress_bar.h"
-#include "game/phases/frame/prompt_latch.h"
-#include "game/phases/frame/settings_bar.h"
+#include "game/phases/frame/phase_frame.h"
 #include "game/phases/frame/tool_pair.h"
-#include "game/toolkit/design_space.h"
 
 namespace game {
 
@@ -29,22 +22,18 @@ class baby_character;
 // Built in care_setup.cpp; touches in care_touch_begin.cpp, _touch_move.cpp and
 // _touch_end.cpp; the treatments' endings and the end of the phase in care_endings.cpp;
 // prompts and repeating sounds in care_prompts.cpp.
-class maternityphase4 : public engine::Layer {
+class maternityphase4 : public PhaseFrame<maternityphase4> {
 public:
-    static std::unique_ptr<engine::Scene> scene();
-    static std::unique_ptr<maternityphase4> create();
+    maternityphase4() : PhaseFrame(PhaseScene::maternityphase4) {}
 
-    const char* className() const override { return "maternityphase4"; }
     bool init();
 
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
-    void keyBackClicked() override;
 
     // --- scheduled members ------------------------------------------------------------
     void title_s();
-    void titleSound2();
     void tool2_sound_sch1();
     void temp_s1();
     void temp_s2();
@@ -57,8 +46,6 @@ public:
 
     // --- what the tests look at ---------------------------------------------------------
     baby_character* baby = nullptr;
-    ProgressBar progress;
-    SettingsBar settings{PhaseScene::maternityphase4};
     engine::Sprite* icon(care::Tool t) const { return tools[care::indexOf(t)].pair.icon; }
     engine::Sprite* inUse(care::Tool t) const { return tools[care::indexOf(t)].pair.inUse; }
     int tissueStepCounter() const { return tissue_step; }
@@ -74,12 +61,9 @@ public:
     std::array<engine::Sprite*, 4> rings = {};
 
 private:
-    struct CareTool {
-        ToolPair pair;
-        PromptLatch latch;
-        bool locked = false;  // sits at its spot and no longer follows the finger (dropper, tube)
-        bool inHand = false;  // from its take to its release
-        int token = 1;        // 1: its first completed treatment counts (thermometer, ice bag)
+    // Its hand, where it has one, is one of the scene's own pointers.
+    struct CareTool : PhaseTool {
+        int token = 1;  // 1: its first completed treatment counts (thermometer, ice bag)
     };
     // What a tool does of its own at each step of the one flow; null where it does nothing.
     struct ToolSteps {
@@ -146,10 +130,8 @@ private:
     CareTool& tool(care::Tool t) { return tools[care::indexOf(t)]; }
     const CareTool& tool(care::Tool t) const { return tools[care::indexOf(t)]; }
 
-    DesignSpace ds;
     engine::Vec2 touch_point;
     std::array<CareTool, care::kToolCount> tools;
-    engine::ParticleSystem* sparkle = nullptr;
 
     // treatment state
     int held_tool = 0;  // 0 none, 1..5 a tool, 100 none after an eye drop or a tube release
@@ -161,7 +143,6 @@ private:
     int cream_stage = 0;  // the last spot creamed
     std::array<bool, 4> spot_done = {};
     bool eye_drop_token = false;
-    std::array<bool, care::kToolCount> taskDone{};  // the treatments done, by tool
     std::array<int, 2> first_drop = {1, 1};
 };
 

@@ -49,7 +49,7 @@ void maternityphase4::stopeyebroptool() {
         progress.step();
         atScaleZero({inUse(Tool::Tissue), thermometerOnHead, iceBagOnHead});
         creamPicturesToScaleZero();
-        taskDone[indexOf(Tool::Dropper)] = true;
+        tool(Tool::Dropper).task = true;
         all_con();
     }
     for (Tool t : kAllTools) icon(t)->setPosition(ds.point(rowOf(t).home.x, rowOf(t).home.y));
@@ -69,7 +69,7 @@ void maternityphase4::takeTissueStep() {
     tissue_step = 2;
     atScaleZero({inUse(Tool::Dropper), thermometerOnHead, iceBagOnHead});
     creamPicturesToScaleZero();
-    taskDone[indexOf(Tool::Tissue)] = true;
+    tool(Tool::Tissue).task = true;
     all_con();
 }
 
@@ -87,7 +87,7 @@ void maternityphase4::stoptubetool() {
     iconRefresh({Tool::Dropper, Tool::Tissue, Tool::Tube, Tool::Thermometer, Tool::IceBag});
     // After the celebration, as every other ending: a completion before it would lose the
     // smile and the breath to the celebration's faces.
-    if (taskDone[indexOf(Tool::Tube)]) all_con();
+    if (tool(Tool::Tube).task) all_con();
 }
 
 void maternityphase4::stopheadcontroller1() {
@@ -125,14 +125,14 @@ void maternityphase4::countFirstHeadTreatment(Tool t, engine::Sprite* otherOnHea
     if (tool(t).token != 1) return;
     progress.step();
     tool(t).token = 2;
-    taskDone[indexOf(t)] = true;
+    tool(t).task = true;
     all_con();
     atScaleZero({inUse(Tool::Tissue), inUse(Tool::Dropper), otherOnHead});
     creamPicturesToScaleZero();
 }
 
 void maternityphase4::all_con() {
-    if (!std::all_of(taskDone.begin(), taskDone.end(), [](bool done) { return done; })) return;
+    if (!std::all_of(tools.begin(), tools.end(), [](const CareTool& t) { return t.task; })) return;
     baby->HappyExpression();
     baby->lips.sprite->setTexture(kSmilingLips);
     if (progress.percentage() != 100) return;

@@ -4,14 +4,13 @@
 #include "game/phases/care/care_sounds.h"
 #include "game/phases/frame/phase_entry.h"
 #include "game/shared/log_tag.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
 using namespace care;
 
 void maternityphase4::title_s() { playEffect(kOpeningPrompt); }
-
-void maternityphase4::titleSound2() { restartMusicIfOn(); }
 
 void maternityphase4::prompt(Tool t) {
     PromptLatch& latch = tools[indexOf(t)].latch;
@@ -26,7 +25,7 @@ void maternityphase4::prompt(Tool t) {
 // Once per frame while the tissue rubs, until a late contact or the release cancels it.
 void maternityphase4::tool2_sound_sch1() {
     playEffect(kTissueSound);
-    engine::Director::instance().audio().setEffectsVolume(1.0f);
+    audio().setEffectsVolume(1.0f);
 }
 
 void maternityphase4::temp_s1() { playEffect(kThermometerSound); }

@@ -9,22 +9,19 @@
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/sprites.h"
 
 namespace game {
 
 using namespace care;
 
-std::unique_ptr<engine::Scene> maternityphase4::scene() { return sceneWith<maternityphase4>(); }
-
-std::unique_ptr<maternityphase4> maternityphase4::create() { return createScreen<maternityphase4>(); }
-
 bool maternityphase4::init() {
     ds = DesignSpace::read();
     for (CareTool& t : tools) t.latch.rearm();
     enterPhaseScene(*this);
     setTouchEnabled(true);
-    engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
+    audio().playBackgroundMusic(kMusic, true);
 
     // The rig's node comes first so that the crying can be scheduled on it before its parts.
     baby = addChild(baby_character::create(BabyScene::care));
@@ -113,7 +110,5 @@ void maternityphase4::addToolSprites() {
         eyeTargets[eye]->setOpacity(1);
     }
 }
-
-void maternityphase4::keyBackClicked() { leaveByBackKey(*this, SceneId::PhaseSelection); }
 
 }  // namespace game

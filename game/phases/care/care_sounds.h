@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/shared/services.h"
 #include "game/shared/sound_files.h"
+#include "game/toolkit/services.h"
 
 namespace game::care {
 

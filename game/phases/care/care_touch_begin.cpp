@@ -187,7 +187,7 @@ void maternityphase4::giveCream() {
     // Passes once: at the fourth tap; the tube is used up when that tap's ending has run, and
     // that ending asks whether the phase is complete.
     if (std::all_of(spot_done.begin(), spot_done.end(), [](bool done) { return done; })) {
-        taskDone[indexOf(Tool::Tube)] = true;
+        tool(Tool::Tube).task = true;
         progress.step();
         atScaleZero({inUse(Tool::Tissue), inUse(Tool::Dropper), thermometerOnHead, iceBagOnHead});
     }

@@ -40,7 +40,7 @@ void maternityphase4::iconRefresh(std::initializer_list<Tool> which) {
             usedUp = tissue_done;
             break;
         case Tool::Tube:
-            usedUp = cream_stage == 4 || taskDone[indexOf(Tool::Tube)];
+            usedUp = cream_stage == 4 || tool(Tool::Tube).task;
             break;
         case Tool::Thermometer:
         case Tool::IceBag:

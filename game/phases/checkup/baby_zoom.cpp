@@ -7,8 +7,9 @@
 #include "game/shared/java_calls.h"
 #include "game/shared/scene_registry.h"
 #include "game/shared/sound_files.h"
-#include "game/toolkit/kiv.h"
+#include "game/toolkit/scene_change.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/sprites.h"
 #include "game/toolkit/touch_point.h"
 
@@ -76,14 +77,14 @@ void zoom_view2::updateLens(bool withSound) {
 
 void zoom_view2::sound() {
     if (!soundArmed) return;
-    engine::Director::instance().audio().playEffect(sound_files::kThermometer);
+    playEffect(sound_files::kThermometer);
     soundArmed = false;
 }
 
 void zoom_view2::leaveByBackButton() {
     CheckupProgress& p = gameState.checkup;
     p.for_sono = false;
-    engine::Director::instance().audio().playEffect(sound_files::kOtherButton);
+    playEffect(sound_files::kOtherButton);
     lens.magnifier->setScale(0);
 
     p.forth = true;

@@ -11,8 +11,9 @@
 #include "game/shared/music_switch.h"
 #include "game/shared/scene_registry.h"
 #include "game/shared/sound_files.h"
-#include "game/toolkit/kiv.h"
+#include "game/toolkit/scene_change.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/sprites.h"
 
 namespace game {
@@ -33,7 +34,6 @@ std::unique_ptr<engine::Scene> zoom_view1::scene() { return sceneWith<zoom_view1
 std::unique_ptr<zoom_view1> zoom_view1::create() { return createScreen<zoom_view1>(); }
 
 bool zoom_view1::init() {
-    engine::Director& director = engine::Director::instance();
     soundArmed = true;
     leaving = false;
     ds = DesignSpace::read();
@@ -41,8 +41,8 @@ bool zoom_view1::init() {
     demoClass::KivPromotion_ShowHomeScreenPopup(false);
     setKeypadEnabled(true);
     sendScreenView(className());
-    director.audio().playBackgroundMusic(sound_files::kMainScreenMusic, false);
-    director.audio().playEffect("get read of the jerms.mp3");
+    audio().playBackgroundMusic(sound_files::kMainScreenMusic, false);
+    playEffect("get read of the jerms.mp3");
 
     const float u = ds.uniform();
     ground = addSprite(this, "Background_Black_I_Pad_Size.png", ds.point(384, 512), ds.sx, ds.sy, 1);
@@ -77,15 +77,14 @@ void zoom_view1::main_background() {
 }
 
 void zoom_view1::killGerm(int g) {
-    engine::AudioEngine& audio = engine::Director::instance().audio();
-    audio.playEffect("7 germs.mp3");
+    playEffect("7 germs.mp3");
     germs[g].sprite->runAction(engine::spawn(engine::sequence(engine::rotateBy(0.1, 20), engine::rotateBy(0.1, -20)),
                                              engine::scaleTo(0.2, 0)));
     germs[g].killed = true;
     auto stars = engine::ParticleSystem::create("ColoredStars.plist");
     stars->setPosition(location);
     addChild(std::move(stars), kCelebrationZ);
-    audio.playEffect(sound_files::kRibbonTap);
+    playEffect(sound_files::kRibbonTap);
 }
 
 void zoom_view1::completeWhenAllKilled() {
@@ -95,7 +94,7 @@ void zoom_view1::completeWhenAllKilled() {
     auto stars = engine::ParticleSystem::create("stars.plist");
     stars->setPosition(ds.point(384, 512));
     addChild(std::move(stars), kCelebrationZ);
-    engine::Director::instance().audio().playEffect(sound_files::kRibbonTap);
+    playEffect(sound_files::kRibbonTap);
 
     CheckupProgress& p = gameState.checkup;
     p.for_inj = InjectionState::SampleTaken;

@@ -2,6 +2,7 @@
 #include "game/phases/checkup/blood_zoom.h"
 #include "game/phases/checkup/blood_zoom_items.h"
 #include "game/shared/sound_files.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/touch_point.h"
 
 namespace game {
@@ -35,14 +36,14 @@ void zoom_view1::touchesMoved(const engine::TouchSet& touches) {
 void zoom_view1::touchesEnded(const engine::TouchSet& touches) {
     location = touchPoint(*this, touches);
     for (int g = 0; g < kGerms; ++g) cancelGermTimer(g);
-    if (!soundArmed) engine::Director::instance().audio().stopEffect(searchingSound);
+    if (!soundArmed) audio().stopEffect(searchingSound);
     soundArmed = true;
     if (ground->boundingBox().contains(location)) lens.follow(*this, location);
 }
 
 void zoom_view1::sound() {
     if (!soundArmed) return;
-    searchingSound = engine::Director::instance().audio().playEffect(sound_files::kThermometer, true);
+    searchingSound = audio().playEffect(sound_files::kThermometer, true);
     soundArmed = false;
 }
 

@@ -3,18 +3,11 @@
 #include <array>
 #include <memory>
 
-#include "engine/layer.h"
-#include "engine/particle_system.h"
-#include "engine/scene.h"
 #include "engine/sprite.h"
 #include "game/characters/mom_character.h"
 #include "game/phases/checkup/checkup_tools.h"
-#include "game/phases/frame/hint_hand.h"
-#include "game/phases/frame/progress_bar.h"
-#include "game/phases/frame/prompt_latch.h"
-#include "game/phases/frame/settings_bar.h"
+#include "game/phases/frame/phase_frame.h"
 #include "game/phases/frame/tool_pair.h"
-#include "game/toolkit/design_space.h"
 
 namespace game {
 
@@ -25,12 +18,12 @@ namespace game {
 //
 // The state of a tool is carried by the opacity of its sprites (tool_code::checkup), which
 // the touch handlers read back.
-class level_1 : public engine::Layer {
+class level_1 : public PhaseFrame<level_1> {
 public:
-    static std::unique_ptr<engine::Scene> scene();
-    static std::unique_ptr<level_1> create();
+    level_1() : PhaseFrame(PhaseScene::level_1) {}
+    // Clears the game-wide handle on this scene's progress bar.
+    ~level_1() override;
 
-    const char* className() const override { return "level_1"; }
     bool init();
     void main_background1();
     void tools();
@@ -38,7 +31,6 @@ public:
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
-    void keyBackClicked() override;
 
     // Treatments, each started by its one-shot `*_sch`.
     void stetho_heart_sch();
@@ -56,7 +48,8 @@ public:
     // The heart-monitor trace, every frame once the monitor has run.
     void update(float dt) override;
 
-    // Hints: each `*_sch` schedules its hint member every 0.2 s.
+    // Hints: the first six schedule the last six every 0.2 s, in order; `hint2_sch` is the
+    // gel-first hand's hint, scheduled by `hint2_sch1`.
     void stetho_sch();
     void inj_sch();
     void cream_sch();
@@ -72,7 +65,6 @@ public:
 
     // Voice prompts; the tools' prompts are scheduled by their latches.
     void title_s();
-    void titleSound2();
     void continuesound();
     void waitingsound();
     void whererusound();
@@ -82,23 +74,16 @@ public:
     void touch();
     void tool_completion_p();
 
-    // One tool of the panel: its sprites, its hint hand, its prompt latch and its flags.
-    struct Tool {
-        ToolPair pair;
-        HintHand hand;
-        PromptLatch latch;     // the injection has no prompt
-        bool held = false;     // picked up at least once
-        bool locked = false;   // at its working position: no longer follows the finger
-        bool arrived = false;  // reached its target during a drag
-        bool inHand = false;   // the tool last taken in hand (the stethoscope, injection or tube)
-        bool task = false;     // its treatment was completed in this scene instance
+    // One tool of the panel (the injection has no prompt; inHand marks the tool last taken in
+    // hand: the stethoscope, injection or tube).
+    struct Tool : PhaseTool {
+        bool held = false;  // picked up at least once
     };
     using ToolId = checkup::ToolId;
 
     Tool& tool(ToolId id) { return toolSet[std::size_t(id)]; }
     const Tool& tool(ToolId id) const { return toolSet[std::size_t(id)]; }
 
-    DesignSpace ds;
     engine::Vec2 location;
 
     engine::Sprite* room = nullptr;
@@ -126,10 +111,6 @@ public:
     engine::Sprite* monitorScreen = nullptr;
     engine::Sprite* trace = nullptr;
     int traceLeft = 0;
-
-    ProgressBar progress;
-    SettingsBar settings{PhaseScene::level_1};
-    engine::ParticleSystem* sparkle = nullptr;
 
     bool stethoFresh = false;  // until the stethoscope's first treatment it is not sent home
     bool gelPlaced = false;

@@ -7,6 +7,7 @@
 #include "game/shared/java_calls.h"
 #include "game/shared/sound_files.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
@@ -23,13 +24,12 @@ constexpr double kMusicRestartAt = 0.5;
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> level_1::scene() { return sceneWith<level_1>(); }
-
-std::unique_ptr<level_1> level_1::create() { return createScreen<level_1>(); }
+level_1::~level_1() {
+    if (gameState.progressTimer == progress.fill()) gameState.progressTimer = nullptr;
+}
 
 bool level_1::init() {
-    engine::Director& director = engine::Director::instance();
-    director.purgeTextureCache();
+    director().purgeTextureCache();
     auto mom = mom_character::create();
     enterPhaseScene(*this);
 
@@ -43,7 +43,7 @@ bool level_1::init() {
     scheduleOnce<&level_1::continuesound>(kContinuePromptAt);
     scheduleOnce<&level_1::waitingsound>(kWaitingPromptAt);
     scheduleOnce<&level_1::whererusound>(kWhereAreYouPromptAt);
-    director.audio().playBackgroundMusic(sound_files::kMainScreenMusic, true);
+    audio().playBackgroundMusic(sound_files::kMainScreenMusic, true);
 
     main_background1();
     mom->setPosition(ds.point(7, -7));
@@ -159,7 +159,5 @@ void level_1::restoreToolCodes() {
         tube.setCode(done);
     }
 }
-
-void level_1::keyBackClicked() { leaveByBackKey(*this, SceneId::PhaseSelection); }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/phases/frame/hit_test.h"
 #include "game/shared/game_state.h"
 #include "game/shared/sound_files.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/touch_point.h"
 
 namespace game {
@@ -17,7 +18,7 @@ constexpr double kSparkleAfterRub = 0.6;
 constexpr double kSparkleOnScannerTarget = 0.1;
 constexpr double kZoomOnScannerTarget = 0.7;
 
-void playSelectSound() { engine::Director::instance().audio().playEffect(sound_files::kToolSelect); }
+void playSelectSound() { playEffect(sound_files::kToolSelect); }
 
 }  // namespace
 

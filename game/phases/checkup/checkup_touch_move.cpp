@@ -1,7 +1,7 @@
 #include "engine/director.h"
 #include "game/phases/checkup/checkup.h"
 #include "game/shared/game_state.h"
-#include "game/shared/services.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/touch_point.h"
 
 namespace game {
@@ -75,7 +75,7 @@ void level_1::arrive(ToolId id) {
     unscheduleAllSelectors();
     t.hand.hide();
     if (row.working) t.pair.lockAt(working(id));
-    if (row.arrivalSound) audio().playEffect(row.arrivalSound);
+    if (row.arrivalSound) playEffect(row.arrivalSound);
     // The gel tube leaves the gel on the belly; the scanner hands over to the baby zoom.
     static constexpr Step kArrivalSteps[kToolCount] = {nullptr, nullptr, &level_1::placeGel, &level_1::startScan,
                                                        nullptr};

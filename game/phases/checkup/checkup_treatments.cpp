@@ -3,8 +3,8 @@
 #include "game/phases/checkup/checkup.h"
 #include "game/shared/game_state.h"
 #include "game/shared/scene_registry.h"
-#include "game/shared/services.h"
-#include "game/toolkit/kiv.h"
+#include "game/toolkit/scene_change.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
@@ -59,7 +59,7 @@ void level_1::stetho_heart() {
     stethoscope.inUse->runAction(
         sequence(moveTo(0.1, workingAt), delayTime(3.4), moveTo(0.5, ds.point(435, 155)), hide()));
     stethoscope.icon->runAction(sequence(delayTime(3.9), moveTo(0.1, stethoscope.home), show()));
-    audio().playEffect("ow heart beats.mp3");
+    playEffect("ow heart beats.mp3");
 
     scheduleOnce<&level_1::touch>(kStethoLength);
     scheduleOnce<&level_1::tool_completion_p>(kStethoLength);
@@ -93,7 +93,7 @@ void level_1::inj_blood() {
     schedule<&level_1::touch>(kInjLength);
 }
 
-void level_1::inj_sound() { audio().playEffect("injection 2.mp3"); }
+void level_1::inj_sound() { playEffect("injection 2.mp3"); }
 
 void level_1::zoom_germs() { KivNavigation::presentView(makeScene(SceneId::BloodZoom)); }
 

@@ -3,16 +3,10 @@
 #include <array>
 #include <memory>
 
-#include "engine/layer.h"
-#include "engine/particle_system.h"
-#include "engine/scene.h"
 #include "engine/sprite.h"
 #include "game/phases/delivery/delivery_layout.h"
-#include "game/phases/frame/hint_hand.h"
-#include "game/phases/frame/progress_bar.h"
-#include "game/phases/frame/settings_bar.h"
+#include "game/phases/frame/phase_frame.h"
 #include "game/phases/frame/tool_pair.h"
-#include "game/toolkit/design_space.h"
 
 namespace game {
 
@@ -28,31 +22,23 @@ class baby_character;
 // strokes in delivery_blanket.cpp, the cut in delivery_cut.cpp, hints and prompts in
 // delivery_hints.cpp, the end of the phase in delivery_completion.cpp, the calls into the baby in
 // delivery_baby.cpp.
-class level_3 : public engine::Layer {
+class level_3 : public PhaseFrame<level_3> {
 public:
-    static std::unique_ptr<engine::Scene> scene();
-    static std::unique_ptr<level_3> create();
+    level_3() : PhaseFrame(PhaseScene::level_3) {}
 
-    const char* className() const override { return "level_3"; }
     bool init();
     void main_background1();
-    void mom1_set();
-    void mom2_set();
-    void mom3_set();
-    void mom4_set();
     void tools();
 
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
-    void keyBackClicked() override;
 
     // --- the opening and the birth --------------------------------------------------------
     void clo_s();
     void blanket_sch();
     void part_baby();
     void baby();
-    void titleSound2();
 
     // --- hints: each `*_sch`/`*_sch1` schedules the hand's member ----------------------------
     void hint_sch1();
@@ -87,11 +73,9 @@ private:
     using Hand = delivery::Hand;
     using Piece = delivery::Piece;
 
-    struct Tool {
-        ToolPair pair;
+    // Its hand is one of `hands`; it has no prompt latch.
+    struct Tool : PhaseTool {
         int held = delivery::held::none;
-        bool locked = false;   // sits on its target and no longer follows the finger
-        bool arrived = false;  // reached its target during the current drag
         bool atTarget = false;
         bool unlocked = false;
     };
@@ -165,7 +149,6 @@ private:
     void hideTears();
     void cordFallsAway();
 
-    DesignSpace ds;
     engine::Vec2 touch_point;
 
     engine::Sprite* birthBlanket = nullptr;
@@ -194,10 +177,6 @@ private:
     int bandageSparkles = 1;
     int completionStage = 0;  // 1 while the blanket is stroked, 2 once it is wrapped
     int completionCount = 1;
-
-    ProgressBar progress;
-    SettingsBar settings{PhaseScene::level_3};
-    engine::ParticleSystem* sparkle = nullptr;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "game/characters/frame_names.h"
 #include "game/phases/delivery/delivery.h"
 #include "game/phases/delivery/delivery_sounds.h"
-#include "game/toolkit/kiv.h"
+#include "game/toolkit/scene_change.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "engine/actions.h"
 #include "engine/sprite.h"
 #include "game/characters/frame_names.h"
+#include "game/toolkit/by_lady.h"
 #include "game/toolkit/design_space.h"
 
 namespace game {
@@ -19,7 +20,7 @@ struct MomVariant {
     int eyebrowZ;
 };
 
-constexpr std::array<MomVariant, 4> kVariants = {{
+constexpr std::array<MomVariant, kLadyCount> kVariants = {{
     {{316, 735}, {397, 696}, 4, 6},
     {{319, 735}, {382, 705}, 4, 6},
     {{319, 735}, {385, 724}, 6, 4},
@@ -74,7 +75,7 @@ void blinkForever(engine::Sprite& eye, const char* const (&frames)[2], int mothe
 }  // namespace
 
 void addDeliveryMom(engine::Layer& layer, int mother) {
-    if (mother < 1 || mother > int(kVariants.size())) return;
+    if (!isLady(mother)) return;
     layer.setTouchEnabled(false);
     const MomVariant& variant = kVariants[std::size_t(mother - 1)];
     const DesignSpace ds = DesignSpace::read();

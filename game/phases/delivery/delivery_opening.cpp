@@ -53,6 +53,4 @@ void level_3::baby() {
     buildBaby();
 }
 
-void level_3::titleSound2() { restartMusicIfOn(); }
-
 }  // namespace game

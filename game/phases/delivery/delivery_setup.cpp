@@ -7,17 +7,13 @@
 #include "game/phases/frame/phase_entry.h"
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
-#include "game/toolkit/by_lady.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/sprites.h"
 
 namespace game {
 
 using namespace delivery;
-
-std::unique_ptr<engine::Scene> level_3::scene() { return sceneWith<level_3>(); }
-
-std::unique_ptr<level_3> level_3::create() { return createScreen<level_3>(); }
 
 bool level_3::init() {
     ds = DesignSpace::read();
@@ -25,7 +21,7 @@ bool level_3::init() {
     enterPhaseScene(*this);
 
     main_background1();
-    engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
+    audio().playBackgroundMusic(kMusic, true);
     demoClass::KivPromotion_HideMoreButton();
     addDeliveryBedMother();
 
@@ -44,14 +40,7 @@ void level_3::main_background1() {
     for (const DesignPicture& picture : kRoom) addDesignPicture(*this, ds, picture, 0);
 }
 
-void level_3::addDeliveryBedMother() {
-    runForLady(*this, gameState.lady, {&level_3::mom1_set, &level_3::mom2_set, &level_3::mom3_set, &level_3::mom4_set});
-}
-
-void level_3::mom1_set() { addDeliveryMom(*this, 1); }
-void level_3::mom2_set() { addDeliveryMom(*this, 2); }
-void level_3::mom3_set() { addDeliveryMom(*this, 3); }
-void level_3::mom4_set() { addDeliveryMom(*this, 4); }
+void level_3::addDeliveryBedMother() { addDeliveryMom(*this, gameState.lady); }
 
 // The holding hands first, then the blanket and the veil over the mother, the clock over them.
 void level_3::addOpeningSprites() {
@@ -113,7 +102,5 @@ void level_3::addBlanket() {
         pieces[k]->setOpacity(code::available);
     }
 }
-
-void level_3::keyBackClicked() { leaveByBackKey(*this, SceneId::PhaseSelection); }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/shared/services.h"
 #include "game/shared/sound_files.h"
+#include "game/toolkit/services.h"
 
 // What the delivery plays: its music, voice prompts and tool sounds.
 namespace game::delivery {

@@ -3,17 +3,10 @@
 #include <array>
 #include <memory>
 
-#include "engine/layer.h"
-#include "engine/particle_system.h"
-#include "engine/scene.h"
 #include "engine/sprite.h"
 #include "game/phases/examination/examination_layout.h"
-#include "game/phases/frame/hint_hand.h"
-#include "game/phases/frame/progress_bar.h"
-#include "game/phases/frame/prompt_latch.h"
-#include "game/phases/frame/settings_bar.h"
+#include "game/phases/frame/phase_frame.h"
 #include "game/phases/frame/tool_pair.h"
-#include "game/toolkit/design_space.h"
 
 namespace game {
 
@@ -27,22 +20,18 @@ class mom_character;
 // Built in examination_setup.cpp, touches in examination_touches.cpp, arrivals and treatment
 // ends in examination_treatments.cpp, sparkle and completion in examination_completion.cpp,
 // prompts and sounds in examination_prompts.cpp.
-class New_Phase2 : public engine::Layer {
+class New_Phase2 : public PhaseFrame<New_Phase2> {
 public:
-    static std::unique_ptr<engine::Scene> scene();
-    static std::unique_ptr<New_Phase2> create();
+    New_Phase2() : PhaseFrame(PhaseScene::New_Phase2) {}
 
-    const char* className() const override { return "New_Phase2"; }
     bool init();
 
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
-    void keyBackClicked() override;
 
     // --- scheduled members ------------------------------------------------------------
     void title_s();
-    void titleSound2();
     void bood_sound();
     void temp_s1();
     void scrollTraces();
@@ -56,12 +45,9 @@ public:
 private:
     using Instrument = examination::Instrument;
 
-    struct Tool {
-        ToolPair pair;  // the meter drags its icon: its in-use sprite is the icon
-        HintHand hand;
-        PromptLatch latch;
-        int token = 0;      // 1 while the task's progress step may still be taken
-        bool task = false;  // the task flag
+    // The meter drags its icon: its in-use sprite is the icon.
+    struct Tool : PhaseTool {
+        int token = 0;  // 1 while the task's progress step may still be taken
         bool done = false;
     };
 
@@ -119,7 +105,6 @@ private:
     engine::Sprite* icon(Instrument i) const { return tools[std::size_t(i)].pair.icon; }
     engine::Sprite* inUse(Instrument i) const { return tools[std::size_t(i)].pair.inUse; }
 
-    DesignSpace ds;
     engine::Vec2 touch_point;
     mom_character* mother = nullptr;
     std::array<Tool, examination::kInstrumentCount> tools;
@@ -141,10 +126,6 @@ private:
     std::array<engine::Sprite*, 2> bandages = {};
     bool salinePlaced = false;
     engine::Sprite* oxygenFlow = nullptr;
-
-    ProgressBar progress;
-    SettingsBar settings{PhaseScene::New_Phase2};
-    engine::ParticleSystem* sparkle = nullptr;
 };
 
 }  // namespace game

@@ -8,8 +8,6 @@ using namespace examination;
 
 void New_Phase2::title_s() { playEffect(kOpeningPrompt); }
 
-void New_Phase2::titleSound2() { restartMusicIfOn(); }
-
 // Every frame while the finger stays on the bulb, until the release cancels it.
 void New_Phase2::bood_sound() { playEffect(kPumpSound); }
 

@@ -7,15 +7,12 @@
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
 #include "game/toolkit/screen_factory.h"
+#include "game/toolkit/services.h"
 #include "game/toolkit/sprites.h"
 
 namespace game {
 
 using namespace examination;
-
-std::unique_ptr<engine::Scene> New_Phase2::scene() { return sceneWith<New_Phase2>(); }
-
-std::unique_ptr<New_Phase2> New_Phase2::create() { return createScreen<New_Phase2>(); }
 
 bool New_Phase2::init() {
     ds = DesignSpace::read();
@@ -28,7 +25,7 @@ bool New_Phase2::init() {
         t.token = 1;
     }
 
-    engine::Director::instance().audio().playBackgroundMusic(kMusic, true);
+    audio().playBackgroundMusic(kMusic, true);
     scheduleOnce<&New_Phase2::title_s>(0.8);
     setTouchEnabled(true);
 
@@ -126,7 +123,5 @@ void New_Phase2::addInUseSprites() {
         pair.idleZ = l.inUseZ;
     }
 }
-
-void New_Phase2::keyBackClicked() { leaveByBackKey(*this, SceneId::PhaseSelection); }
 
 }  // namespace game

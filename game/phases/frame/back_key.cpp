@@ -1,6 +1,6 @@
 #include "game/phases/frame/back_key.h"
 
-#include "game/toolkit/kiv.h"
+#include "game/toolkit/scene_change.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/director.h"
 #include "game/shared/sound_files.h"
 #include "game/toolkit/design_space.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ engine::ParticleSystem* playCompletionSparkle(engine::Node& layer, int z) {
     auto sparkle = engine::ParticleSystem::create("invitation_success_small.plist");
     sparkle->setPosition(DesignSpace::read().point(384, 602));
     engine::ParticleSystem* added = layer.addChild(std::move(sparkle), z);
-    engine::Director::instance().audio().playEffect(sound_files::kRibbonTap);
+    playEffect(sound_files::kRibbonTap);
     return added;
 }
 

@@ -3,11 +3,12 @@
 #include "engine/director.h"
 #include "game/shared/saved_progress.h"
 #include "game/shared/settings_keys.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
 void recordCompletedPhase(int phase) {
-    engine::SettingsStore& store = engine::Director::instance().settings();
+    engine::SettingsStore& store = settingsStore();
     if (completedPhases() != phase - 1) return;
     store.setInt(keys::Completlevel, phase);
     store.flush();

@@ -2,8 +2,8 @@
 
 #include "game/shared/game_state.h"
 #include "game/shared/java_calls.h"
-#include "game/shared/services.h"
 #include "game/shared/sound_files.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 

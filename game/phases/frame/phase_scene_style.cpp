@@ -1,19 +1,32 @@
 #include "game/phases/frame/phase_scene_style.h"
-#include "game/shared/sound_files.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kJointTap = "joint tap.mp3";
-constexpr const char* kPickButton = sound_files::kPickButton;
-constexpr const char* kOtherButton = sound_files::kOtherButton;
 
+// In the order of PhaseScene.
 constexpr PhaseSceneStyle kStyles[] = {
-    /* level_1 */ {1, kJointTap, kPickButton, 0.3f, false, kJointTap, 100, 0.5, 3.0, false},
-    /* New_Phase2 */ {2, kOtherButton, kOtherButton, 0.2f, true, kOtherButton, 100, 0.5, 3.0, true},
-    /* level_3 */ {3, kOtherButton, kOtherButton, 0.3f, true, kOtherButton, 4, 0.0, 0.2, true},
-    /* maternityphase4 */ {4, kOtherButton, kOtherButton, 0.2f, true, kOtherButton, 100, 0.5, 0.1, false},
+    {.className = "level_1",
+     .phase = 1,
+     .pressSound = kJointTap,
+     .switchSound = sound_files::kPickButton,
+     .stopEffectsBeforeLeaving = false,
+     .leaveSound = kJointTap,
+     .openDelayAtCompletion = 3.0},
+    {.className = "New_Phase2",
+     .phase = 2,
+     .musicOnVolume = 0.2f,
+     .openDelayAtCompletion = 3.0,
+     .cuesOutliveCancelAll = true},
+    {.className = "level_3",
+     .phase = 3,
+     .settingsMenuZ = 4,
+     .respondDelay = 0.0,
+     .openDelayAtCompletion = 0.2,
+     .cuesOutliveCancelAll = true},
+    {.className = "maternityphase4", .phase = 4, .musicOnVolume = 0.2f, .openDelayAtCompletion = 0.1},
 };
 
 }  // namespace

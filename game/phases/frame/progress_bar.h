@@ -15,8 +15,8 @@ float progressStep(float percentage);
 // hidden until the bar is full. Plain pointers; the scene layer owns the nodes.
 //
 //   progress = ProgressBar::add(*this);
-//   progressTimer = progress.fill();    // the check-up also keeps it game-wide
-//   if (first && l1_t1 == 1) { progress.step(); ++l1_t1; }
+//   gameState.progressTimer = progress.fill();  // the check-up also keeps it game-wide
+//   progress.step();                            // a task's step, once per progress token
 //   progress.markIfFull();
 class ProgressBar {
 public:

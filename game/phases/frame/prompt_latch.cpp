@@ -1,6 +1,6 @@
 #include "game/phases/frame/prompt_latch.h"
 
-#include "game/shared/services.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 

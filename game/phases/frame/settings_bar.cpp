@@ -7,9 +7,11 @@
 #include "game/shared/game_state.h"
 #include "game/shared/music_switch.h"
 #include "game/shared/scene_registry.h"
-#include "game/shared/services.h"
 #include "game/toolkit/design_space.h"
-#include "game/toolkit/kiv.h"
+#include "game/toolkit/entry_feedback.h"
+#include "game/toolkit/menu_buttons.h"
+#include "game/toolkit/scene_change.h"
+#include "game/toolkit/services.h"
 
 namespace game {
 
@@ -49,7 +51,7 @@ void SettingsBar::build(engine::Node& layer) {
     SettingDisable();
 
     // Both waits are drawn once: the wiggle keeps its rhythm for the scene's life.
-    engine::Random& random = engine::Director::instance().random();
+    engine::Random& random = director().random();
     const double before = random.range(2, 4);
     const double after = random.range(2, 4);
     settingsButton_->runAction(engine::repeatForever(engine::sequence(
@@ -104,7 +106,7 @@ void SettingsBar::stopCues() {
 
 // A press during a motion stops it and starts the opposite one from where the menus are.
 void SettingsBar::press() {
-    audio().playEffect(style_.pressSound);
+    playEffect(style_.pressSound);
     settingsButton_->stopAllActions();
     KivActionEffects::KivEntryAction(settingsButton_, 0.3f, 0, EntryWobble);
     for (engine::Node* node :
@@ -149,7 +151,7 @@ void SettingsBar::SettingDisable() {
 
 // Only the music channel is switched; effects always play at full volume.
 void SettingsBar::SoundAction() {
-    audio().playEffect(style_.switchSound);
+    playEffect(style_.switchSound);
     toggleMusicSwitch(style_.musicOnVolume);
     KivButtonImage::changeNormalImage(soundButton_, gameState.music == 1 ? kSoundOn : kSoundOff);
 }
@@ -159,7 +161,7 @@ void SettingsBar::LevelAction() {
     if (leaving_) return;
     leaving_ = true;
     if (style_.stopEffectsBeforeLeaving) KivSound::stopAllEffects();
-    audio().playEffect(style_.leaveSound);
+    playEffect(style_.leaveSound);
     KivNavigation::presentView(makeScene(SceneId::PhaseSelection));
 }
 

@@ -3,6 +3,8 @@
 #include "engine/geometry.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
+#include "game/phases/frame/hint_hand.h"
+#include "game/phases/frame/prompt_latch.h"
 
 namespace game {
 
@@ -23,8 +25,8 @@ inline constexpr int blocked = 250;  // another tool is at work
 
 // A tool: its panel icon at its home on the tool panel and the in-use sprite shown while it
 // is dragged or working. Plain pointers; the scene layer owns the sprites. Positions are in
-// the layer's coordinates (design-space points). The per-tool flags (held, arrived,
-// locked) stay members of the scene, under the scene's own names.
+// the layer's coordinates (design-space points). What a phase keeps per tool
+// besides (arrived, locked, ...) is in PhaseTool, below.
 //
 //   // touch begin
 //   if (touches(*stethoscope.icon, p) && stethoscope.hasCode(tool_code::checkup::available))
@@ -56,6 +58,18 @@ struct ToolPair {
     // At once, without animation or sound: icon shown at home, in-use sprite hidden at its
     // idle z-order.
     void sendHome();
+};
+
+// A tool of a phase scene: its sprites and the state every phase keeps per tool. A scene that
+// keeps more (a held code, a progress token) adds it in a record of its own derived from this.
+struct PhaseTool {
+    ToolPair pair;
+    HintHand hand;         // where the scene points at the tool's target with a hand
+    PromptLatch latch;     // where the tool has a voice prompt
+    bool locked = false;   // at its working position: no longer follows the finger
+    bool arrived = false;  // reached its target during the current drag
+    bool inHand = false;   // taken in hand and not yet released
+    bool task = false;     // its treatment was completed in this scene instance
 };
 
 // The pictures of a tool as the check-up lays them out, in design-space points.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/folder_assets.h"
 #include "engine/recording_audio.h"
 #include "trace_capture.h"
 
@@ -52,7 +53,7 @@ protected:
 
 TEST_F(SoundVersionsTest, AVersionInTheFolderPlaysWithTheNameTheGameGave) {
     engine::PackIndex index = engine::PackIndex::scan(dir);
-    ASSERT_TRUE(index.check(dir).empty());
+    ASSERT_TRUE(index.check(engine::FolderAssets(dir)).empty());
     Director::instance().setPackIndex(std::move(index));
     Director::instance().soundVersions().setFolder("voices/fr");
     const auto lines = traced({
@@ -77,7 +78,7 @@ TEST_F(SoundVersionsTest, AVersionInTheFolderPlaysWithTheNameTheGameGave) {
 TEST_F(SoundVersionsTest, AVersionThePackLacksFallsBackToTheFileAsNamed) {
     engine::PackIndex index = engine::PackIndex::scan(dir);
     fs::remove(dir / "voices" / "fr" / "bye.mp3");
-    EXPECT_EQ(index.check(dir), std::vector<std::string>{"\"voices/fr/bye.mp3\" is missing"});
+    EXPECT_EQ(index.check(engine::FolderAssets(dir)), std::vector<std::string>{"\"voices/fr/bye.mp3\" is missing"});
     Director::instance().setPackIndex(std::move(index));
     std::ofstream(dir / "voices" / "fr" / "click.mp3", std::ios::binary) << "added after the index was written";
     engine::SoundVersions& versions = Director::instance().soundVersions();

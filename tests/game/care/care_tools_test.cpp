@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "care_fixture.h"
 
 namespace test {
@@ -61,6 +62,29 @@ TEST_F(CareFixture, TheCreamGoesOnTheSpotsInOrderAndCountsAtTheFourthTap) {
     EXPECT_EQ(care->icon(Tool::Tube)->opacity(), 150);
     EXPECT_EQ(plays("aplyn the antiseptic cream .mp3"), 1) << "the prompt only before the first spot";
     EXPECT_EQ(plays("cream.mp3"), 4);
+}
+
+// One ring at a time: the ring of a spot creamed while it still showed goes when the next
+// spot's ring shows. (A second finger creams the spot the tube already sits on while the
+// first holds the tube picked up again; the cream's pause swallows both releases.)
+TEST_F(CareFixture, TheNextSpotsRingReplacesThePreviousOne) {
+    build();
+    drag({394, 188}, {253, 482});  // the tube arrives at spot 1 and is let go there
+    touchBegan({394, 188}, 1);     // picked up again: spot 1's ring shows
+    frames(1);
+    ASSERT_TRUE(care->rings[0]->isVisible());
+    touchBegan({329, 503}, 2);  // creamed by another finger
+    frames(1);
+    touchEnded({329, 503}, 2);
+    touchEnded({394, 188}, 1);
+    seconds(2.2);
+    ASSERT_TRUE(care->rings[0]->isVisible()) << "no touch end was delivered to hide it";
+
+    touchBegan({394, 188}, 3);
+    frames(1);
+    const auto shown = std::count_if(care->rings.begin(), care->rings.end(), [](auto* r) { return r->isVisible(); });
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(care->rings[1]->isVisible());
 }
 
 TEST_F(CareFixture, TheTubeDoesNotArriveAtALaterSpotFirst) {

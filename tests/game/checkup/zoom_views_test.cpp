@@ -194,4 +194,20 @@ TEST_F(ZoomBackKey, TheRebuiltBarShowsWhatItShowedBeforeTheZoom) {
     EXPECT_EQ(checkup->progress.percentage(), 80);
 }
 
+// The game-wide handle on the check-up's bar follows the running check-up and never outlives it.
+TEST_F(ZoomBackKey, TheGameWideProgressBarGoesWithItsCheckup) {
+    auto* checkup = start<game::level_1>(game::level_1::scene());
+    ASSERT_NE(checkup, nullptr);
+    EXPECT_EQ(game::gameState.progressTimer, checkup->progress.fill());
+    pressBack();
+    ASSERT_EQ(running<game::level_1>(), nullptr);
+    EXPECT_EQ(game::gameState.progressTimer, nullptr);
+
+    start<zoom_view1>(zoom_view1::scene());
+    pressBack();
+    checkup = running<game::level_1>();
+    ASSERT_NE(checkup, nullptr);
+    EXPECT_EQ(game::gameState.progressTimer, checkup->progress.fill());
+}
+
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace engine::render {
 
-// The renderer's copies of the engine's pictures, uploaded once per Texture object, which
+// An SDL renderer's copies of the engine's pictures, uploaded once per Texture object, which
 // then lets go of its decoded pixels. The entries whose Texture has gone (the engine
 // purged its cache, or replaced the scene, and the last sprite let go) are released before
 // the next upload, so that two scenes' pictures are not held at once, and by dropExpired.
@@ -20,12 +20,7 @@ public:
     // The format SDL's software blitters handle fastest.
     static constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-    // Readable uploads can be locked to read their pixels: on the software renderer that is
-    // the texture's own memory, no copy.
-    enum class Access { DrawOnly, Readable };
-
-    explicit TextureUploads(SDL_Renderer* renderer, Access access = Access::DrawOnly)
-        : renderer_(renderer), access_(access) {}
+    explicit TextureUploads(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~TextureUploads();
     TextureUploads(const TextureUploads&) = delete;
     TextureUploads& operator=(const TextureUploads&) = delete;
@@ -49,7 +44,6 @@ private:
     void releaseExpired();
 
     SDL_Renderer* renderer_;
-    Access access_;
     std::unordered_map<const Texture*, Entry> entries_;
     bool uploadedSinceDrop_ = false;
 };

@@ -9,7 +9,7 @@ namespace engine::sdl {
 // Every function of SDL_mixer that the sound calls, as X(Name) for Mix_Name.
 // clang-format off
 #define MATERNITY_MIXER_FUNCTIONS(X) \
-    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(LoadWAV) X(LoadMUS) \
+    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(LoadWAV_RW) X(LoadMUS_RW) \
     X(FreeChunk) X(FreeMusic) X(PlayChannel) X(PlayMusic) X(HaltChannel) X(HaltMusic) \
     X(Playing) X(Volume) X(VolumeMusic)
 // clang-format on

@@ -15,7 +15,7 @@ namespace engine::sdl {
 struct MixerLibrary;
 struct SdlLibrary;
 
-// Music and sound effects through SDL_mixer, files read from the director's asset root.
+// Music and sound effects through SDL_mixer, files read through the director's assets.
 // Effects share a fixed pool of mixer channels: when every channel is busy the effect
 // started longest ago gives way, so an effect played every frame neither grows memory nor
 // starves the mixer. Each sound file is decoded once and kept.
@@ -72,8 +72,12 @@ private:
     };
     template <class T>
     using ByFile = std::unordered_map<std::string, T, FileHash, std::equal_to<>>;
+    struct Music {
+        std::string bytes;  // the file, which the mixer reads as it plays
+        Mix_Music* music;
+    };
     ByFile<Mix_Chunk*> chunks_;
-    ByFile<Mix_Music*> music_;
+    ByFile<Music> music_;
     unsigned nextId_ = 1;
     unsigned long long started_ = 0;
     int effectsVolume_ = MIX_MAX_VOLUME;

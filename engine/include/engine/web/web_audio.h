@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -7,8 +8,9 @@
 
 namespace engine::web {
 
-// Music and sound effects through the browser's Web Audio, files read from the director's
-// asset root; the browser decodes each MP3 once, when it is first preloaded or played.
+// Music and sound effects through the browser's Web Audio, files read through the director's
+// assets and handed to the browser, which decodes each MP3 once, when it is first preloaded or
+// played.
 // Browsers let a page sound only after a gesture: the engine's audio starts at the first
 // touch or key, and an effect asked for before then is dropped (music and looping effects
 // wait and sound from then on). At most kVoices effects sound at once: a new one past that
@@ -33,7 +35,11 @@ public:
     void setEffectsVolume(float volume) override;
 
 private:
+    // The file's name as the browser keys it, its bytes handed over the first time.
+    const char* handedOver(std::string_view file);
+
     bool open_ = false;
+    std::set<std::string, std::less<>> handed_;
     unsigned nextId_ = 1;
 };
 

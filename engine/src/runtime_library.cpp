@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-namespace engine::sdl {
+namespace engine {
 
 void* RuntimeLibrary::open(std::string& error) const {
     dlerror();  // an earlier failure, someone else's, is not this one's reason
@@ -20,4 +20,4 @@ void* RuntimeLibrary::function(void* handle, const char* symbol, std::string& er
     return fn;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -4,12 +4,12 @@
 
 #include "engine/director.h"
 #include "engine/scene.h"
-#include "game/toolkit/kiv.h"
+#include "game/toolkit/entry_feedback.h"
 
 namespace {
 
 // A running scene with one node, driven frame by frame.
-class KivEffects : public testing::Test {
+class EntryFeedback : public testing::Test {
 protected:
     void SetUp() override {
         engine::Director& d = engine::Director::instance();
@@ -31,7 +31,7 @@ protected:
     engine::Node* node = nullptr;
 };
 
-TEST_F(KivEffects, LastThreeOrFiveStepsOfTheDuration) {
+TEST_F(EntryFeedback, LastThreeOrFiveStepsOfTheDuration) {
     const struct {
         int effect;
         double duration;
@@ -52,7 +52,7 @@ TEST_F(KivEffects, LastThreeOrFiveStepsOfTheDuration) {
     }
 }
 
-TEST_F(KivEffects, PulseDipsThenSwells) {
+TEST_F(EntryFeedback, PulseDipsThenSwells) {
     game::KivActionEffects::KivEntryAction(node, 0.3, 0.0, game::EntryPulse);
     for (int i = 0; i < 18; ++i) engine::Director::instance().frame();
     EXPECT_NEAR(node->scaleX(), 0.9f, 1e-4);
@@ -60,7 +60,7 @@ TEST_F(KivEffects, PulseDipsThenSwells) {
     EXPECT_NEAR(node->scaleY(), 1.2f, 1e-4);
 }
 
-TEST_F(KivEffects, WobbleStretchesOneAxisAtATime) {
+TEST_F(EntryFeedback, WobbleStretchesOneAxisAtATime) {
     game::KivActionEffects::KivEntryAction(node, 0.3, 0.0, game::EntryWobble);
     for (int i = 0; i < 18; ++i) engine::Director::instance().frame();
     EXPECT_NEAR(node->scaleX(), 1.2f, 1e-4);
@@ -70,7 +70,7 @@ TEST_F(KivEffects, WobbleStretchesOneAxisAtATime) {
     EXPECT_NEAR(node->scaleY(), 1.2f, 1e-4);
 }
 
-TEST_F(KivEffects, OtherEffectNumbersDoNothing) {
+TEST_F(EntryFeedback, OtherEffectNumbersDoNothing) {
     for (int effect : {0, 7, 9, 11}) {
         game::KivActionEffects::KivEntryAction(node, 0.3, 0.0, effect);
         EXPECT_EQ(node->numberOfRunningActions(), 0u) << effect;

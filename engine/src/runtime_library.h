@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace engine::sdl {
+namespace engine {
 
 // A shared library opened at run time instead of linked, and the Debian package that
 // installs it, so that a library that cannot be loaded is named with what to install.
@@ -26,4 +26,4 @@ bool resolve(const RuntimeLibrary& library, void* handle, const char* symbol, F&
     return fn != nullptr;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine
