@@ -53,6 +53,11 @@ std::string goalText(const Row& row) {
     return text;
 }
 
+// Four significant digits, but whole numbers from 10,000 up rather than an exponent.
+void figureText(char* text, std::size_t size, double v, const std::string& unit) {
+    std::snprintf(text, size, v >= 1e4 ? "%.0f %s" : "%.4g %s", v, unit.c_str());
+}
+
 }  // namespace
 
 double cpuSeconds() {
@@ -92,10 +97,9 @@ int runFigures(int argc, char** argv) {
         const bool met = row.goal.kind == Goal::Kind::AtMost ? v <= row.goal.bound : v >= row.goal.bound;
         missed += met ? 0 : 1;
         char measured[64], reference[64] = "";
-        std::snprintf(measured, sizeof measured, "%.4g %s", v, row.unit.c_str());
+        figureText(measured, sizeof measured, v, row.unit);
         const auto ref = collector.references.find(row.name);
-        if (ref != collector.references.end())
-            std::snprintf(reference, sizeof reference, "%.4g %s", ref->second, row.unit.c_str());
+        if (ref != collector.references.end()) figureText(reference, sizeof reference, ref->second, row.unit);
         std::printf("%-*s  %-16s  %-16s  %-22s  %s\n", int(width), row.name.c_str(), goalText(row).c_str(), reference,
                     measured, met ? "met" : "MISSED");
     }

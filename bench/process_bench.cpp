@@ -167,9 +167,10 @@ void versionAgainstStaticHello(benchmark::State& state) {
 
 const bool registered = [] {
     using bench::Goal;
+    // Fifteen: a busy machine's moments even out, and a run costs tens of milliseconds.
     bench::figure("play-through of all four phases, against real time", "x", Goal::atLeast(20000), playThrough)
         ->Iterations(1)
-        ->Repetitions(9);
+        ->Repetitions(15);
     bench::figure("demo with its screenshots, against real time", "x", Goal::atLeast(500),
                   [](benchmark::State& s) { demo(s, false); })
         ->Iterations(1)
