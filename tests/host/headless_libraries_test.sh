@@ -11,11 +11,13 @@ desktop='file=(libSDL2|libX11|libxcb|libwayland|libdecor|libxkbcommon|libpulse|l
 rm -rf "$work" && mkdir -p "$work" || exit 1
 status=0
 
-# Runs the program with the loader's report of every library it loads in $work/$1.libs.
+# Runs the program with the loader's report of every library it loads in $work/$1.libs; a
+# headless run must also succeed.
 loads() {
     local name=$1
     shift
-    (cd "$work" && LD_DEBUG=files "$maternity" "$@" >/dev/null 2>"$name.libs")
+    (cd "$work" && LD_DEBUG=files "$maternity" "$@" >/dev/null 2>"$name.libs") && return 0
+    [[ $name == play ]] || { echo "FAILED: maternity $* failed"; status=1; }
 }
 
 printf 'wait 3\nshot title.png\n' >"$work/shot.sim"
