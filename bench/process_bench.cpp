@@ -1,15 +1,18 @@
 // The program as a player starts it: the play-through and the demo against real time,
 // process start included; the demo's peak memory; the start-up to the first title frame.
 // Times are the processes' own processor time (user and system), which the other work on a
-// shared machine does not inflate. Where MATERNITY_BENCH_REFERENCE names another build of
-// the program (an earlier commit's), each repetition runs it too, just before this build's,
-// and the table shows its figure beside this one's.
+// shared machine does not inflate; but for `--version` against a static hello world, the
+// wall time from start to exit as the parent sees it, the two started alternately. Where MATERNITY_BENCH_REFERENCE
+// names another build of the program (an earlier commit's), each repetition runs it too, just before this build's, and
+// the table shows its figure beside this one's.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +34,7 @@ namespace fs = std::filesystem;
 struct Outcome {
     double seconds = 0;  // the process's own processor time: other builds on the machine do not count
     double peakMiB = 0;
+    double wallSeconds = 0;  // from start to exit, as the parent sees it
     bool ok = false;
 };
 
@@ -48,6 +52,7 @@ Outcome runProgram(std::string program, const std::vector<std::string>& args) {
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
     Outcome o;
     pid_t pid = 0;
+    const auto started = std::chrono::steady_clock::now();
     if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ) == 0) {
         int status = 0;
         rusage usage{};
@@ -55,6 +60,7 @@ Outcome runProgram(std::string program, const std::vector<std::string>& args) {
         const auto cpu = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
         o.seconds = cpu(usage.ru_utime) + cpu(usage.ru_stime);
         o.peakMiB = double(usage.ru_maxrss) / 1024.0;
+        o.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         o.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     posix_spawn_file_actions_destroy(&files);
@@ -130,6 +136,35 @@ void startUp(benchmark::State& state) {
     fs::remove(file);
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The median start-to-exit time of `--version` over that of a static hello world, each started
+// 15 times, in turn (the reference too, where there is one), so that all meet the same moments
+// of a busy machine.
+void versionAgainstStaticHello(benchmark::State& state) {
+    const char* reference = referenceProgram();
+    for (auto _ : state) {
+        std::vector<double> hello, program, referenceTimes;
+        for (int i = 0; i < 15; ++i) {
+            const Outcome h = runProgram(MATERNITY_STATIC_HELLO, {});
+            const Outcome r = reference ? runProgram(reference, {"--version"}) : h;
+            const Outcome p = runProgram(MATERNITY_PROGRAM, {"--version"});
+            if (!h.ok || !r.ok || !p.ok) {
+                state.SkipWithError("a program failed");
+                return;
+            }
+            hello.push_back(h.wallSeconds);
+            referenceTimes.push_back(r.wallSeconds);
+            program.push_back(p.wallSeconds);
+        }
+        if (reference) state.counters["reference"] = median(referenceTimes) / median(hello);
+        state.counters["value"] = median(program) / median(hello);
+    }
+}
+
 const bool registered = [] {
     using bench::Goal;
     bench::figure("play-through of all four phases, against real time", "x", Goal::atLeast(20000), playThrough)
@@ -143,6 +178,10 @@ const bool registered = [] {
         ->Iterations(1)
         ->Repetitions(1);
     bench::figure("start-up to the first title frame", "ms", Goal::atMost(150), startUp)->Iterations(1)->Repetitions(9);
+    bench::figure("start to exit of --version, against a static hello world", "x", Goal::atMost(3),
+                  versionAgainstStaticHello)
+        ->Iterations(1)
+        ->Repetitions(5);
     return true;
 }();
 

@@ -42,7 +42,7 @@ for (const name of ["instantiateStreaming", "instantiate"]) {
 
 READ = """(() => {
   const resources = performance.getEntriesByType("resource");
-  const pack = resources.filter((r) => /\\/pack[^/]*(\\/|\\.)/.test(new URL(r.name).pathname));
+  const pack = resources.filter((r) => /\\/(pack[^/]*(\\/|\\.)|voices-)/.test(new URL(r.name).pathname));
   const wasm = resources.find((r) => r.name.endsWith(".wasm"));
   return {
     requests: resources.length + 1,

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Renders one sound of the manifest into an MP3.
 #   make-sound.sh ENTRY OUTPUT WORKDIR
-# ENTRY holds one manifest line ("name | kind | text or recipe"); WORKDIR takes the
-# intermediate WAV files. The same entry always gives the same bytes: sox runs
+# ENTRY holds one manifest line ("name | kind | text or recipe"; a voice in another
+# language has the kind "voice CODE" and the text of its indented line, spoken from its
+# last field); WORKDIR takes the intermediate WAV files. The same entry always gives the same bytes: sox runs
 # with fixed random seeds and without dither, and lame writes no ID3 tag.
 set -euo pipefail
 
@@ -10,12 +11,30 @@ entry=$1 output=$2 workdir=$3
 
 readonly RATE=44100
 readonly SOX=(sox -R -D -V2)
-readonly LAME=(lame --quiet --noreplaygain -m m -b 96 -q 2)
-# A clear, light and unhurried voice for the prompts. espeak-ng is told where
-# its own data is; otherwise it looks under $HOME first, and the voice would
-# depend on who renders it.
+readonly LAME=(lame --quiet --noreplaygain -m m -q 2)
+# espeak-ng speaks at 22 kHz: 48 kbit/s keeps all of a voice at half the bytes of the
+# other sounds' 96, which counts with eleven languages in the pack.
+declare -A BITRATE=([voice]=48 [tone]=96 [tune]=96)
+# A clear, light and unhurried voice for the prompts, by language: espeak-ng's
+# voice with a female variant, then pitch (0-99) and words a minute. Languages
+# of many short syllables go a little faster, so that no prompt drags. espeak-ng
+# is told where its own data is; otherwise it looks under $HOME first, and the
+# voice would depend on who renders it.
+declare -A VOICES=(
+  [en]="en-us+f5 68 140"
+  [zh]="cmn-latn-pinyin+f5 62 130"
+  [fr]="fr+f5 64 145"
+  [de]="de+f5 64 140"
+  [es]="es+f5 64 145"
+  [ru]="ru+f5 64 140"
+  [ko]="ko+f5 64 150"
+  [ja]="ja+f5 64 150"
+  [nl]="nl+f5 64 140"
+  [ar]="ar+f5 62 135"
+  [hi]="hi+f5 62 135"
+)
 voice_data=$(espeak-ng --version | sed -n 's/.*Data at: //p')
-readonly VOICE=(espeak-ng ${voice_data:+"--path=$(dirname "$voice_data")"} -v en-us+f5 -p 68 -s 140 -g 2)
+readonly ESPEAK=(espeak-ng ${voice_data:+"--path=$(dirname "$voice_data")"} -g 2)
 
 IFS='|' read -r _ kind recipe <"$entry"
 trim() { sed 's/^ *//; s/ *$//' <<<"$1"; }
@@ -23,7 +42,8 @@ kind=$(trim "$kind")
 recipe=$(trim "$recipe")
 
 base=$(basename "$output" .mp3)
-work="$workdir/$base"
+# By kind as well: a voice renders in every language at once, under one name.
+work="$workdir/$kind/$base"
 rm -rf "$work"
 mkdir -p "$work" "$(dirname "$output")"
 
@@ -35,7 +55,15 @@ render_tone() {
 }
 
 render_voice() {
-  "${VOICE[@]}" -w "$work/spoken.wav" "$recipe"
+  local language=${kind#voice}
+  language=$(trim "$language")
+  [[ -n ${VOICES[${language:-en}]:-} ]] || {
+    echo "$entry: no voice for the language '$language'" >&2
+    exit 1
+  }
+  local voice pitch speed
+  read -r voice pitch speed <<<"${VOICES[${language:-en}]}"
+  "${ESPEAK[@]}" -v "$voice" -p "$pitch" -s "$speed" -w "$work/spoken.wav" "$(trim "${recipe##*|}")"
   "${SOX[@]}" "$work/spoken.wav" -r $RATE -c 1 -b 16 "$1" pad 0.05 0.1 norm -1
 }
 
@@ -131,7 +159,7 @@ tune_plan() {
 }
 
 case $kind in
-  voice) render_voice "$work/sound.wav" ;;
+  voice | voice\ *) render_voice "$work/sound.wav" ;;
   tone) render_tone "$work/sound.wav" ;;
   tune) render_tune "$work/sound.wav" ;;
   *)
@@ -140,6 +168,6 @@ case $kind in
     ;;
 esac
 
-"${LAME[@]}" "$work/sound.wav" "$work/sound.mp3"
+"${LAME[@]}" -b "${BITRATE[${kind%% *}]}" "$work/sound.wav" "$work/sound.mp3"
 mv "$work/sound.mp3" "$output"
 rm -rf "$work"

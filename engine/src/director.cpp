@@ -1,5 +1,7 @@
 #include "engine/director.h"
 
+#include <filesystem>
+
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "engine/trace.h"
@@ -32,6 +34,8 @@ void Director::reset() {
     assetRoot_.clear();
     packIndex_.reset();
     services_ = Services();
+    audio_.setEngine(nullptr);
+    audio_.setFolder({});
     renderer_ = nullptr;
     hasView_ = false;
     frame_ = {768, 1024};
@@ -40,11 +44,23 @@ void Director::reset() {
     frameCount_ = 0;
 }
 
-void Director::setServices(Services services) { services_ = std::move(services); }
+void Director::setServices(Services services) {
+    services_ = std::move(services);
+    audio_.setEngine(services_.audio);
+}
 
 std::string Director::fullPath(const std::string& file) const {
     if (assetRoot_.empty()) return file;
     return assetRoot_ + "/" + file;
+}
+
+bool Director::packHolds(std::string_view file) const {
+    if (packIndex_) {
+        const PackIndex::Entry* entry = packIndex_->find(file);
+        return entry && entry->intact;
+    }
+    std::error_code ec;
+    return std::filesystem::is_regular_file(fullPath(std::string(file)), ec);
 }
 
 void Director::setOpenGLView(Size framePixels) {

@@ -13,6 +13,7 @@
 
 #include "engine/director.h"
 #include "engine/file_io.h"
+#include "engine/log.h"
 
 namespace engine {
 
@@ -175,7 +176,8 @@ void FileSettings::load() {
         if (std::optional<Values> values = parseSettings(read.contents, dropped)) {
             values_ = std::move(*values);
             for (const std::string& key : dropped)
-                logLine(file_.string() + ": \"" + key + "\" is not a bool, an int or a float in range; dropped");
+                logLine(file_.string() + ": " + quotedShort(key) +
+                        " is not a bool, an int or a float in range; dropped");
             return;
         }
         read.error = file_.string() + " is corrupt: not a JSON object";

@@ -29,7 +29,7 @@ void appendEscaped(std::string& out, char c) {
 
 }  // namespace
 
-std::string quoted(std::string_view text) {
+std::string quotedShort(std::string_view text) {
     std::string out = "\"";
     std::size_t characters = 0;
     for (const char c : text) {

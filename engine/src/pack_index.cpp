@@ -9,6 +9,7 @@
 #include <stb/stb_image.h>
 
 #include "engine/file_io.h"
+#include "engine/log.h"
 
 namespace engine {
 
@@ -141,7 +142,7 @@ std::vector<std::string> PackIndex::check(const std::filesystem::path& dir) {
     for (Entry& e : entries_) {
         e.intact = false;
         const std::filesystem::path path = dir / e.file;
-        const std::string name = "\"" + e.file + "\"";
+        const std::string name = quotedShort(e.file);
         struct stat status {};
         if (::stat(path.c_str(), &status) != 0) {
             out.push_back(name + " is missing");

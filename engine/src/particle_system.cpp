@@ -16,14 +16,14 @@ constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 constexpr float kEpsilon = 1e-4f;
 
 // No draw for a zero variance, so plain effects leave the shared random sequence alone.
-float vary(float base, float variance) {
-    return variance == 0 ? base : base + variance * Director::instance().random().signedUnit();
+float vary(Random& random, float base, float variance) {
+    return variance == 0 ? base : base + variance * random.signedUnit();
 }
 
-Color4F varyColor(const Color4F& base, const Color4F& variance) {
+Color4F varyColor(Random& random, const Color4F& base, const Color4F& variance) {
     // Braced initialisation fixes the order of the draws.
-    const Color4F c{vary(base.r, variance.r), vary(base.g, variance.g), vary(base.b, variance.b),
-                    vary(base.a, variance.a)};
+    const Color4F c{vary(random, base.r, variance.r), vary(random, base.g, variance.g),
+                    vary(random, base.b, variance.b), vary(random, base.a, variance.a)};
     return {std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f), std::clamp(c.a, 0.f, 1.f)};
 }
 
@@ -56,16 +56,19 @@ ParticleSystem::ParticleSystem(std::shared_ptr<const ParticleDefinitionCache::En
 void ParticleSystem::start() {
     particles_.resize(std::size_t(definition_->maxParticles));
     motions_.resize(particles_.size());
+    steps_.resize(kKeptSteps);
     active_ = true;
     scheduleUpdate();
 }
 
 void ParticleSystem::update(float dt) {
+    if (updates_ - caughtUp_ >= kKeptSteps) catchUp();  // before the oldest step kept is overwritten
+    if (!steps_.empty()) steps_[updates_ % kKeptSteps] = dt;
+    ++updates_;
     for (std::size_t i = 0; i < count_;) {
         Motion& m = motions_[i];
         m.timeToLive -= dt;
         if (m.timeToLive > kEpsilon) {
-            advance(particles_[i], m, dt);
             ++i;
             continue;
         }
@@ -93,43 +96,53 @@ void ParticleSystem::update(float dt) {
 
 void ParticleSystem::emit() {
     const ParticleDefinition& d = *definition_;
+    Random& random = Director::instance().random();
     Particle& p = particles_[count_];
     Motion& m = motions_[count_];
     ++count_;
+    m.moved = updates_;  // it starts from this update's state
 
-    m.timeToLive = std::max(0.f, vary(d.life, d.lifeVariance));
+    m.timeToLive = std::max(0.f, vary(random, d.life, d.lifeVariance));
     const float perLife = m.timeToLive > 0 ? 1 / m.timeToLive : 0;
-    m.origin = {vary(0, d.positionVariance.x), vary(0, d.positionVariance.y)};
+    m.origin = {vary(random, 0, d.positionVariance.x), vary(random, 0, d.positionVariance.y)};
     p.position = m.origin;
 
-    const Color4F startColor = varyColor(d.startColor, d.startColorVariance);
-    const Color4F endColor = varyColor(d.finishColor, d.finishColorVariance);
+    const Color4F startColor = varyColor(random, d.startColor, d.startColorVariance);
+    const Color4F endColor = varyColor(random, d.finishColor, d.finishColorVariance);
     p.color = startColor;
     m.deltaColor = {(endColor.r - startColor.r) * perLife, (endColor.g - startColor.g) * perLife,
                     (endColor.b - startColor.b) * perLife, (endColor.a - startColor.a) * perLife};
 
-    const float startSize = std::max(0.f, vary(d.startSize, d.startSizeVariance));
+    const float startSize = std::max(0.f, vary(random, d.startSize, d.startSizeVariance));
     const float endSize = d.finishSize == ParticleDefinition::kSameAsStart
                               ? startSize
-                              : std::max(0.f, vary(d.finishSize, d.finishSizeVariance));
+                              : std::max(0.f, vary(random, d.finishSize, d.finishSizeVariance));
     p.size = startSize;
     m.deltaSize = (endSize - startSize) * perLife;
 
-    p.rotation = vary(d.rotationStart, d.rotationStartVariance);
-    m.deltaRotation = (vary(d.rotationEnd, d.rotationEndVariance) - p.rotation) * perLife;
+    p.rotation = vary(random, d.rotationStart, d.rotationStartVariance);
+    m.deltaRotation = (vary(random, d.rotationEnd, d.rotationEndVariance) - p.rotation) * perLife;
 
-    const float angle = vary(d.angle, d.angleVariance) * kRadiansPerDegree;
+    const float angle = vary(random, d.angle, d.angleVariance) * kRadiansPerDegree;
     if (d.emitterType == EmitterType::Gravity) {
-        m.velocity = polar(angle, vary(d.speed, d.speedVariance));
-        m.radialAccel = vary(d.radialAccel, d.radialAccelVariance);
-        m.tangentialAccel = vary(d.tangentialAccel, d.tangentialAccelVariance);
+        m.velocity = polar(angle, vary(random, d.speed, d.speedVariance));
+        m.radialAccel = vary(random, d.radialAccel, d.radialAccelVariance);
+        m.tangentialAccel = vary(random, d.tangentialAccel, d.tangentialAccelVariance);
     } else {
         m.angle = angle;
-        m.radius = vary(d.maxRadius, d.maxRadiusVariance);
+        m.radius = vary(random, d.maxRadius, d.maxRadiusVariance);
         m.deltaRadius = (d.minRadius - m.radius) * perLife;
-        m.angularSpeed = vary(d.rotatePerSecond, d.rotatePerSecondVariance) * kRadiansPerDegree;
+        m.angularSpeed = vary(random, d.rotatePerSecond, d.rotatePerSecondVariance) * kRadiansPerDegree;
         p.position = m.origin + polar(m.angle, m.radius);
     }
+}
+
+void ParticleSystem::catchUp() const {
+    for (std::size_t i = 0; i < count_; ++i) {
+        Motion& m = motions_[i];
+        for (; m.moved < updates_; ++m.moved) advance(particles_[i], m, steps_[m.moved % kKeptSteps]);
+    }
+    caughtUp_ = updates_;
 }
 
 void ParticleSystem::advance(Particle& p, Motion& m, float dt) const {

@@ -10,20 +10,10 @@ void Random::reseed(std::uint64_t seed) {
     state_ = (z ^ (z >> 31)) | 1;
 }
 
-std::uint32_t Random::next32() {
-    // xorshift64*
-    state_ ^= state_ >> 12;
-    state_ ^= state_ << 25;
-    state_ ^= state_ >> 27;
-    return std::uint32_t((state_ * 0x2545F4914F6CDD1Dull) >> 32);
-}
-
 int Random::range(int lo, int hi) {
     if (hi <= lo) return lo;
     const std::uint64_t span = std::uint64_t(std::int64_t(hi) - lo) + 1;
     return int(lo + std::int64_t(next32() % span));
 }
-
-float Random::unit() { return float(next32() >> 8) / float(1u << 24); }
 
 }  // namespace engine

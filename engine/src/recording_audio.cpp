@@ -8,6 +8,11 @@ namespace {
 
 double traced(float volume) { return std::round(double(volume) * 1000) / 1000; }
 
+// An effect's "played": the version that stood in for the file named; none when it was the file.
+TraceValue versionField(std::string_view version) {
+    return version.empty() ? TraceValue::omitted() : TraceValue(version);
+}
+
 }  // namespace
 
 // Room for an hour of sounds and for many more files than the game has, so that the record
@@ -48,10 +53,17 @@ void RecordingAudio::setBackgroundMusicVolume(float volume) {
     trace_.record("music_volume", {{"value", traced(volume)}});
 }
 
-unsigned RecordingAudio::playEffect(std::string_view file, bool loop) {
+unsigned RecordingAudio::playEffect(std::string_view file, bool loop) { return play(file, {}, loop); }
+
+unsigned RecordingAudio::playVersion(std::string_view file, std::string_view version, bool loop) {
+    return play(file, version, loop);
+}
+
+unsigned RecordingAudio::play(std::string_view file, std::string_view version, bool loop) {
     played_.push_back({fileNumber(file), loop, true});
     auto id = static_cast<unsigned>(played_.size());
-    trace_.record("effect", {{"op", "play"}, {"file", file}, {"loop", loop}, {"id", id}});
+    trace_.record("effect",
+                  {{"op", "play"}, {"file", file}, {"played", versionField(version)}, {"loop", loop}, {"id", id}});
     return id;
 }
 
@@ -71,8 +83,12 @@ void RecordingAudio::stopAllEffects() {
     trace_.record("effect", {{"op", "stop_all"}});
 }
 
-void RecordingAudio::preloadEffect(std::string_view file) {
-    trace_.record("effect", {{"op", "preload"}, {"file", file}});
+void RecordingAudio::preloadEffect(std::string_view file) { preload(file, {}); }
+
+void RecordingAudio::preloadVersion(std::string_view file, std::string_view version) { preload(file, version); }
+
+void RecordingAudio::preload(std::string_view file, std::string_view version) {
+    trace_.record("effect", {{"op", "preload"}, {"file", file}, {"played", versionField(version)}});
 }
 
 void RecordingAudio::setEffectsVolume(float volume) {

@@ -47,6 +47,8 @@ std::unique_ptr<HelloWorld> HelloWorld::create() { return createScreen<HelloWorl
 bool HelloWorld::init() {
     gameState.LanguageID =
         pickedLanguage().value_or(languageIndexForDeviceNumber(deviceLanguageNumber(director().deviceLanguageCode())));
+    // The prompts speak the title's language from here on; the game keeps naming them one way.
+    director().soundVersions().setFolder(voiceFolder(gameState.LanguageID));
 
     if (gameState.music == 1) {
         director().audio().stopBackgroundMusic();

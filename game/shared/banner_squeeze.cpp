@@ -35,7 +35,7 @@ void ScaleMyView(const std::optional<std::string>& text) {
     engine::Director& d = engine::Director::instance();
     const std::optional<int> value = text ? leadingInteger(*text) : std::nullopt;
     if (!value) {
-        d.log(kLogTag, "ScaleMyView ignored: " + engine::quoted(text.value_or("")) + " is not a number");
+        d.log(kLogTag, "ScaleMyView ignored: " + engine::quotedShort(text.value_or("")) + " is not a number");
         return;
     }
     // A negative percentage would turn the scene upside down, a huge one blow it up.

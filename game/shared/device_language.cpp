@@ -41,6 +41,12 @@ int deviceLanguageNumber(std::string_view code) {
     return kEnglishNumber;
 }
 
+std::string voiceFolder(int languageIndex) {
+    for (const auto& e : kIndexes)
+        if (e.index == languageIndex) return "voices/" + std::string(kCodes[std::size_t(e.number)]);
+    return {};
+}
+
 int languageIndexForDeviceNumber(int number) {
     for (const auto& e : kIndexes)
         if (e.number == number) return e.index;

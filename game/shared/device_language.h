@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -11,5 +12,9 @@ int deviceLanguageNumber(std::string_view code);
 // The game's language index (0 Chinese .. 9 Hindi, 10 English and every other language)
 // for a device language number.
 int languageIndexForDeviceNumber(int number);
+
+// The pack's folder of the voices that speak a language index, such as "voices/fr"; empty
+// for English and every index that names no language of its own.
+std::string voiceFolder(int languageIndex);
 
 }  // namespace game

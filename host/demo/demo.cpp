@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -21,7 +22,16 @@ namespace fs = std::filesystem;
 struct Outcome {
     int completlevel = 0;
     std::vector<int> levelsWritten;
+    std::set<std::string> voiceFolders;  // of the versions played in place of the sounds named
 };
+
+// "voices/ja" and the like, or English when every sound played as named.
+std::string voiceSet(const Outcome& o) {
+    if (o.voiceFolders.empty()) return "English (the files as named)";
+    std::string out;
+    for (const std::string& folder : o.voiceFolders) out += (out.empty() ? "" : ", ") + folder;
+    return out;
+}
 
 Outcome readTrace(const fs::path& trace) {
     Outcome o;
@@ -33,6 +43,8 @@ Outcome readTrace(const fs::path& trace) {
             o.completlevel = e.value("value", 0);
             o.levelsWritten.push_back(o.completlevel);
         }
+        if (e.value("ev", "") == "effect" && e.contains("played"))
+            o.voiceFolders.insert(fs::path(e.value("played", "")).parent_path().string());
     }
     return o;
 }
@@ -43,6 +55,7 @@ void addDemoOptions(CLI::App& app, DemoOptions& o) {
     app.description("plays all four phases headless, saving screenshots, a contact sheet and a summary");
     cli::lastWins(app.add_option("--out", o.out, "output folder")->type_name("DIR")->capture_default_str());
     cli::lastWins(app.add_option("--assets", o.assets, "asset pack folder")->type_name("DIR")->capture_default_str());
+    cli::lastWins(app.add_option("--lang", o.lang, "device language")->type_name("CODE")->capture_default_str());
     cli::addWholeNumber(app, "--seed", o.seed, "seed of the random source");
 }
 
@@ -77,6 +90,7 @@ int demoMain(const DemoOptions& options, const GameEntry& entry, std::ostream& o
     SimOptions sim;
     sim.seed = options.seed;
     sim.assets = options.assets;
+    sim.lang = options.lang;
     const fs::path tracePath = options.out / "trace.jsonl";
     std::ofstream trace(tracePath, std::ios::binary | std::ios::trunc);
     const auto started = std::chrono::steady_clock::now();
@@ -105,6 +119,7 @@ int demoMain(const DemoOptions& options, const GameEntry& entry, std::ostream& o
         failed += done ? 0 : 1;
     }
     summary << "  Completlevel at the end: " << outcome.completlevel << "\n"
+            << "  voice set: " << voiceSet(outcome) << "\n"
             << "  frames simulated: " << frames << " (" << double(frames) / 60.0 << " s of game time)\n"
             << "  wall time: " << wall << " s\n"
             << "  screenshots: " << shots.size() << " in " << options.out.string() << ", contact sheet "

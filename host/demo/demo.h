@@ -15,6 +15,7 @@ namespace host {
 struct DemoOptions {
     std::filesystem::path out = "demo-out";
     std::string assets;
+    std::string lang = "en";  // the device language, as for `sim`
     unsigned long long seed = 1;
 };
 

@@ -57,7 +57,7 @@ JNIEnv* JniAudio::callable(Method m) const {
 
 void JniAudio::clearThrown(JNIEnv* env, Method m) {
     if (const auto thrown = takeException(env))
-        warn(std::string("EngineSound.") + kSignatures[m].name + " threw " + engine::quoted(*thrown));
+        warn(std::string("EngineSound.") + kSignatures[m].name + " threw " + engine::quotedShort(*thrown));
 }
 
 void JniAudio::callVoid(Method m, const jvalue* args) {

@@ -95,7 +95,7 @@ std::optional<JniJavaBridge::Target> JniJavaBridge::resolve(const std::string& c
 bool JniJavaBridge::clearThrown(JNIEnv* env, const std::string& method) {
     const auto thrown = takeException(env);
     if (!thrown) return false;
-    warn("Java exception in " + method + ": " + engine::quoted(*thrown));
+    warn("Java exception in " + method + ": " + engine::quotedShort(*thrown));
     return true;
 }
 

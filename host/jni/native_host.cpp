@@ -87,13 +87,13 @@ void NativeHost::chooseAudio() {
     if (audio_) return;
 #if MATERNITY_DESKTOP_AUDIO
     auto sdl = std::make_unique<engine::sdl::SdlAudio>();
-    const bool silent = !sdl->hasDevice();
+    const std::string silence = sdl->silence();
     audio_ = std::move(sdl);
 #else
-    const bool silent = true;
+    const std::string silence = "no EngineSound class";
     audio_ = std::make_unique<SilentAudio>();
 #endif
-    if (silent) log("no sound device, playing silently");
+    if (!silence.empty()) log("playing silently: " + silence);
 }
 
 void NativeHost::init(int width, int height) {

@@ -80,7 +80,7 @@ std::optional<std::string> parseLine(const std::string& text, Command& cmd) {
     words >> word;
     const auto& table = syntaxTable();
     auto it = table.find(word);
-    if (it == table.end()) return "unknown command " + engine::quoted(word);
+    if (it == table.end()) return "unknown command " + engine::quotedShort(word);
     cmd.kind = it->second.kind;
 
     if (it->second.numbers < 0) {
@@ -102,7 +102,7 @@ std::optional<std::string> parseLine(const std::string& text, Command& cmd) {
         if (!(words >> n) || !toNumber(n, v[i]) || !representable(cmd.kind, i, v[i])) return expects(word, numbers);
     }
     std::string extra;
-    if (words >> extra) return "unexpected " + engine::quoted(extra) + " after '" + word + "'";
+    if (words >> extra) return "unexpected " + engine::quotedShort(extra) + " after '" + word + "'";
 
     switch (cmd.kind) {
     case Kind::Wait:

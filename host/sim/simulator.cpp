@@ -108,7 +108,7 @@ private:
             break;
         case Kind::Java:
             if (!director().java().callNative(c.name, c.arg)) {
-                err_ << "line " << c.line << ": no native method " << engine::quoted(c.name) << "\n";
+                err_ << "line " << c.line << ": no native method " << engine::quotedShort(c.name) << "\n";
                 return false;
             }
             break;

@@ -37,6 +37,8 @@ EM_JS(char*, maternity_browser_language, (), {
     stringToUTF8(code, text, size);
     return text;
 });
+// The page fetches a language's voices when the game first speaks it (page/preload.js).
+EM_JS(void, maternity_voices_wanted, (const char* folder), { Module["voicesWanted"](UTF8ToString(folder)); });
 // clang-format on
 
 std::string browserLanguage() {
@@ -122,6 +124,14 @@ public:
     }
 
 private:
+    // The voices the title chose are asked of the page once each; it fetches those it lacks.
+    void askForVoices() {
+        const std::string& folder = director().soundVersions().folder();
+        if (folder == voicesAsked_) return;
+        voicesAsked_ = folder;
+        if (!folder.empty()) maternity_voices_wanted(folder.c_str());
+    }
+
     // Whole 1/60 s frames of the time since the last animation frame; only the last is drawn,
     // and none while the context is lost: the game goes on until the browser restores it.
     static EM_BOOL tick(double milliseconds, void* self) {
@@ -137,6 +147,7 @@ private:
         }
         // Kept between frames, so that a restored context reaches the renderer.
         director().setRenderer(&game->renderer_);
+        game->askForVoices();
         return EM_TRUE;
     }
 
@@ -149,6 +160,7 @@ private:
     FramePacer pacer_;
     std::optional<std::chrono::duration<double, std::milli>> last_;
     bool visible_ = true;
+    std::string voicesAsked_;
 };
 
 std::unique_ptr<WebGame> game;

@@ -1,15 +1,14 @@
 #include "play.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "desktop_language.h"
 #include "engine/director.h"
 #include "engine/file_settings.h"
 #include "engine/recording_java_bridge.h"
@@ -29,18 +28,10 @@ namespace host {
 
 namespace {
 
-std::string desktopLanguage() {
-    std::string code = "en";
-    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language && std::strlen(locales[0].language) >= 2) code.assign(locales[0].language, 2);
-        SDL_free(locales);
-    }
-    return code;
-}
-
 // Last of all, SDL's own helpers (its desktop bus connection among them).
 struct SdlQuit {
-    ~SdlQuit() { SDL_Quit(); }
+    const engine::sdl::SdlLibrary& sdl;
+    ~SdlQuit() { sdl.Quit(); }
 };
 
 // Scenes hold the services' users; they go before the services do.
@@ -57,8 +48,9 @@ void saveShot(const SdlWindow& window, const std::filesystem::path& folder, std:
     else err << "maternity play: cannot write " << path << "\n";
 }
 
-void runFrames(SdlWindow& window, WindowInput& input, engine::render::SdlSceneRenderer& renderer,
-               const std::filesystem::path& shotFolder, std::ostream& out, std::ostream& err) {
+void runFrames(const engine::sdl::SdlLibrary& sdl, SdlWindow& window, WindowInput& input,
+               engine::render::SdlSceneRenderer& renderer, const std::filesystem::path& shotFolder, std::ostream& out,
+               std::ostream& err) {
     engine::Director& director = engine::Director::instance();
     FramePacer pacer;
     auto last = std::chrono::steady_clock::now();
@@ -66,7 +58,7 @@ void runFrames(SdlWindow& window, WindowInput& input, engine::render::SdlSceneRe
         if (input.hidden()) {
             // Nothing to draw: sleep until the window comes back, then go on from the same frame.
             SDL_Event e;
-            if (SDL_WaitEvent(&e)) open = input.handle(e);
+            if (sdl.WaitEvent(&e)) open = input.handle(e);
             last = std::chrono::steady_clock::now();
             continue;
         }
@@ -75,20 +67,20 @@ void runFrames(SdlWindow& window, WindowInput& input, engine::render::SdlSceneRe
         last = now;
         if (due == 0) {
             const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(pacer.untilNextFrame());
-            SDL_Delay(Uint32(std::max<long long>(1, wait.count())));
+            sdl.Delay(Uint32(std::max<long long>(1, wait.count())));
             continue;
         }
         // Input arrives between frames, before the first of a catch-up; only the last is drawn.
-        for (SDL_Event e; open && SDL_PollEvent(&e);) open = input.handle(e);
+        for (SDL_Event e; open && sdl.PollEvent(&e);) open = input.handle(e);
         if (!open || input.hidden()) continue;
         if (input.takeFullScreenRequest()) window.toggleFullScreen();
-        SDL_RenderSetViewport(window.renderer(), &input.view());
+        sdl.RenderSetViewport(window.renderer(), &input.view());
         for (int i = 0; i < due; ++i) {
             director.setRenderer(i + 1 == due ? &renderer : nullptr);
             director.frame();
         }
         if (input.takeScreenshotRequest()) saveShot(window, shotFolder, out, err);
-        SDL_RenderPresent(window.renderer());
+        sdl.RenderPresent(window.renderer());
     }
 }
 
@@ -101,13 +93,19 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
         err << "maternity play: " << packError << "\n";
         return 1;
     }
-    SdlQuit quitAtExit;
-    SdlWindow window(options.windowWidth, options.windowHeight, options.renderer);
-    if (!window.ok()) {
-        err << "maternity play: no display to open a window on (" << SDL_GetError()
-            << "); `make demo` plays the game headless\n";
+    const auto noDisplay = [&err](const std::string& why) {
+        err << "maternity play: no display to open a window on (" << why << "); `make demo` plays the game headless\n";
+        return 1;
+    };
+    if (const std::string why = missingDisplay(); !why.empty()) return noDisplay(why);
+    const engine::sdl::SdlLibrary* sdl = engine::sdl::SdlLibrary::get();
+    if (!sdl) {
+        err << "maternity play: " << engine::sdl::SdlLibrary::error() << "\n";
         return 1;
     }
+    SdlQuit quitAtExit{*sdl};
+    SdlWindow window(*sdl, options.windowWidth, options.windowHeight, options.renderer);
+    if (!window.ok()) return noDisplay(sdl->GetError());
 
     std::ofstream traceFile;
     std::optional<JsonLinesTrace> trace;
@@ -127,7 +125,7 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
     EchoTrace javaEcho(options.verbose ? &err : nullptr, traceSink);
     engine::RecordingJavaBridge java(javaEcho);
     engine::sdl::SdlAudio audio;
-    if (!audio.hasDevice()) err << "maternity play: no sound device, playing silently\n";
+    if (!audio.hasDevice()) err << "maternity play: playing silently: " << audio.silence() << "\n";
 
     engine::Director& director = engine::Director::instance();
     director.reset();
@@ -135,7 +133,7 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
     services.audio = &audio;
     services.java = &java;
     services.trace = traceSink;
-    services.languageCode = options.lang ? *options.lang : desktopLanguage();
+    services.languageCode = options.lang ? *options.lang : desktopLanguage(std::getenv);
     // Routine lines only with --verbose; what the player or the installer must know, always.
     services.logSink = [&err, verbose = options.verbose](engine::LogLevel level, std::string_view tag,
                                                          std::string_view text) {
@@ -155,13 +153,13 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
     useAssetPack(options.assets, std::move(*pack));
 
     if (options.verbose) err << "maternity play: renderer " << window.rendererName() << "\n";
-    WindowInput input(options.stretch);
+    WindowInput input(options.stretch, {options.testKeys, options.screenshotKey});
     int w = 0, h = 0;
-    SDL_GetWindowSize(window.window(), &w, &h);
+    sdl->GetWindowSize(window.window(), &w, &h);
     const SDL_Rect view = input.fit({float(w), float(h)});
     entry.nativeInit(view.w, view.h);
-    runFrames(window, input, renderer, options.shotDir ? std::filesystem::path(*options.shotDir) : picturesFolder(),
-              out, err);
+    runFrames(*sdl, window, input, renderer,
+              options.shotDir ? std::filesystem::path(*options.shotDir) : picturesFolder(), out, err);
     return 0;
 }
 

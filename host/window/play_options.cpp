@@ -7,9 +7,7 @@
 namespace host {
 
 void addPlayOptions(CLI::App& app, PlayOptions& o) {
-    app.description(
-        "the game in a desktop window (Escape the back key, B the banner squeeze, F11 full screen, "
-        "F12 a screenshot)");
+    app.description("the game in a desktop window (Escape or Backspace the back key, F11 full screen)");
     cli::lastWins(app.add_option("--settings", o.settingsFile, "settings file (default: the user's config folder)")
                       ->type_name("FILE"));
     cli::lastWins(app.add_option("--assets", o.assets, "asset pack folder")->type_name("DIR")->capture_default_str());
@@ -17,8 +15,8 @@ void addPlayOptions(CLI::App& app, PlayOptions& o) {
     cli::lastWins(app.add_option("--trace", o.traceFile, "trace file, as the simulator writes it")->type_name("FILE"));
     cli::addPixelSize(app, "--window", o.windowWidth, o.windowHeight, "window size (default: fitted to the display)");
     cli::lastWins(app.add_option("--shot-dir", o.shotDir,
-                                 "folder for F12 screenshots (default: the user's pictures "
-                                 "folder)")
+                                 "folder for --screenshot-key's screenshots (default: the user's "
+                                 "pictures folder)")
                       ->type_name("DIR"));
     cli::lastWins(app.add_option_function<std::string>(
                          "--renderer",
@@ -37,6 +35,8 @@ void addPlayOptions(CLI::App& app, PlayOptions& o) {
                       ->type_name("NAME")
                       ->default_str("auto"));
     app.add_flag("--stretch", o.stretch, "stretch the design over the whole window instead of letterboxing it");
+    app.add_flag("--test-keys", o.testKeys, "B squeezes the scene as a banner advertisement would, and releases it");
+    app.add_flag("--screenshot-key", o.screenshotKey, "F12 saves a screenshot of the game's picture");
     app.add_flag("--verbose", o.verbose, "show the Java side's calls and the routine log lines on standard error");
 }
 

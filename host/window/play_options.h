@@ -20,8 +20,10 @@ struct PlayOptions {
     int windowHeight = 0;
     std::optional<std::string> shotDir;  // the user's pictures folder when absent
     RendererChoice renderer = RendererChoice::Auto;
-    bool stretch = false;  // the design stretched over the whole window instead of letterboxed
-    bool verbose = false;  // the Java side's calls and the routine log lines on standard error
+    bool stretch = false;        // the design stretched over the whole window instead of letterboxed
+    bool testKeys = false;       // B squeezes the scene as a banner would
+    bool screenshotKey = false;  // F12 saves a screenshot
+    bool verbose = false;        // the Java side's calls and the routine log lines on standard error
 };
 
 // Declares the options of `maternity play` on `app`, filling `options`, whose values are the defaults.

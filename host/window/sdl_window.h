@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/sdl_library.h"
+
 namespace host {
 
 // Which of SDL's renderers draws the window. Auto takes the graphics card's, unless the only
@@ -11,17 +13,21 @@ namespace host {
 // fraction of the processor time.
 enum class RendererChoice { Auto, Accelerated, Software };
 
+// Why there is no desktop to open a window on, from the environment; empty when DISPLAY or
+// WAYLAND_DISPLAY (or SDL_VIDEODRIVER) names one.
+std::string missingDisplay();
+
 // The game's resizable window with its icon and its renderer, on a real desktop only: SDL
 // would otherwise fall back to drawing offscreen, and a window nobody sees is no window. A
 // size of 0 x 0 fits a portrait 3:4 window to the display.
 class SdlWindow {
 public:
-    SdlWindow(int width, int height, RendererChoice renderer);
+    SdlWindow(const engine::sdl::SdlLibrary& sdl, int width, int height, RendererChoice renderer);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // False, with SDL's error set, when there is no display.
+    // False, with SDL's error set, when the display cannot be opened.
     bool ok() const { return renderer_ != nullptr; }
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -34,6 +40,7 @@ public:
     bool saveShot(const std::string& path) const;
 
 private:
+    const engine::sdl::SdlLibrary& sdl_;
     bool videoUp_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

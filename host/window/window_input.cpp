@@ -71,6 +71,7 @@ void WindowInput::key(const SDL_KeyboardEvent& k) {
         director().touchDispatcher().backKey(director().runningScene());
         break;
     case SDLK_b:
+        if (!keys_.bannerSqueeze) break;
         squeezed_ = !squeezed_;
         director().java().callNative("ScaleMyView", squeezed_ ? "90" : "100");
         break;
@@ -78,7 +79,7 @@ void WindowInput::key(const SDL_KeyboardEvent& k) {
         fullScreenRequested_ = true;
         break;
     case SDLK_F12:
-        screenshotRequested_ = true;
+        screenshotRequested_ = keys_.screenshot;
         break;
     default:
         break;

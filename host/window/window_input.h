@@ -6,16 +6,23 @@
 
 namespace host {
 
+// The keys for testing and for grown-ups, which work only when asked for: a child at the
+// keyboard finds them.
+struct ExtraKeys {
+    bool bannerSqueeze = false;  // B squeezes the scene for a banner and releases it
+    bool screenshot = false;     // F12 asks for a screenshot
+};
+
 // What the window's events mean to the game. The mouse and the touch screen are the one
 // finger, in view pixels (the dispatcher converts them to design space); Escape and
 // Backspace are the back key; minimising or hiding and restoring are background and
-// foreground; B squeezes the scene for a banner and releases it; F11 asks for full screen
-// and back, F12 for a screenshot; a lost focus cancels the live touch, whose release the
-// window will not see. The view is the director's frame: the letterbox of the window (see
-// letterbox.h), which follows the window's size; touches in the bars land outside the design.
+// foreground; F11 asks for full screen and back; a lost focus cancels the live touch, whose
+// release the window will not see. The view is the director's frame: the letterbox of the
+// window (see letterbox.h), which follows the window's size; touches in the bars land outside
+// the design.
 class WindowInput {
 public:
-    explicit WindowInput(bool stretch) : stretch_(stretch) {}
+    explicit WindowInput(bool stretch, ExtraKeys keys = {}) : stretch_(stretch), keys_(keys) {}
 
     // The view for a window of this many pixels, kept for the touches; the director's frame is
     // the caller's to set.
@@ -41,6 +48,7 @@ private:
     void cancelTouch();
 
     const bool stretch_;
+    const ExtraKeys keys_;
     engine::Size window_;
     SDL_Rect view_{0, 0, 0, 0};
     Pointer pointer_ = Pointer::None;

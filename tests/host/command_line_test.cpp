@@ -35,8 +35,11 @@ TEST(CommandLine, MalformedArgumentsAreAnErrorOnStandardErrorWithStatus2) {
         std::vector<std::string> args;
         const char* named;  // what the message points at
     } cases[] = {
-        {{}, "subcommand"},
         {{"jump"}, "subcommand"},
+        // Options without a subcommand are play's.
+        {{"--stretch=maybe"}, "maternity play: "},
+        {{"--window", "800x-600"}, "maternity play: "},
+        {{"--bogus"}, "maternity play: "},
         {{"demo", "--seed", "x"}, "--seed"},
         {{"demo", "--seed", ""}, "--seed"},
         {{"demo", "--seed=18446744073709551616"}, "--seed"},
@@ -71,6 +74,8 @@ TEST(CommandLine, HelpGoesToStandardOutputWithStatus0) {
         const char* mentions;
     } cases[] = {
         {{"--help"}, "demo"},
+        {{"--help"}, "monkey"},
+        {{"--help"}, "Without a subcommand it plays"},
         {{"-h"}, "play"},
         {{"sim", "--help"}, "--missing-java"},
         {{"play", "--help"}, "--shot-dir"},

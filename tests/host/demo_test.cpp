@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -60,6 +61,33 @@ TEST(Demo, PlaysEveryBuiltPhaseAndLeavesAContactSheet) {
     while (std::getline(trace, line)) last = line;
     const double lastEvent = nlohmann::json::parse(last).at("t").get<double>();
     EXPECT_GT(double(frames) / 60.0, lastEvent + 0.5) << text;
+}
+
+// The demo's device language speaks the prompts, and the summary names the voices it heard:
+// Japanese for `--lang ja`, the files as named for the default English.
+TEST(Demo, SpeaksTheDeviceLanguageAndSaysWhichVoiceSetItUsed) {
+    const TempDir temp;
+    for (const auto& [lang, voiceSet] : {std::pair{"ja", "voices/ja"}, {"en", "English (the files as named)"}}) {
+        const fs::path out = temp / lang;
+        std::ostringstream summary, err;
+        ASSERT_EQ(host::runCommandLine({"demo", "--lang", lang, "--out", out.string(), "--assets", MATERNITY_PACK_DIR},
+                                       host::gameEntry(), summary, err),
+                  0)
+            << err.str() << summary.str();
+        EXPECT_NE(summary.str().find(std::string("  voice set: ") + voiceSet + "\n"), std::string::npos)
+            << summary.str();
+        std::ifstream trace(out / "trace.jsonl");
+        int voices = 0;
+        for (std::string line; std::getline(trace, line);) {
+            const auto e = nlohmann::json::parse(line);
+            if (e.contains("played")) {
+                ++voices;
+                EXPECT_EQ(e["played"], "voices/ja/" + e["file"].get<std::string>());
+            }
+        }
+        if (std::string(lang) == "ja") EXPECT_GT(voices, 20);
+        else EXPECT_EQ(voices, 0);
+    }
 }
 
 // Three pictures in two columns: thumbnails row by row, 8-pixel gaps, the empty cell and the

@@ -131,7 +131,9 @@ soak)
   # llvmpipe thread: the native heap, the Java heap and the JNI checks must stay quiet.
   { cat "$scripts/soak_front.sim"
     echo "repeat ${MATERNITY_JNI_SOAK_ROUNDS:-13}"
-    grep -v '^dump' "$checkup"
+    # Each wait in one native call, so that a local reference left behind per sound or Java
+    # call adds up to what -Xcheck:jni reports.
+    grep -v '^dump' "$checkup" | sed -E 's/^wait /step /'
     cat "$scripts/soak_round.sim"
     echo "memory round"
     echo "end"
@@ -187,7 +189,7 @@ sound-faults)
   grep -q -P '^playEffect' sound-lacking/jvm/sounds.txt && fail "a missing method was called"
   grep -q -P '^playBackgroundMusic' sound-lacking/jvm/sounds.txt || fail "the methods it has were not called"
   expect_count no-sound-class/jvm/stderr.txt "JniHelper: Failed to find class com/crestvale/engine/EngineSound" 1
-  expect_count no-sound-class/jvm/stderr.txt "EngineNative: no sound device, playing silently" 1
+  expect_count no-sound-class/jvm/stderr.txt "EngineNative: playing silently: no sound device (" 1
   ;;
 surface)
   # A later nativeInit at another size: taps land where the new surface shows the buttons.

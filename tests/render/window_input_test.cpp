@@ -127,7 +127,7 @@ protected:
     NoTrace trace;
     engine::RecordingJavaBridge java{trace};
     LifecycleLog app{log};
-    host::WindowInput input{false};
+    host::WindowInput input{false, {.bannerSqueeze = true, .screenshot = true}};
 };
 
 TEST_F(WindowInputTest, MouseAndTouchScreenAreTheOneFinger) {
@@ -217,6 +217,18 @@ TEST_F(WindowInputTest, KeysAndWindowStates) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(input.handle(quit));
+}
+
+// A child at the keyboard finds B and F12: without the options that ask for them they do
+// nothing, while the back key and full screen stay.
+TEST_F(WindowInputTest, TestAndScreenshotKeysOnlyWhenAskedFor) {
+    host::WindowInput plain{false};
+    plain.fit({384, 512});
+    for (const SDL_Event& e : {key(SDLK_b), key(SDLK_F12), key(SDLK_F12), key(SDLK_ESCAPE), key(SDLK_F11)})
+        EXPECT_TRUE(plain.handle(e));
+    EXPECT_THAT(log, ElementsAre("back"));
+    EXPECT_FALSE(plain.takeScreenshotRequest());
+    EXPECT_TRUE(plain.takeFullScreenRequest());
 }
 
 }  // namespace

@@ -47,11 +47,13 @@ printf '{ not json' >"$work/settings.json"
 
 # A landscape window: the design, 3:4, is drawn 450 x 600 between bars of 275 pixels.
 width=1000 height=600 view_x=275 view_w=450 view_h=600
-SDL_AUDIODRIVER=dummy "$maternity" play --settings "$work/settings.json" --trace "$work/trace.jsonl" \
+# The desktop's language comes from LC_ALL before LANG: French, language number 19.
+SDL_AUDIODRIVER=dummy LANGUAGE= LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8 "$maternity" play --screenshot-key --settings "$work/settings.json" --trace "$work/trace.jsonl" \
     --window ${width}x${height} --shot-dir "$work" >"$work/out.txt" 2>"$work/err.txt" &
 play_pid=$!
 
 wait_for '"name":"HelloWorld"' "$work/trace.jsonl" 15 || fail "the title did not appear"
+grep -q '"method":"call_multilang".*"arg":"19"' "$work/trace.jsonl" || fail "LC_ALL did not choose French"
 grep -q "^Settings: .* is corrupt: .*; moved to $work/settings.json.corrupt" "$work/err.txt" ||
     fail "the corrupt settings file was not reported"
 window=$(timeout 10 xdotool search --sync --name '^Maternity$' | head -n 1)

@@ -267,6 +267,37 @@ def check_settings_survive_reload(browser, base, workdir: Path) -> list[str]:
     return []
 
 
+VOICE_BUNDLES = """performance.getEntriesByType("resource").map((r) => new URL(r.name).pathname)
+    .filter((path) => /\\/voices-[a-z]+\\.bin$/.test(path)).map((path) => path.split("/").pop())"""
+
+
+def check_voices_fetched(browser, base) -> list[str]:
+    """A player's page fetches, before the first frame, the voices of the language the title
+    starts in (the stored pick of the reload check: Russian) and no other; a new pick fetches
+    its own."""
+    titles = screens_sent(browser).count("Crestvale_HelloWorld")
+    browser.navigate(f"{base}/index.html")
+    if not wait_for(lambda: screens_sent(browser).count("Crestvale_HelloWorld") > titles, 60):
+        return ["voices: the title never showed"]
+    fetched = browser.evaluate(VOICE_BUNDLES)
+    if fetched != ["voices-ru.bin"]:
+        return [f"voices: the page started in Russian with the voices {fetched}, not voices-ru.bin alone"]
+
+    def tap(x, y):  # a design point on the 768 x 1024 canvas at the page's corner
+        for kind, buttons in (("mousePressed", 1), ("mouseReleased", 0)):
+            browser.command("Input.dispatchMouseEvent", type=kind, x=x, y=1024 - y, button="left",
+                            buttons=buttons, clickCount=1)
+
+    time.sleep(6)  # the title's buttons have risen
+    tap(630, 450)  # the language button
+    time.sleep(1.5)
+    tap(380, 740)  # French
+    if not wait_for(lambda: "voices-fr.bin" in browser.evaluate(VOICE_BUNDLES), 20):
+        return [f"voices: a pick of French fetched {browser.evaluate(VOICE_BUNDLES)}, not voices-fr.bin"]
+    print(f"voices: started with {fetched}, a pick of French fetched voices-fr.bin")
+    return []
+
+
 # Links that ask for more than a player could do, or name no script: each ends at once with a
 # failed status and a message on the page, and leaves the stored settings as they were.
 BAD_LINKS = [
@@ -405,6 +436,7 @@ def main() -> int:
             problems += check_title_screenshot(browser, base, args.maternity, workdir)
             problems += check_play(browser, base, workdir)
             problems += check_settings_survive_reload(browser, base, workdir)
+            problems += check_voices_fetched(browser, base)
             problems += check_bad_links(browser, base, workdir)
             problems += check_monkey_keeps_progress(browser, base, args.seed)
             for script in args.script:

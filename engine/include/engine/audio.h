@@ -20,6 +20,13 @@ public:
     virtual void stopAllEffects() = 0;
     virtual void preloadEffect(std::string_view file) = 0;
     virtual void setEffectsVolume(float volume) = 0;
+
+    // The same for `version`, a file of the pack that plays in place of `file`, the one the
+    // game named (its voice in the player's language). An engine that records keeps both.
+    virtual unsigned playVersion(std::string_view /*file*/, std::string_view version, bool loop) {
+        return playEffect(version, loop);
+    }
+    virtual void preloadVersion(std::string_view /*file*/, std::string_view version) { preloadEffect(version); }
 };
 
 }  // namespace engine

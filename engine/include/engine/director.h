@@ -18,6 +18,7 @@
 #include "engine/random.h"
 #include "engine/scheduler.h"
 #include "engine/settings.h"
+#include "engine/sound_versions.h"
 #include "engine/texture.h"
 #include "engine/touch_dispatcher.h"
 
@@ -71,6 +72,9 @@ public:
     void setPackIndex(std::optional<PackIndex> index) { packIndex_ = std::move(index); }
     const PackIndex* packIndex() const { return packIndex_ ? &*packIndex_ : nullptr; }
     std::string fullPath(const std::string& file) const;
+    // Whether the pack has `file` (a path in the pack): as its index found it at the start
+    // when there is one, else as a regular file under the asset root.
+    bool packHolds(std::string_view file) const;
 
     // --- view ---------------------------------------------------------------------
     bool hasOpenGLView() const { return hasView_; }
@@ -111,7 +115,9 @@ public:
     TouchDispatcher& touchDispatcher() { return touches_; }
     NotificationCenter& notificationCenter() { return notifications_; }
     Random& random() { return random_; }
-    AudioEngine& audio() { return *services_.audio; }
+    // The host's audio engine behind the sound versions (engine/sound_versions.h).
+    AudioEngine& audio() { return audio_; }
+    SoundVersions& soundVersions() { return audio_; }
     SettingsStore& settings() { return *services_.settings; }
     JavaBridge& java() { return *services_.java; }
     const std::string& deviceLanguageCode() const { return services_.languageCode; }
@@ -135,6 +141,7 @@ private:
     void directorOp(const char* op);
 
     Services services_;
+    SoundVersions audio_{[this](std::string_view file) { return packHolds(file); }};
     Renderer* renderer_ = nullptr;
     std::string assetRoot_;
     std::optional<PackIndex> packIndex_;

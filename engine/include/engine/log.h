@@ -24,6 +24,6 @@ constexpr std::size_t kQuotedCharacters = 200;
 // quotes it: in double quotes, with quotes, backslashes and control characters escaped, and cut
 // after kQuotedCharacters characters, saying how many there were. Whatever a caller sends, the
 // line stays one short line.
-std::string quoted(std::string_view text);
+std::string quotedShort(std::string_view text);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,6 +23,11 @@ namespace engine {
 // when its last particle has died. A definition that is missing or malformed gives an
 // empty effect that never emits and stays where it was put (so a caller's pointer to it
 // stays good), plus a log line.
+//
+// The particles' motion is worked out only when they are read: a renderer drawing every frame
+// sees it brought up to date each time, while a headless run that never draws never pays for
+// it. Each update's step is kept until every particle has taken it, so the numbers come out
+// exactly as if each particle had moved in every update.
 class ParticleSystem : public Node {
 public:
     // What a renderer draws: a square of side `size` centred on `position`, turned by
@@ -39,7 +45,10 @@ public:
 
     const ParticleDefinition& definition() const { return *definition_; }
     std::size_t particleCount() const { return count_; }
-    std::span<const Particle> particles() const { return {particles_.data(), count_}; }
+    std::span<const Particle> particles() const {
+        catchUp();
+        return {particles_.data(), count_};
+    }
     // Null when the definition names no picture that loads.
     const std::shared_ptr<Texture>& texture() const { return source_->texture; }
     BlendFunc blendFunc() const { return definition().blend; }
@@ -68,18 +77,29 @@ private:
         float angularSpeed;  // radians a second
         float radius;
         float deltaRadius;
+        std::uint64_t moved;  // how many of the system's updates its state has taken
     };
+
+    // Steps kept for the particles that have not taken them: far more than any particle of
+    // the game lives, so that catching up before one would be overwritten is rare.
+    static constexpr std::uint64_t kKeptSteps = 1024;
 
     explicit ParticleSystem(std::shared_ptr<const ParticleDefinitionCache::Entry> source);
     void start();
     void emit();
     void advance(Particle& p, Motion& m, float dt) const;
+    // Moves every particle through the steps it has not taken yet.
+    void catchUp() const;
 
     // Shared with every effect of the same file; what moves is the system's own.
     std::shared_ptr<const ParticleDefinitionCache::Entry> source_;
     const ParticleDefinition* definition_;  // in source_, or an empty one
-    std::vector<Particle> particles_;
-    std::vector<Motion> motions_;
+    // Brought up to date when read, hence mutable.
+    mutable std::vector<Particle> particles_;
+    mutable std::vector<Motion> motions_;
+    std::vector<float> steps_;  // the step of update u at steps_[u % kKeptSteps]
+    std::uint64_t updates_ = 0;
+    mutable std::uint64_t caughtUp_ = 0;  // every particle has taken the steps before this update
     std::size_t count_ = 0;
     float emitCounter_ = 0;
     float elapsed_ = 0;

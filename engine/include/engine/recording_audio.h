@@ -18,8 +18,10 @@ namespace engine {
 //   "music"          op "play": file, loop;  op "stop": file (the last one played, or null)
 //   "music_volume"   value
 //   "effects_volume" value
-//   "effect"         op "play": file, loop, id;  op "stop": file (null for an id never given
-//                    out), id;  op "stop_all";  op "preload": file
+//   "effect"         op "play": file, played, loop, id;  op "stop": file (null for an id never
+//                    given out), id;  op "stop_all";  op "preload": file, played
+// `file` is the sound as the game names it; `played`, only when another version of it plays
+// (a language's voice), is that version's path in the pack.
 // Volumes are traced rounded to 3 decimals, so 0.3f shows as 0.3.
 //
 // Sounds have no length here: music plays and effects stay live until stopped. What is kept
@@ -44,6 +46,8 @@ public:
     void stopAllEffects() override;
     void preloadEffect(std::string_view file) override;
     void setEffectsVolume(float volume) override;
+    unsigned playVersion(std::string_view file, std::string_view version, bool loop) override;
+    void preloadVersion(std::string_view file, std::string_view version) override;
 
     // The last music file played, kept after a stop.
     const std::optional<std::string>& musicFile() const { return musicFile_; }
@@ -57,6 +61,9 @@ public:
     std::vector<unsigned> liveEffects() const;
 
 private:
+    unsigned play(std::string_view file, std::string_view version, bool loop);
+    void preload(std::string_view file, std::string_view version);
+
     TraceSink& trace_;
     std::optional<std::string> musicFile_;
     bool musicLoop_ = false;

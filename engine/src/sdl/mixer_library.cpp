@@ -1,37 +1,36 @@
-#include "mixer_library.h"
+#include "engine/sdl/mixer_library.h"
 
-#include <dlfcn.h>
+#include "runtime_library.h"
 
 namespace engine::sdl {
 
 namespace {
 
-template <class F>
-bool resolve(void* library, const char* name, F& fn) {
-    fn = reinterpret_cast<F>(dlsym(library, name));
-    return fn != nullptr;
-}
+constexpr RuntimeLibrary kMixer{"SDL_mixer", "libSDL2_mixer-2.0.so.0", "libsdl2-mixer-2.0-0"};
 
-bool load(MixerLibrary& m) {
-    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return false;
-    return resolve(library, "Mix_Init", m.init) && resolve(library, "Mix_Quit", m.quit) &&
-           resolve(library, "Mix_OpenAudio", m.openAudio) && resolve(library, "Mix_CloseAudio", m.closeAudio) &&
-           resolve(library, "Mix_AllocateChannels", m.allocateChannels) && resolve(library, "Mix_LoadWAV", m.loadWav) &&
-           resolve(library, "Mix_LoadMUS", m.loadMusic) && resolve(library, "Mix_FreeChunk", m.freeChunk) &&
-           resolve(library, "Mix_FreeMusic", m.freeMusic) && resolve(library, "Mix_PlayChannel", m.playChannel) &&
-           resolve(library, "Mix_PlayMusic", m.playMusic) && resolve(library, "Mix_HaltChannel", m.haltChannel) &&
-           resolve(library, "Mix_HaltMusic", m.haltMusic) && resolve(library, "Mix_Playing", m.playing) &&
-           resolve(library, "Mix_Volume", m.volume) && resolve(library, "Mix_VolumeMusic", m.volumeMusic);
+struct Loaded {
+    MixerLibrary functions{};
+    std::string error;
+    bool ok = false;
+
+    Loaded() {
+        void* handle = kMixer.open(error);
+#define MATERNITY_MIXER_RESOLVE(name) &&resolve(kMixer, handle, "Mix_" #name, functions.name, error)
+        ok = handle != nullptr MATERNITY_MIXER_FUNCTIONS(MATERNITY_MIXER_RESOLVE);
+#undef MATERNITY_MIXER_RESOLVE
+    }
+};
+
+// The library stays loaded to the end: the decoders' own set-up is not repeatable.
+const Loaded& loaded() {
+    static const Loaded library;
+    return library;
 }
 
 }  // namespace
 
-const MixerLibrary* MixerLibrary::get() {
-    // The library stays loaded to the end: the decoders' own set-up is not repeatable.
-    static MixerLibrary mixer;
-    static const bool loaded = load(mixer);
-    return loaded ? &mixer : nullptr;
-}
+const MixerLibrary* MixerLibrary::get() { return loaded().ok ? &loaded().functions : nullptr; }
+
+const std::string& MixerLibrary::error() { return loaded().error; }
 
 }  // namespace engine::sdl

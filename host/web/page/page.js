@@ -212,10 +212,60 @@ async function fetchBundle(bundle, arrived) {
   return bytes;
 }
 
-// The pack's bundles the game needs before its first frame, as [bundle, bytes] pairs.
+// The voices' folder codes in the order of the language index (0 Chinese ... 9 Hindi); every
+// other index speaks English, the files as named.
+const voiceCodes = ["zh", "fr", "de", "es", "ru", "ko", "ja", "nl", "ar", "hi"];
+
+// The language index the title will start in: the player's stored pick, else the browser's
+// language. Read from IndexedDB before the game mounts it, and let go again at once.
+function startingLanguage() {
+  const device = voiceCodes.indexOf((navigator.language || "en").split("-")[0].toLowerCase());
+  const fallback = device >= 0 ? device : 10;
+  return new Promise((resolve) => {
+    let opened;
+    try {
+      opened = indexedDB.open(storeFolder);
+    } catch (e) {
+      resolve(fallback);
+      return;
+    }
+    opened.onerror = () => resolve(fallback);
+    opened.onsuccess = () => {
+      const db = opened.result;
+      const done = (index) => {
+        db.close();
+        resolve(index);
+      };
+      if (!db.objectStoreNames.contains("FILE_DATA")) return done(fallback);
+      const read = db.transaction("FILE_DATA").objectStore("FILE_DATA").get(storeFile);
+      read.onerror = () => done(fallback);
+      read.onsuccess = () => {
+        try {
+          const stored = JSON.parse(new TextDecoder().decode(read.result.contents));
+          const pick = stored.MyMultiLanguageID;
+          done(stored.IsLocalAppLanguage === true && Number.isInteger(pick) ? pick : fallback);
+        } catch (e) {
+          done(fallback);
+        }
+      };
+    };
+  });
+}
+
+// The bundle of a voices folder ("voices/fr"), if the pack has one.
+function voiceBundle(index, folder) {
+  return index.bundles.find((bundle) => bundle.file === "voices-" + folder.split("/").pop() + ".bin");
+}
+
+// The pack's bundles the game needs before its first frame, as [bundle, bytes] pairs: the
+// pack and the voices the title starts in. A script run takes every language's voices, so that
+// what it plays never depends on how soon a download ends.
 async function fetchPack() {
-  const index = await fetchJson("pack.json");
-  const wanted = index.bundles.filter((bundle) => bundle.file === "pack.bin");
+  const index = await Module["packIndex"];
+  const language = scriptUrl === null ? await startingLanguage() : null;
+  const wanted = index.bundles.filter((bundle) => bundle.file === "pack.bin" ||
+      scriptUrl !== null || bundle.file === "voices-" + voiceCodes[language] + ".bin");
+  for (const bundle of wanted) voicesAsked.add(bundle.file);
   const total = wanted.reduce((sum, bundle) => sum + bundle.bytes, 0);
   let loaded = 0;
   Module["packProgress"](0, total);
@@ -236,7 +286,20 @@ if (scriptUrl !== null) {
   }
 }
 // The game itself is loaded only for a link it may play; its pack is on its way meanwhile.
+// Bundles asked for so far, the first ones before the game starts.
+const voicesAsked = new Set();
+
+// The game speaks another language now: its voices are fetched once, and play as soon as they
+// are in; until then the prompts speak English.
+Module["voiceBundleFor"] = async function(folder) {
+  const bundle = voiceBundle(await Module["packIndex"], folder);
+  if (!bundle || voicesAsked.has(bundle.file)) return null;
+  voicesAsked.add(bundle.file);
+  return [bundle, await fetchBundle(bundle, () => {})];
+};
+
 if (!failed) {
+  Module["packIndex"] = fetchJson("pack.json");
   Module["packArrival"] = fetchPack();
   Module["packArrival"].catch((error) => Module["loadFailed"](error.message || String(error)));
   const game = document.createElement("script");

@@ -19,6 +19,16 @@ Module["preRun"] = [].concat(Module["preRun"] || [], function() {
   });
 });
 
+// The game has chosen the voices of `folder` (such as "voices/fr"): the page fetches them,
+// if it has not yet, into the pack.
+Module["voicesWanted"] = function(folder) {
+  Module["voiceBundleFor"](folder).then(function(fetched) {
+    if (fetched) writeBundle("/pack", fetched[0], fetched[1]);
+  }, function(error) {
+    err("Audio: the voices of " + folder + " cannot be fetched: " + (error.message || error));
+  });
+};
+
 // Writes each file of the bundles into the file system under `root`, making its folders.
 function writeBundle(root, bundle, bytes) {
   for (const file of bundle.files) {

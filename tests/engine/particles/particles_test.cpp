@@ -440,4 +440,40 @@ TEST_P(Determinism, SameSeedSameParticles) {
 
 INSTANTIATE_TEST_SUITE_P(Files, Determinism, ::testing::Values("fountain.plist", "swirl.plist"));
 
+// The motion is worked out when the particles are read; read in every update or only now and
+// then, after steps of changing length, they must come out the same to the bit. The slow
+// fountain's particles outlive the steps a system keeps.
+TEST_F(Particles, MotionReadNowAndThenIsTheMotionOfEveryUpdate) {
+    write("slow.plist", plist({{"maxParticles", "40"},
+                               {"particleLifespan", "100"},
+                               {"particleLifespanVariance", "20"},
+                               {"angleVariance", "180"},
+                               {"speed", "20"},
+                               {"gravityy", "-3"},
+                               {"radialAcceleration", "2"},
+                               {"tangentialAcceleration", "1"},
+                               {"startParticleSize", "8"},
+                               {"finishParticleSize", "2"},
+                               {"rotationEnd", "90"},
+                               {"finishColorAlpha", "0"},
+                               {"textureFileName", "dot.png"}}));
+    for (const char* file : {"fountain.plist", "swirl.plist", "slow.plist"}) {
+        SCOPED_TRACE(file);
+        const auto run = [&](int readEvery) {
+            restart(3);
+            ParticleSystem* system = add(file);
+            for (int u = 1; u <= 3000; ++u) {
+                system->update(float(1.0 / 60 + (u % 7) * 0.001));
+                if (u % readEvery == 0) system->particles();
+            }
+            const auto particles = system->particles();
+            return std::vector<ParticleSystem::Particle>(particles.begin(), particles.end());
+        };
+        const auto everyUpdate = run(1);
+        ASSERT_FALSE(everyUpdate.empty());
+        EXPECT_TRUE(same(everyUpdate, run(97)));
+        EXPECT_TRUE(same(everyUpdate, run(5000)));
+    }
+}
+
 }  // namespace

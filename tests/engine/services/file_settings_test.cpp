@@ -296,6 +296,21 @@ TEST(FileSettings, AnEntryOfTheWrongTypeOrRangeIsDroppedAlone) {
     }
 }
 
+// A long key is quoted short in the line that drops it.
+TEST(FileSettings, AHugeKeyIsLoggedShort) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    writeText(file, R"({"Completlevel": 3, ")" + std::string(100000, 'k') + R"(": null})");
+    TraceCapture trace;
+    FileSettings store(file);
+    EXPECT_EQ(store.getInt("Completlevel"), 3);
+    ASSERT_EQ(trace.lines.size(), 1u);
+    const std::string text = nlohmann::json::parse(trace.lines[0])["text"];
+    EXPECT_LT(text.size(), 500u);
+    EXPECT_NE(text.find("(the first 200 of 100000 characters) is not a bool"), std::string::npos)
+        << text.substr(0, 500);
+}
+
 // Whatever sits at the path and cannot be read as a regular file is neither renamed nor
 // written over: the store runs on defaults in memory.
 TEST(FileSettings, WhatIsNotAReadableRegularFileIsLeftAsItIs) {

@@ -60,10 +60,10 @@ TEST(LogLevels, OutsideTextIsQuotedShortAndOnOneLine) {
         {std::string(150, 'a') + repeated("\xC3\xA9", 60),
          "\"" + std::string(150, 'a') + repeated("\xC3\xA9", 50) + "\" (the first 200 of 210 characters)"},
     };
-    for (const auto& c : cases) EXPECT_EQ(engine::quoted(c.text), c.shown) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(engine::quotedShort(c.text), c.shown) << c.text;
 
     const std::string mebibyte(1 << 20, 'x');
-    const std::string shown = engine::quoted(mebibyte);
+    const std::string shown = engine::quotedShort(mebibyte);
     EXPECT_LT(shown.size(), 260u);
     EXPECT_NE(shown.find("of 1048576 characters"), std::string::npos);
 }

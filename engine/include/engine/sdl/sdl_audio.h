@@ -13,6 +13,7 @@
 namespace engine::sdl {
 
 struct MixerLibrary;
+struct SdlLibrary;
 
 // Music and sound effects through SDL_mixer, files read from the director's asset root.
 // Effects share a fixed pool of mixer channels: when every channel is busy the effect
@@ -22,14 +23,18 @@ class SdlAudio : public AudioEngine {
 public:
     static constexpr int kChannels = 16;
 
-    // Opens the audio device. Without one every call is accepted, ids are still handed
-    // out, and nothing sounds.
+    // Loads SDL and SDL_mixer and opens the audio device. Without them every call is
+    // accepted, ids are still handed out, and nothing sounds. The sound library's own
+    // messages (ALSA's, when no device answers) stay off the terminal: silence() says why.
     SdlAudio();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     bool hasDevice() const { return open_; }
+    // Why nothing sounds, for the player: a library missing and the package that installs
+    // it, or no sound device and SDL's reason; empty with a device.
+    const std::string& silence() const { return silence_; }
 
     void playBackgroundMusic(std::string_view file, bool loop) override;
     void stopBackgroundMusic() override;
@@ -55,8 +60,10 @@ private:
     int channelFor(unsigned id) const;
     int freeOrOldestChannel() const;
 
-    const MixerLibrary* mix_;
+    const SdlLibrary* sdl_ = nullptr;
+    const MixerLibrary* mix_ = nullptr;
     bool open_ = false;
+    std::string silence_;
     std::array<Channel, kChannels> channels_{};
     // Looked up by view: a sound already loaded costs no string.
     struct FileHash {

@@ -13,7 +13,7 @@ import java.util.Map;
  */
 public final class EngineSound {
     // The latest effects' files, so that a long run keeps a bounded record.
-    private static final int KEPT = 4096;
+    private static final int KEPT = 256;
     private static final Map<Integer, String> PLAYED = new LinkedHashMap<>() {
         private static final long serialVersionUID = 1L;
 

@@ -14,7 +14,8 @@ import java.util.List;
 /**
  * Plays a script through the natives alone, at fixed 1/60 s steps, in an offscreen GL context: the Java host of the
  * native library. The script is the simulator's (points in design space, origin bottom left), without dump, plus
- * "repeat N" ... "end", "memory LABEL" and "surface W H" (a new context at another size).
+ * "repeat N" ... "end", "memory LABEL", "surface W H" (a new context at another size) and "step S" (S seconds in
+ * one native call).
  */
 public final class Driver {
     private static final double FRAME = 1.0 / 60.0;
@@ -110,6 +111,12 @@ public final class Driver {
         switch (l.command) {
         case "wait": frames(Math.round(n[0] * 60.0)); break;
         case "frames": frames((long) n[0]); break;
+        case "step":
+            // All that time in one native call: what the library leaves behind in a call adds up.
+            EngineNative.nativeStep(n[0]);
+            OffscreenGl.present();
+            frames += Math.round(n[0] * 60.0);
+            break;
         case "down": EngineNative.nativeTouchesBegin(0, viewX(n[0]), viewY(n[1])); break;
         case "move": move(n[0], n[1]); break;
         case "up": EngineNative.nativeTouchesEnd(0, viewX(n[0]), viewY(n[1])); break;

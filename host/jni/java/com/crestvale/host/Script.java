@@ -29,7 +29,7 @@ final class Script {
 
     static {
         for (String c : new String[] {"back", "background", "foreground", "glreset", "end"}) NUMBERS.put(c, 0);
-        for (String c : new String[] {"wait", "frames", "repeat"}) NUMBERS.put(c, 1);
+        for (String c : new String[] {"wait", "frames", "repeat", "step"}) NUMBERS.put(c, 1);
         for (String c : new String[] {"down", "move", "up", "tap", "surface"}) NUMBERS.put(c, 2);
         NUMBERS.put("drag", 5);
         for (String c : new String[] {"java", "shot", "memory"}) NUMBERS.put(c, -1);
