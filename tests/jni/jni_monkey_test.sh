@@ -17,7 +17,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 run=(--events "${JNI_MONKEY_EVENTS:-10000}")
 [[ -n ${JNI_MONKEY_MINUTES:-} ]] && run=(--minutes "$JNI_MONKEY_MINUTES")
 
-# A small Java heap collected in one thread: what the resident set shows is then the native side's.
+# A small Java heap collected in one thread, and no compiler arenas (the JVM interprets): what
+# the resident set and the heap floor show is then the native side's.
 # The game's own log lines (every ignored call) would fill a disk over a long run: only their
 # count and whatever the JVM says about JNI are kept. The JVM writes its warnings to standard
 # output, the monkey its figures.
