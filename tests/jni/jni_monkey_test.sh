@@ -17,12 +17,14 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 run=(--events "${JNI_MONKEY_EVENTS:-10000}")
 [[ -n ${JNI_MONKEY_MINUTES:-} ]] && run=(--minutes "$JNI_MONKEY_MINUTES")
 
+# A small Java heap collected in one thread, and no compiler arenas (the JVM interprets): what
+# the resident set and the heap floor show is then the native side's.
 # The game's own log lines (every ignored call) would fill a disk over a long run: only their
 # count and whatever the JVM says about JNI are kept. The JVM writes its warnings to standard
 # output, the monkey its figures.
 status=0
-LP_NUM_THREADS=0 SDL_AUDIODRIVER=none "$java" -Xint -XX:+UseSerialGC -Xcheck:jni -cp "$jni_dir/classes" -Djava.library.path="$jni_dir" \
-  com.crestvale.host.NativeMonkey --seed "${JNI_MONKEY_SEED:-1}" "${run[@]}" --settings "$PWD/settings.json" \
+LP_NUM_THREADS=0 SDL_AUDIODRIVER=none "$java" -Xint -Xmx64m -XX:+UseSerialGC -Xcheck:jni -cp "$jni_dir/classes" \
+  -Djava.library.path="$jni_dir" com.crestvale.host.NativeMonkey --seed "${JNI_MONKEY_SEED:-1}" "${run[@]}" --settings "$PWD/settings.json" \
   --calls "$PWD/calls.txt" > stdout.txt 2> >(awk '
     /WARNING|FATAL|[Ee]xception|JNI/ { print > "jvm-said.txt" }
     { n++ } END { print n + 0 > "log-lines.txt" }') || status=$?

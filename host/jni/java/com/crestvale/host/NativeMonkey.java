@@ -40,6 +40,7 @@ public final class NativeMonkey {
     private long events;
     private double played;  // seconds of game time stepped
     private final long[] floors = new long[2];  // lowest heap at a checkpoint: first half, second half
+    private final long[] residentKb = {-1, -1};  // the process's resident set at the first and the last checkpoint
 
     private NativeMonkey(long seed, String callsFile) {
         this.random = new Random(seed);
@@ -86,6 +87,7 @@ public final class NativeMonkey {
         while (nanos > 0 ? System.nanoTime() - start < nanos : events < wanted) {
             for (int i = 0; i < EVENTS_PER_CHECKPOINT; ++i) oneEvent();
             long heap = atTitle();
+            residentKb[checkpoint == 0 ? 0 : 1] = residentKb();
             // The first checkpoint fills the pools that live as long as the process.
             if (checkpoint > 0) {
                 boolean secondHalf = nanos > 0 ? System.nanoTime() - start >= nanos / 2 : events * 2 > wanted;
@@ -97,13 +99,24 @@ public final class NativeMonkey {
         Runtime r = Runtime.getRuntime();
         System.gc();
         System.out.printf("native monkey: %d events, %d checkpoints, %.0f s of game time in %.1f s;"
-                        + " native heap floor %d then %d bytes; Java heap %d bytes%n",
+                        + " native heap floor %d then %d bytes; Java heap %d bytes; resident %d then %d kB%n",
                 events, checkpoint, played, (System.nanoTime() - start) / 1e9, floors[0], floors[1],
-                r.totalMemory() - r.freeMemory());
+                r.totalMemory() - r.freeMemory(), residentKb[0], residentKb[1]);
         if (floors[0] != Long.MAX_VALUE && floors[1] != Long.MAX_VALUE && floors[1] - floors[0] > MOST_FLOOR_GROWTH) {
             ok = fail("the native heap's floor grew by " + (floors[1] - floors[0]) + " bytes");
         }
         return ok;
+    }
+
+    private static long residentKb() {
+        try {
+            for (String line : Files.readAllLines(Paths.get("/proc/self/status"))) {
+                if (line.startsWith("VmRSS:")) return Long.parseLong(line.replaceAll("[^0-9]", ""));
+            }
+        } catch (IOException e) {
+            return -1;
+        }
+        return -1;
     }
 
     // One random call, or one storm of them.
