@@ -91,7 +91,8 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
         return 1;
     }
     const auto noDisplay = [&err](const std::string& why) {
-        err << "maternity play: no display to open a window on (" << why << "); `make demo` plays the game headless\n";
+        err << "maternity play: no display to open a window on (" << why
+            << "); `maternity demo` plays the game headless\n";
         return 1;
     };
     if (const std::string why = missingDisplay(); !why.empty()) return noDisplay(why);
