@@ -10,6 +10,6 @@ for args in "play --settings $2/settings.json" "" "--stretch --settings $2/setti
     err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$1" $args 2>&1 >/dev/null)
     code=$?
     echo "maternity $args: exit $code: $err"
-    ((code == 1)) && [[ $(printf '%s\n' "$err" | wc -l) -eq 1 && $err == *"make demo"* ]] || status=1
+    ((code == 1)) && [[ $(printf '%s\n' "$err" | wc -l) -eq 1 && $err == *"maternity demo"* ]] || status=1
 done
 exit $status
