@@ -13,10 +13,10 @@ add_library(engine_sdl_library
 target_include_directories(engine_sdl_library PUBLIC include ${SDL2_INCLUDE_DIRS} ${SDL2_MIXER_INCLUDE_DIRS})
 target_link_libraries(engine_sdl_library PUBLIC engine PRIVATE ${CMAKE_DL_LIBS})
 
-# The window's renderer, on SDL's.
+# The window's renderer, on SDL's, through the same run-time library.
 add_library(engine_sdl
   src/render/sdl_scene_renderer.cpp
   src/render/texture_uploads.cpp
 )
 target_include_directories(engine_sdl PUBLIC include)
-target_link_libraries(engine_sdl PUBLIC engine_render engine_sdl_library PkgConfig::SDL2 PRIVATE PkgConfig::STB)
+target_link_libraries(engine_sdl PUBLIC engine_render engine_sdl_library PRIVATE PkgConfig::STB)

@@ -91,7 +91,8 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
         return 1;
     }
     const auto noDisplay = [&err](const std::string& why) {
-        err << "maternity play: no display to open a window on (" << why << "); `make demo` plays the game headless\n";
+        err << "maternity play: no display to open a window on (" << why
+            << "); `maternity demo` plays the game headless\n";
         return 1;
     };
     if (const std::string why = missingDisplay(); !why.empty()) return noDisplay(why);
@@ -143,7 +144,7 @@ int playMain(const PlayOptions& options, const GameEntry& entry, std::ostream& o
     director.setServices(services);
     engine::FileSettings settings(options.settingsFile ? std::filesystem::path(*options.settingsFile)
                                                        : engine::defaultSettingsPath("maternity"));
-    engine::render::SdlSceneRenderer renderer(window.renderer());
+    engine::render::SdlSceneRenderer renderer(*sdl, window.renderer());
     DirectorReset resetAtExit;
     services.settings = &settings;
     director.setServices(services);

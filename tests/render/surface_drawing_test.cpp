@@ -51,7 +51,7 @@ std::vector<std::uint32_t> sdlPixels(const engine::Scene& scene) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::vector<std::uint32_t> pixels;
     {
-        engine::render::SdlSceneRenderer drawing(renderer);
+        engine::render::SdlSceneRenderer drawing(*engine::sdl::SdlLibrary::get(), renderer);
         drawing.render(scene);
         SDL_RenderFlush(renderer);
         const auto* first = static_cast<const std::uint32_t*>(surface->pixels);

@@ -22,7 +22,8 @@ SDL_Vertex vertex(Vec2 at, SDL_Color c, Vec2 uv) { return SDL_Vertex{{at.x, at.y
 
 }  // namespace
 
-SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* target) : target_(target), uploads_(target) {}
+SdlSceneRenderer::SdlSceneRenderer(const sdl::SdlLibrary& sdl, SDL_Renderer* target)
+    : sdl_(sdl), target_(target), uploads_(sdl, target) {}
 
 SdlSceneRenderer::~SdlSceneRenderer() = default;
 
@@ -30,9 +31,9 @@ void SdlSceneRenderer::render(const Scene& scene) {
     // The design fills the viewport (the whole output unless the host letterboxes); the clear
     // blacks out the whole output, bars included.
     SDL_Rect view{};
-    SDL_RenderGetViewport(target_, &view);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
+    sdl_.RenderGetViewport(target_, &view);
+    sdl_.SetRenderDrawColor(target_, 0, 0, 0, 255);
+    sdl_.RenderClear(target_);
     walkScene(scene, designToTarget(Director::instance().winSize(), view.w, view.h), Size{float(view.w), float(view.h)},
               *this);
     flush();
@@ -45,15 +46,15 @@ void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad&
     const Quad q = snapUpright(unsnapped);
     if (const auto copy = asCopy(q, texture->width(), texture->height())) {
         flush();
-        SDL_SetTextureBlendMode(t, copyBlend(blend, opaque, q.color.a));
-        SDL_SetTextureColorMod(t, q.color.r, q.color.g, q.color.b);
-        SDL_SetTextureAlphaMod(t, q.color.a);
+        sdl_.SetTextureBlendMode(t, copyBlend(blend, opaque, q.color.a));
+        sdl_.SetTextureColorMod(t, q.color.r, q.color.g, q.color.b);
+        sdl_.SetTextureAlphaMod(t, q.color.a);
         const SDL_Rect source{copy->source.x, copy->source.y, copy->source.w, copy->source.h};
         const Rect& d = copy->destination;
         const SDL_FRect destination{d.origin.x, d.origin.y, d.size.width, d.size.height};
         const int flip = (copy->flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy->flipY ? SDL_FLIP_VERTICAL : 0);
-        if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(target_, t, &source, &destination);
-        else SDL_RenderCopyExF(target_, t, &source, &destination, 0, nullptr, SDL_RendererFlip(flip));
+        if (flip == SDL_FLIP_NONE) sdl_.RenderCopyF(target_, t, &source, &destination);
+        else sdl_.RenderCopyExF(target_, t, &source, &destination, 0, nullptr, SDL_RendererFlip(flip));
         return;
     }
     if (t != batchTexture_ || blend != batchBlend_) {
@@ -76,11 +77,11 @@ void SdlSceneRenderer::quad(const std::shared_ptr<Texture>& texture, const Quad&
 void SdlSceneRenderer::flush() {
     if (!vertices_.empty()) {
         // The colour is the vertices'; a copy's modulation must not linger on the texture.
-        SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
-        SDL_SetTextureAlphaMod(batchTexture_, 255);
-        SDL_SetTextureBlendMode(batchTexture_, sdlBlend(batchBlend_));
-        SDL_RenderGeometry(target_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                           int(indices_.size()));
+        sdl_.SetTextureColorMod(batchTexture_, 255, 255, 255);
+        sdl_.SetTextureAlphaMod(batchTexture_, 255);
+        sdl_.SetTextureBlendMode(batchTexture_, sdlBlend(batchBlend_));
+        sdl_.RenderGeometry(target_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                            int(indices_.size()));
     }
     vertices_.clear();
     indices_.clear();

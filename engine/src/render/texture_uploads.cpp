@@ -11,7 +11,7 @@ constexpr std::size_t kBandBytes = 64 * 1024;
 
 TextureUploads::~TextureUploads() {
     for (auto& [key, entry] : entries_)
-        if (entry.upload.texture) SDL_DestroyTexture(entry.upload.texture);
+        if (entry.upload.texture) sdl_.DestroyTexture(entry.upload.texture);
 }
 
 TextureUploads::Upload TextureUploads::get(const std::shared_ptr<Texture>& texture) {
@@ -24,7 +24,7 @@ TextureUploads::Upload TextureUploads::get(const std::shared_ptr<Texture>& textu
         it = entries_.find(texture.get());
     }
     if (it != entries_.end()) {
-        if (it->second.upload.texture) SDL_DestroyTexture(it->second.upload.texture);
+        if (it->second.upload.texture) sdl_.DestroyTexture(it->second.upload.texture);
         entries_.erase(it);
     }
     const Upload uploaded = upload(*texture);
@@ -36,7 +36,7 @@ TextureUploads::Upload TextureUploads::upload(const Texture& texture) {
     const auto& pixels = texture.pixels();
     const int w = texture.width(), h = texture.height();
     if (w <= 0 || h <= 0 || pixels.size() < std::size_t(w) * h * 4) return {};
-    SDL_Texture* t = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = sdl_.CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return {};
     bool opaque = true;
     for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
@@ -47,9 +47,9 @@ TextureUploads::Upload TextureUploads::upload(const Texture& texture) {
     std::vector<unsigned char> band(rowBytes * std::size_t(std::min(bandRows, h)));
     for (int y = 0; y < h; y += bandRows) {
         const SDL_Rect rows{0, y, w, std::min(bandRows, h - y)};
-        SDL_ConvertPixels(w, rows.h, SDL_PIXELFORMAT_RGBA32, pixels.data() + rowBytes * std::size_t(y), w * 4,
-                          kTextureFormat, band.data(), w * 4);
-        SDL_UpdateTexture(t, &rows, band.data(), w * 4);
+        sdl_.ConvertPixels(w, rows.h, SDL_PIXELFORMAT_RGBA32, pixels.data() + rowBytes * std::size_t(y), w * 4,
+                           kTextureFormat, band.data(), w * 4);
+        sdl_.UpdateTexture(t, &rows, band.data(), w * 4);
     }
     texture.releasePixels();
     return {t, opaque};
@@ -62,9 +62,9 @@ void TextureUploads::dropExpired() {
 }
 
 void TextureUploads::releaseExpired() {
-    std::erase_if(entries_, [](auto& kv) {
+    std::erase_if(entries_, [this](auto& kv) {
         if (!kv.second.owner.expired()) return false;
-        if (kv.second.upload.texture) SDL_DestroyTexture(kv.second.upload.texture);
+        if (kv.second.upload.texture) sdl_.DestroyTexture(kv.second.upload.texture);
         return true;
     });
 }

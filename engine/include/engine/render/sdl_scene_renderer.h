@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/render/quad.h"
 #include "engine/render/texture_uploads.h"
+#include "engine/sdl/sdl_library.h"
 
 namespace engine::render {
 
@@ -15,7 +16,8 @@ namespace engine::render {
 // exact fit. Clears first; presenting is the caller's.
 class SdlSceneRenderer : public Renderer, private QuadSink {
 public:
-    explicit SdlSceneRenderer(SDL_Renderer* target);
+    // `target` is a renderer of `sdl`.
+    SdlSceneRenderer(const sdl::SdlLibrary& sdl, SDL_Renderer* target);
     ~SdlSceneRenderer() override;
     SdlSceneRenderer(const SdlSceneRenderer&) = delete;
     SdlSceneRenderer& operator=(const SdlSceneRenderer&) = delete;
@@ -27,6 +29,7 @@ private:
     void quad(const std::shared_ptr<Texture>& texture, const Quad& quad, Blend blend) override;
     void flush();
 
+    const sdl::SdlLibrary& sdl_;
     SDL_Renderer* target_;
     TextureUploads uploads_;
     // Reused from frame to frame: a static scene allocates nothing.

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/sdl_library.h"
 #include "engine/texture.h"
 
 namespace engine::render {
@@ -20,7 +21,7 @@ public:
     // The format SDL's software blitters handle fastest.
     static constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-    explicit TextureUploads(SDL_Renderer* renderer) : renderer_(renderer) {}
+    TextureUploads(const sdl::SdlLibrary& sdl, SDL_Renderer* renderer) : sdl_(sdl), renderer_(renderer) {}
     ~TextureUploads();
     TextureUploads(const TextureUploads&) = delete;
     TextureUploads& operator=(const TextureUploads&) = delete;
@@ -43,6 +44,7 @@ private:
     Upload upload(const Texture& texture);
     void releaseExpired();
 
+    const sdl::SdlLibrary& sdl_;
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture*, Entry> entries_;
     bool uploadedSinceDrop_ = false;

@@ -15,7 +15,9 @@ namespace engine::sdl {
     X(SetWindowFullscreen) X(SetWindowIcon) X(GetDisplayUsableBounds) X(GL_GetProcAddress) \
     X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface) X(CreateRenderer) X(DestroyRenderer) \
     X(GetRendererInfo) X(RenderGetViewport) X(RenderSetViewport) X(RenderReadPixels) \
-    X(RenderPresent) X(RWFromConstMem)
+    X(RenderPresent) X(SetRenderDrawColor) X(RenderClear) X(RenderCopyF) X(RenderCopyExF) \
+    X(RenderGeometry) X(CreateTexture) X(DestroyTexture) X(UpdateTexture) X(ConvertPixels) \
+    X(SetTextureBlendMode) X(SetTextureColorMod) X(SetTextureAlphaMod) X(RWFromConstMem)
 // clang-format on
 
 // SDL2, opened when a window or the sound first needs it rather than linked: it brings some
