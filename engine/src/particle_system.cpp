@@ -29,6 +29,10 @@ Color4F varyColor(Random& random, const Color4F& base, const Color4F& variance) 
 
 Vec2 polar(float radians, float length) { return {std::cos(radians) * length, std::sin(radians) * length}; }
 
+// The distance as glibc's hypotf works it out (squares exact in double, the root rounded to float),
+// without its call and overflow check; plain IEEE arithmetic, so the same on every C library.
+float distanceFromOrigin(Vec2 p) { return float(std::sqrt(double(p.x) * p.x + double(p.y) * p.y)); }
+
 }  // namespace
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
@@ -148,7 +152,7 @@ void ParticleSystem::catchUp() const {
 void ParticleSystem::advance(Particle& p, Motion& m, float dt) const {
     if (definition_->emitterType == EmitterType::Gravity) {
         // Radial and tangential accelerations act about the emitter's origin.
-        const float distance = std::hypot(p.position.x, p.position.y);
+        const float distance = distanceFromOrigin(p.position);
         const Vec2 radial = distance > 0 ? p.position * (1 / distance) : Vec2{};
         const Vec2 tangential{-radial.y, radial.x};
         const Vec2 accel = radial * m.radialAccel + tangential * m.tangentialAccel + definition_->gravity;
