@@ -121,6 +121,36 @@ TEST_F(SurfaceLifecycle, APngWrittenInPlaceLeavesItsRowsAsTheyWere) {
     stbi_image_free(data);
 }
 
+// Long runs of one colour, lines that repeat the one above, runs cut short by a stray pixel,
+// and a picture whose lines lie further apart than a deflate stream reaches back.
+TEST_F(SurfaceLifecycle, APngOfFlatColoursDecodesToItsPixels) {
+    for (auto [kW, kH] : {std::pair{1, 1}, {3, 5}, {301, 40}, {8200, 3}}) {
+        SCOPED_TRACE(kW);
+        std::vector<unsigned char> rows(std::size_t(kW) * kH * 4 + kH);
+        unsigned seed = 11;
+        const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 24; };
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                unsigned char* p = rows.data() + (std::size_t(y) * kW + x) * 4;
+                const bool stray = next() < 8;
+                const bool band = (x / 97 + y / 7) % 2 == 0;
+                for (int c = 0; c < 4; ++c)
+                    p[c] = stray ? static_cast<unsigned char>(next()) : band ? static_cast<unsigned char>(40 * c) : 200;
+            }
+        const std::vector<unsigned char> before = rows;
+        const std::string path = files.dir() + "/flat.png";
+        ASSERT_TRUE(engine::render::writePngInPlace(path, kW, kH, rows.data()));
+
+        int w = 0, h = 0, comp = 0;
+        unsigned char* data = stbi_load(path.c_str(), &w, &h, &comp, 4);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(w, kW);
+        EXPECT_EQ(h, kH);
+        EXPECT_TRUE(std::equal(data, data + std::size_t(kW) * kH * 4, before.begin()));
+        stbi_image_free(data);
+    }
+}
+
 TEST_F(SurfaceLifecycle, APngMissingRowsOrGivenTooManyLeavesNoFile) {
     const std::string path = files.dir() + "/partial.png";
     const unsigned char row[4 * 4] = {};

@@ -5,13 +5,14 @@
 #include <vector>
 
 #if MATERNITY_PNG_ZLIB
-#include <libdeflate.h>
 #include <zlib.h>
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <new>
+
+#include "flat_deflate.h"
 #else
 // Without zlib (the browser build) the writer's own deflate does the work, on the whole picture.
 #define STB_IMAGE_WRITE_STATIC
@@ -212,18 +213,16 @@ bool PngWriter::finish() {
 
 namespace {
 
-// Unfiltered lines (a filter byte, then a row) of a whole picture, deflated at once by
-// libdeflate's fastest level: a third less time than zlib's and a tenth smaller.
+// Unfiltered lines (a filter byte, then a row) of a whole picture, deflated at once as runs
+// of the pixel before or the line above: on the game's flat colours about three times faster
+// than libdeflate's fastest level, for files about a third larger.
 bool writeLines(const std::string& path, int width, int height, const unsigned char* lines, std::size_t size) {
-    const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
-        libdeflate_alloc_compressor(1), libdeflate_free_compressor);
-    if (!compressor) return false;
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
+    const std::size_t bound = flatDeflateBound(size);
     // Not value-initialised: the pages past what the compressor writes are never touched.
     const std::unique_ptr<unsigned char[]> packed(new (std::nothrow) unsigned char[bound]);
-    const std::size_t packedSize =
-        packed ? libdeflate_zlib_compress(compressor.get(), lines, size, packed.get(), bound) : 0;
-    if (packedSize == 0 || packedSize > 0x7fffffff) return false;
+    if (!packed) return false;
+    const std::size_t packedSize = flatDeflate(lines, size, std::size_t(width) * 4 + 1, packed.get());
+    if (packedSize > 0x7fffffff) return false;
     PngFile png(path, width, height, PngPixels::Rgba);
     png.chunk("IDAT", packed.get(), std::uint32_t(packedSize));
     return png.close();
