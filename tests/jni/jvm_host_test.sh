@@ -18,6 +18,8 @@ rm -rf "$work"
 mkdir -p "$work/sim" "$work/jvm"
 cd "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# -Xcheck:jni writes its warnings to standard output, among the driver's own lines.
+jni_warned() { grep -n -E 'WARNING in native method|FATAL ERROR in native method' "$1" >&2; }
 
 # The Java calls of a simulator trace as the stand-ins record them: class, method, signature
 # and arguments, tab-separated; message boxes as the activity's showMessageBox.
@@ -46,7 +48,7 @@ run_both() {
   (cd jvm && SDL_AUDIODRIVER=none "$java" -Xcheck:jni -cp "$classpath" -Djava.library.path="$jni_dir" \
     com.crestvale.host.Driver --lang fr --settings "$PWD/settings.json" --calls calls.txt ${driver_options[@]+"${driver_options[@]}"} "$script" \
     > stdout.txt 2> stderr.txt) || { cat jvm/stderr.txt >&2; fail "the JVM host stopped"; }
-  if grep -n -i 'warning' jvm/stderr.txt >&2; then fail "-Xcheck:jni warned"; fi
+  if grep -n -i 'warning' jvm/stderr.txt >&2 || jni_warned jvm/stdout.txt; then fail "-Xcheck:jni warned"; fi
 
   head -n 1 jvm/calls.txt | grep -q -P '^com/crestvale/engine/EngineActivity\tgetDeviceLanguage\t\(\)Ljava/lang/String;$' ||
     fail "the launch did not ask Java for the device language first"
@@ -144,7 +146,7 @@ soak)
     -Djava.library.path="$jni_dir" com.crestvale.host.Driver --surface 96x128 --settings "$PWD/settings.json" \
     ../soak.sim > memory.txt 2> stderr.txt) || { cat jvm/stderr.txt >&2; fail "the JVM host stopped"; }
   cat jvm/memory.txt
-  if grep -n -i 'warning' jvm/stderr.txt >&2; then fail "-Xcheck:jni warned"; fi
+  if grep -n -i 'warning' jvm/stderr.txt >&2 || jni_warned jvm/stdout.txt; then fail "-Xcheck:jni warned"; fi
   # From the end of the second round, when every picture and sound of a round has been met.
   awk -v rounds="${MATERNITY_JNI_SOAK_ROUNDS:-13}" '
     / round / { n++; for (i = 3; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] + 0 }
@@ -198,7 +200,7 @@ surface)
   (cd jvm && SDL_AUDIODRIVER=none "$java" -Xcheck:jni -cp "$jni_dir/classes" -Djava.library.path="$jni_dir" \
     com.crestvale.host.Driver --settings "$PWD/settings.json" --calls calls.txt "$scripts/resized_surface.sim" \
     > stdout.txt 2> stderr.txt) || { cat jvm/stderr.txt >&2; fail "the JVM host stopped"; }
-  if grep -n -i 'warning' jvm/stderr.txt >&2; then fail "-Xcheck:jni warned"; fi
+  if grep -n -i 'warning' jvm/stderr.txt >&2 || jni_warned jvm/stdout.txt; then fail "-Xcheck:jni warned"; fi
   expect_call "$analytics\tsendScreen\t$string_arg\tCrestvale_phase"
   ;;
 system-log)
@@ -237,7 +239,7 @@ malformed)
   (cd jvm && SDL_AUDIODRIVER=none "$java" -Xcheck:jni -cp "$jni_dir/classes" -Djava.library.path="$jni_dir" \
     com.crestvale.host.MalformedCalls "$PWD/settings.json" calls.txt > stdout.txt 2> stderr.txt) ||
     { cat jvm/stderr.txt >&2; fail "the JVM host stopped"; }
-  if grep -n -i 'warning' jvm/stderr.txt >&2; then fail "-Xcheck:jni warned"; fi
+  if grep -n -i 'warning' jvm/stderr.txt >&2 || jni_warned jvm/stdout.txt; then fail "-Xcheck:jni warned"; fi
   for line in "EngineNative: nativeRender before nativeInit: ignored" \
     "EngineNative: ScaleMyView before nativeInit: ignored" \
     "EngineNative: nativeInit with a surface of 0x256: ignored" \
