@@ -10,33 +10,21 @@ namespace {
 constexpr RuntimeLibrary kZip{"libzip", "libzip.so.4", "libzip4"};
 constexpr RuntimeLibrary kPlainZip{"libzip", "libzip.so", "libzip4"};
 
-struct Loaded {
-    ZipLibrary functions{};
-    std::string error;
-    bool ok = false;
-
-    Loaded() {
-        const RuntimeLibrary* library = &kZip;
-        void* handle = kZip.open(error);
-        if (!handle) {
-            std::string plain;
-            if ((handle = kPlainZip.open(plain))) library = &kPlainZip;
-        }
-#define MATERNITY_ZIP_RESOLVE(name) &&resolve(*library, handle, "zip_" #name, functions.name, error)
-        ok = handle != nullptr MATERNITY_ZIP_FUNCTIONS(MATERNITY_ZIP_RESOLVE);
+bool resolveAll(const RuntimeLibrary& library, void* handle, ZipLibrary& functions, std::string& error) {
+#define MATERNITY_ZIP_RESOLVE(name) &&resolve(library, handle, "zip_" #name, functions.name, error)
+    return true MATERNITY_ZIP_FUNCTIONS(MATERNITY_ZIP_RESOLVE);
 #undef MATERNITY_ZIP_RESOLVE
-    }
-};
+}
 
-const Loaded& loaded() {
-    static const Loaded library;
+const LoadedLibrary<ZipLibrary>& loaded() {
+    static const LoadedLibrary<ZipLibrary> library({kZip, kPlainZip}, resolveAll);
     return library;
 }
 
 }  // namespace
 
-const ZipLibrary* ZipLibrary::get() { return loaded().ok ? &loaded().functions : nullptr; }
+const ZipLibrary* ZipLibrary::get() { return loaded().functions(); }
 
-const std::string& ZipLibrary::error() { return loaded().error; }
+const std::string& ZipLibrary::error() { return loaded().error(); }
 
 }  // namespace engine
